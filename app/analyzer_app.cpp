@@ -1,0 +1,175 @@
+// The application object: start-up, the window stack and the routing of events.
+#include "app/analyzer_app.h"
+
+#include <algorithm>
+
+#include "app/command_ids.h"
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "resources/menus.h"
+
+namespace duzor {
+namespace {
+
+bool menuHas(std::span<const MenuItem> items, int command) {
+    return std::any_of(items.begin(), items.end(), [command](const MenuItem& item) {
+        return item.command == command || menuHas(item.popup, command);
+    });
+}
+
+}  // namespace
+
+AnalyzerApp::AnalyzerApp(WindowSystem& windowSystem, DrawHistory history)
+    : windowSystem_(windowSystem), history_(std::move(history)) {}
+
+AnalyzerApp::~AnalyzerApp() {
+    while (!windows_.empty()) {
+        windowSystem_.closeWindow(*windows_.back());
+        windows_.pop_back();
+    }
+}
+
+bool AnalyzerApp::start() {
+    if (windowSystem_.anotherInstanceRuns()) {
+        return false;
+    }
+    windows_.push_back(std::make_unique<MainWindow>(*this));
+    shared_.screenState = ScreenState::main;
+    drawRandomSet(shared_.randomNumbers);
+    history_.clearSpareRow();
+    shared_.testedNumber = 1;
+    windowSystem_.openWindow(mainWindow(), nullptr);
+    return true;
+}
+
+std::vector<AnalyzerWindow*> AnalyzerApp::openWindows() const {
+    std::vector<AnalyzerWindow*> result;
+    for (const auto& window : windows_) {
+        result.push_back(window.get());
+    }
+    return result;
+}
+
+void AnalyzerApp::openWindow(std::unique_ptr<AnalyzerWindow> window) {
+    AnalyzerWindow* owner = windows_.empty() ? nullptr : windows_.back().get();
+    windows_.push_back(std::move(window));
+    windowSystem_.openWindow(*windows_.back(), owner);
+}
+
+void AnalyzerApp::closeTopWindow() {
+    if (windows_.size() < 2) {
+        return;
+    }
+    windowSystem_.closeWindow(*windows_.back());
+    greyedItems_.erase(windows_.back().get());
+    windows_.pop_back();
+    windowSystem_.requestRepaint(*windows_.back(), wholeClientArea);
+}
+
+void AnalyzerApp::endProgram() {
+    if (saveFailed_ && keeper_ != nullptr) {
+        saveFailed_ = keeper_->save(history_).has_value();
+    }
+    while (!windows_.empty()) {
+        windowSystem_.closeWindow(*windows_.back());
+        greyedItems_.erase(windows_.back().get());
+        windows_.pop_back();
+    }
+    windowSystem_.endProgram();
+}
+
+void AnalyzerApp::setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) {
+    if (enabled) {
+        greyedItems_[&window].erase(command);
+    } else {
+        greyedItems_[&window].insert(command);
+    }
+    windowSystem_.setMenuItemEnabled(window, command, enabled);
+}
+
+bool AnalyzerApp::isMenuItemEnabled(const AnalyzerWindow& window, int command) const {
+    const auto it = greyedItems_.find(&window);
+    return it == greyedItems_.end() || !it->second.contains(command);
+}
+
+void AnalyzerApp::requestRepaint(AnalyzerWindow& window) {
+    windowSystem_.requestRepaint(window, repaintArea);
+}
+
+void AnalyzerApp::sendPrivateCommand(int command) {
+    if (windows_.empty()) {
+        return;
+    }
+    AnalyzerWindow& current = topWindow();
+    windowSystem_.redrawNow(current,
+                            [&](DrawingSurface& surface) { current.privateCommand(command, surface); });
+}
+
+void AnalyzerApp::sendCommand(AnalyzerWindow& window, int command) {
+    if (!window.handleOwnCommand(command)) {
+        runSharedCommand(*this, window, command);
+    }
+}
+
+void AnalyzerApp::commitEntry(int row, const Draw& draw) {
+    if (history_.commit(row, draw) == CommitKind::newDraw &&
+        shared_.screenState == ScreenState::drawEntry) {
+        // The entry date screen follows the grown history: the committed draw is now the
+        // last entered one, and the next new-draw slot lies one ahead.
+        shared_.entryEnd = history_.drawCount();
+        shared_.entryRow = tableRows;
+    }
+    if (keeper_ != nullptr) {
+        const auto error = keeper_->save(history_);
+        saveFailed_ = error.has_value();
+        if (error) {
+            windowSystem_.showMessage(topWindow(), "Duzor 6/33 Analyzer", *error);
+        }
+    }
+}
+
+bool AnalyzerApp::isOpen(const AnalyzerWindow& window) const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [&window](const auto& open) { return open.get() == &window; });
+}
+
+bool AnalyzerApp::offersCommand(const AnalyzerWindow& window, int command) const {
+    const auto buttons = window.buttons();
+    if (std::any_of(buttons.begin(), buttons.end(),
+                    [command](const ButtonDefinition& b) { return b.command == command; })) {
+        return true;
+    }
+    const MenuDefinition* menu = findMenu(window.menuName());
+    return menu != nullptr && menuHas(menu->popups, command) &&
+           isMenuItemEnabled(window, command);
+}
+
+void AnalyzerApp::command(AnalyzerWindow& window, int command) {
+    // A command the window cannot produce (no such button, a greyed or absent menu item)
+    // is ignored, as is anything for a window that is no longer open.
+    if (isOpen(window) && offersCommand(window, command)) {
+        sendCommand(window, command);
+    }
+}
+
+void AnalyzerApp::leftButtonDown(AnalyzerWindow& window, Point at) {
+    if (isOpen(window)) {
+        window.leftButtonDown(at);
+    }
+}
+
+void AnalyzerApp::paint(AnalyzerWindow& window, DrawingSurface& surface) {
+    if (isOpen(window)) {
+        window.paint(surface);
+    }
+}
+
+void AnalyzerApp::closeRequested(AnalyzerWindow& window) {
+    // Screens have no close box and are left only through their Exit button; closing
+    // the main window ends the program whatever is open.
+    if (!windows_.empty() && &window == windows_.front().get()) {
+        endProgram();
+    }
+}
+
+}  // namespace duzor

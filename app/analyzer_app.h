@@ -1,0 +1,85 @@
+#pragma once
+// The application object: owns the draw history, the shared state and the stack of open
+// windows (main window, a top-level screen, a second-level screen), and routes the events
+// of the window system through each window's own handlers and the shared response table.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/window_system.h"
+#include "app/window_types.h"
+
+namespace duzor {
+
+// Keeps the history beyond the run (the data file); the app calls it after every commit.
+class HistoryKeeper {
+public:
+    virtual ~HistoryKeeper() = default;
+    /// Saves the whole history; the error text for the user when that failed.
+    virtual std::optional<std::string> save(const DrawHistory& history) = 0;
+};
+
+class AnalyzerApp final : public ScreenServices, public WindowEvents {
+public:
+    AnalyzerApp(WindowSystem& windowSystem, DrawHistory history);
+    ~AnalyzerApp() override;
+    AnalyzerApp(const AnalyzerApp&) = delete;
+    AnalyzerApp& operator=(const AnalyzerApp&) = delete;
+
+    /// Start-up: refuses a second instance (false, nothing shown); otherwise builds the
+    /// main window, draws the first random set, clears the spare row, sets testedNumber
+    /// to 1 and shows the main window.
+    bool start();
+
+    /// The keeper called after every commit; none by default.
+    void setHistoryKeeper(HistoryKeeper* keeper) { keeper_ = keeper; }
+
+    WindowSystem& windowSystem() { return windowSystem_; }
+    AnalyzerWindow& mainWindow() { return *windows_.front(); }
+    /// The window in front: the open screen, or the main window.
+    AnalyzerWindow& topWindow() { return *windows_.back(); }
+    /// The open windows, the main window first; each owned by the one before it.
+    std::vector<AnalyzerWindow*> openWindows() const;
+    /// Opens `window` owned by the window in front.
+    void openWindow(std::unique_ptr<AnalyzerWindow> window);
+    /// Closes the window in front (never the main window); the one below repaints.
+    void closeTopWindow();
+    /// Closes every window and ends the message loop.
+    void endProgram();
+    /// Greys or enables menu item `command` of `window`, remembering it for routing.
+    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled);
+    bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
+
+    // ScreenServices
+    const DrawHistory& history() const override { return history_; }
+    SharedState& shared() override { return shared_; }
+    void requestRepaint(AnalyzerWindow& window) override;
+    void sendPrivateCommand(int command) override;
+    void sendCommand(AnalyzerWindow& window, int command) override;
+    void commitEntry(int row, const Draw& draw) override;
+
+    // WindowEvents
+    void command(AnalyzerWindow& window, int command) override;
+    void leftButtonDown(AnalyzerWindow& window, Point at) override;
+    void paint(AnalyzerWindow& window, DrawingSurface& surface) override;
+    void closeRequested(AnalyzerWindow& window) override;
+
+private:
+    bool isOpen(const AnalyzerWindow& window) const;
+    /// True when `window` has a button or an enabled menu item for `command`.
+    bool offersCommand(const AnalyzerWindow& window, int command) const;
+
+    WindowSystem& windowSystem_;
+    DrawHistory history_;
+    SharedState shared_;
+    std::vector<std::unique_ptr<AnalyzerWindow>> windows_;
+    std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;
+    HistoryKeeper* keeper_ = nullptr;
+    bool saveFailed_ = false;
+};
+
+}  // namespace duzor

@@ -1,0 +1,17 @@
+#pragma once
+// The main window: the logo, the ten screen launchers and "Exit Program".
+
+#include "app/window_types.h"
+
+namespace duzor {
+
+inline constexpr Point logoPosition{221, 75};
+
+class MainWindow final : public AnalyzerWindow {
+public:
+    explicit MainWindow(ScreenServices& services);
+    /// Copies the logo to (221, 75); the light grey background comes from the window.
+    void paint(DrawingSurface& surface) override;
+};
+
+}  // namespace duzor

@@ -1,0 +1,21 @@
+// The default paint of a screen window and the shared period button row.
+#include "app/window_types.h"
+
+#include "app/command_ids.h"
+
+namespace duzor {
+
+void ScreenWindow::paint(DrawingSurface& surface) {
+    surface.drawBox({1, 1}, {636, 438}, 3, colour::red);
+}
+
+std::vector<ButtonDefinition> periodButtonRow() {
+    return {{cmdPeriodButtonFirst, "2 Years", 7, 395, 104, 40},
+            {cmdPeriodButtonFirst + 1, "1 Year", 111, 395, 104, 40},
+            {cmdPeriodButtonFirst + 2, "6 Months", 215, 395, 104, 40},
+            {cmdPeriodButtonFirst + 3, "3 Months", 319, 395, 104, 40},
+            {cmdPeriodButtonFirst + 4, "6 Weeks", 423, 395, 104, 40},
+            {cmdExit, "Exit", 527, 395, 105, 40}};
+}
+
+}  // namespace duzor

@@ -1,0 +1,103 @@
+#pragma once
+// The window types of the program: AnalyzerWindow (the main window's type, from which
+// every screen derives), ScreenWindow, their button tables, and the services a window
+// gets from the application.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "history/draw_history.h"
+#include "ui/drawing_surface.h"
+
+namespace duzor {
+
+class AnalyzerWindow;
+
+struct ButtonDefinition {
+    int command = 0;
+    std::string_view text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The main window has a system menu and a minimise box; screens have a caption only.
+enum class WindowFrame { main, screen };
+
+// What the application offers the windows: the history, the shared state, repaints,
+// private commands and the commit of an entered draw.
+class ScreenServices {
+public:
+    virtual ~ScreenServices() = default;
+    /// The draw history every screen reads.
+    virtual const DrawHistory& history() const = 0;
+    /// The shared selection variables.
+    virtual SharedState& shared() = 0;
+    /// Asks for the repaint of the area above the buttons of `window`, served later.
+    virtual void requestRepaint(AnalyzerWindow& window) = 0;
+    /// Sends a private command (11115..11118) to the current screen, synchronously.
+    virtual void sendPrivateCommand(int command) = 0;
+    /// Runs `command` through the response table as if `window` had received it.
+    virtual void sendCommand(AnalyzerWindow& window, int command) = 0;
+    /// Makes `draw` the numbers of two-year-table row `row` and keeps the history.
+    virtual void commitEntry(int row, const Draw& draw) = 0;
+};
+
+struct WindowAttributes {
+    std::string_view title;
+    ScreenState state = ScreenState::main;
+    std::string_view menu;
+    std::vector<ButtonDefinition> buttons;  // in creation order
+    WindowFrame frame = WindowFrame::screen;
+};
+
+class AnalyzerWindow {
+public:
+    AnalyzerWindow(ScreenServices& services, WindowAttributes attributes)
+        : services_(services), attributes_(std::move(attributes)) {}
+    virtual ~AnalyzerWindow() = default;
+    AnalyzerWindow(const AnalyzerWindow&) = delete;
+    AnalyzerWindow& operator=(const AnalyzerWindow&) = delete;
+
+    std::string_view title() const { return attributes_.title; }
+    /// The screen state this window stands for (0 for the main window).
+    ScreenState screenState() const { return attributes_.state; }
+    std::string_view menuName() const { return attributes_.menu; }
+    std::span<const ButtonDefinition> buttons() const { return attributes_.buttons; }
+    WindowFrame frame() const { return attributes_.frame; }
+
+    /// Paints the whole client area from the history and the shared state.
+    virtual void paint(DrawingSurface& surface) = 0;
+    /// The window's own handler for `command`; true when it handled it, which takes
+    /// precedence over the shared response table.
+    virtual bool handleOwnCommand(int /*command*/) { return false; }
+    /// The left mouse button went down at `at`.
+    virtual void leftButtonDown(Point /*at*/) {}
+    /// A private command (11115..11118) that redraws part of the screen at once.
+    virtual void privateCommand(int /*command*/, DrawingSurface& /*surface*/) {}
+
+protected:
+    ScreenServices& services() { return services_; }
+    SharedState& shared() { return services_.shared(); }
+    const DrawHistory& history() const { return services_.history(); }
+
+private:
+    ScreenServices& services_;
+    WindowAttributes attributes_;
+};
+
+// A screen window: a fixed 640 x 440 popup left only through its Exit button.
+class ScreenWindow : public AnalyzerWindow {
+public:
+    using AnalyzerWindow::AnalyzerWindow;
+    /// A screen without a paint of its own shows its outer frame.
+    void paint(DrawingSurface& surface) override;
+};
+
+/// The buttons "2 Years" .. "6 Weeks" and "Exit" of the Frequency and Conjunction Analyzers.
+std::vector<ButtonDefinition> periodButtonRow();
+
+}  // namespace duzor

@@ -1,0 +1,15 @@
+#pragma once
+// The three date selection screens (states 5, 7 and 8): a calendar panel and the buttons
+// that walk through the history before the chart, graph or entry screen opens.
+
+#include "app/window_types.h"
+
+namespace duzor {
+
+class DateSelectionWindow final : public ScreenWindow {
+public:
+    /// `state` is frequencyChartDate, entryDate or trendGraphDate.
+    DateSelectionWindow(ScreenServices& services, ScreenState state);
+};
+
+}  // namespace duzor

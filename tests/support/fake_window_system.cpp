@@ -1,0 +1,56 @@
+// FakeWindowSystem: the records of what the program asked of its windows.
+#include "fake_window_system.h"
+
+#include <algorithm>
+
+#include "app/window_types.h"
+
+namespace duzor {
+
+void FakeWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
+    open.push_back(&window);
+    owners[&window] = owner;
+    openedTitles.emplace_back(window.title());
+}
+
+void FakeWindowSystem::closeWindow(AnalyzerWindow& window) {
+    open.erase(std::remove(open.begin(), open.end(), &window), open.end());
+    owners.erase(&window);
+    menuItems.erase(&window);
+    redraws.erase(&window);
+}
+
+void FakeWindowSystem::requestRepaint(AnalyzerWindow& window, Rect area) {
+    repaints.push_back({&window, area});
+}
+
+void FakeWindowSystem::redrawNow(AnalyzerWindow& window,
+                                 const std::function<void(DrawingSurface&)>& draw) {
+    RecordingSurface& surface = redraws[&window];
+    surface.clear();
+    draw(surface);
+    ++redrawCount;
+}
+
+void FakeWindowSystem::setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) {
+    menuItems[&window][command] = enabled;
+}
+
+void FakeWindowSystem::runDialog(AnalyzerWindow& parent, std::string_view resource) {
+    dialogs.push_back({&parent, std::string(resource)});
+}
+
+void FakeWindowSystem::showMessage(AnalyzerWindow&, std::string_view, std::string_view text) {
+    messages.emplace_back(text);
+}
+
+bool FakeWindowSystem::itemEnabled(const AnalyzerWindow* window, int command) const {
+    const auto w = menuItems.find(window);
+    if (w == menuItems.end()) {
+        return true;
+    }
+    const auto item = w->second.find(command);
+    return item == w->second.end() || item->second;
+}
+
+}  // namespace duzor

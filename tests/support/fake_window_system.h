@@ -1,0 +1,53 @@
+#pragma once
+// A WindowSystem for headless tests: records the windows opened and closed, repaint
+// requests, redraws (on RecordingSurfaces), greyed items, dialogs and messages.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/window_system.h"
+#include "ui/recording_surface.h"
+
+namespace duzor {
+
+class FakeWindowSystem final : public WindowSystem {
+public:
+    struct Repaint {
+        AnalyzerWindow* window;
+        Rect area;
+    };
+    struct Dialog {
+        AnalyzerWindow* parent;
+        std::string resource;
+    };
+
+    void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
+    void closeWindow(AnalyzerWindow& window) override;
+    void requestRepaint(AnalyzerWindow& window, Rect area) override;
+    void redrawNow(AnalyzerWindow& window,
+                   const std::function<void(DrawingSurface&)>& draw) override;
+    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) override;
+    void runDialog(AnalyzerWindow& parent, std::string_view resource) override;
+    void showMessage(AnalyzerWindow& parent, std::string_view title,
+                     std::string_view text) override;
+    void endProgram() override { ended = true; }
+    bool anotherInstanceRuns() override { return otherInstance; }
+
+    /// False when the item was greyed last; true when enabled or never touched.
+    bool itemEnabled(const AnalyzerWindow* window, int command) const;
+
+    bool otherInstance = false;
+    bool ended = false;
+    std::vector<AnalyzerWindow*> open;                  // bottom to top
+    std::map<AnalyzerWindow*, AnalyzerWindow*> owners;  // window -> owner
+    std::vector<std::string> openedTitles;              // every window opened, in order
+    std::vector<Repaint> repaints;
+    std::map<const AnalyzerWindow*, RecordingSurface> redraws;  // last redrawNow per window
+    int redrawCount = 0;
+    std::map<const AnalyzerWindow*, std::map<int, bool>> menuItems;
+    std::vector<Dialog> dialogs;
+    std::vector<std::string> messages;
+};
+
+}  // namespace duzor

@@ -1,0 +1,217 @@
+// The Qt widget that hosts one program window.
+#include "ui/qt_window_host.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/window_types.h"
+#include "resources/menus.h"
+#include "ui/qt_surface.h"
+
+namespace duzor {
+
+// The client area: blits the canvas image and forwards left clicks in canvas pixels.
+class QtWindowHost::Canvas final : public QWidget {
+public:
+    explicit Canvas(QtWindowHost& host) : QWidget(&host), host_(host) {
+        setFixedSize(clientWidth, clientHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), host_.canvasImage_);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && host_.window_ != nullptr) {
+            const QPoint p = event->position().toPoint();
+            host_.events_.leftButtonDown(*host_.window_, Point{p.x(), p.y()});
+        }
+    }
+
+private:
+    QtWindowHost& host_;
+};
+
+QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent)
+    : QWidget(parent), window_(&window), events_(events) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (window.frame() == WindowFrame::main) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromLatin1(window.title().data(),
+                                       static_cast<qsizetype>(window.title().size())));
+    setFont(programFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const qreal ratio = parent != nullptr ? parent->devicePixelRatioF()
+                        : QGuiApplication::primaryScreen() != nullptr
+                            ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                            : 1.0;
+    canvasImage_ = QImage(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
+    canvasImage_.setDevicePixelRatio(ratio);
+    canvasImage_.fill(QColor(0xC0, 0xC0, 0xC0));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    canvas_ = new Canvas(*this);
+    layout->addWidget(canvas_);
+    buildMenu();
+    layout->setMenuBar(menuBar_);
+
+    for (const ButtonDefinition& definition : window.buttons()) {
+        auto* button = new QPushButton(
+            QString::fromLatin1(definition.text.data(),
+                                static_cast<qsizetype>(definition.text.size())),
+            canvas_);
+        button->setGeometry(definition.x, definition.y, definition.width, definition.height);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        const int command = definition.command;
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            if (window_ != nullptr) {
+                events_.command(*window_, command);
+            }
+        });
+        buttons_.insert(command, button);
+    }
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    move(0, 0);
+}
+
+void QtWindowHost::buildMenu() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    const MenuDefinition* menu = findMenu(window_->menuName());
+    if (menu == nullptr || menu->popups.empty()) {
+        return;
+    }
+    // "Help" stands at the right end of the bar: it lives in a bar of its own in the
+    // top-right corner.
+    for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
+        addItems(menuBar_->addMenu(QString::fromLatin1(menu->popups[i].text.data(),
+                                                       static_cast<qsizetype>(
+                                                           menu->popups[i].text.size()))),
+                 menu->popups[i]);
+    }
+    auto* helpBar = new QMenuBar(menuBar_);
+    helpBar->setNativeMenuBar(false);
+    const MenuItem& help = menu->popups.back();
+    addItems(helpBar->addMenu(QString::fromLatin1(help.text.data(),
+                                                  static_cast<qsizetype>(help.text.size()))),
+             help);
+    menuBar_->setCornerWidget(helpBar, Qt::TopRightCorner);
+}
+
+void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
+    for (const MenuItem& item : popup.popup) {
+        const QString text =
+            QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size()));
+        if (!item.popup.empty()) {
+            addItems(menu->addMenu(text), item);
+            continue;
+        }
+        QAction* action = menu->addAction(text);
+        const int command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (window_ != nullptr) {
+                events_.command(*window_, command);
+            }
+        });
+        actions_.insert(command, action);
+    }
+}
+
+void QtWindowHost::paintRegion(const QRegion& region, bool erase) {
+    if (window_ == nullptr) {
+        return;
+    }
+    QPainter painter(&canvasImage_);
+    if (erase) {
+        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), QColor(0xC0, 0xC0, 0xC0));
+    } else {
+        painter.setClipRegion(region);
+    }
+    QtSurface surface(painter);
+    events_.paint(*window_, surface);
+    painter.end();
+    canvas_->update();
+}
+
+void QtWindowHost::paintWhole() {
+    pending_ = QRegion();
+    paintRegion(QRegion(0, 0, clientWidth, clientHeight), true);
+}
+
+void QtWindowHost::invalidate(const Rect& area) {
+    pending_ += QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+    if (!flushScheduled_) {
+        flushScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { flushPendingPaint(); });
+    }
+}
+
+void QtWindowHost::flushPendingPaint() {
+    flushScheduled_ = false;
+    if (pending_.isEmpty()) {
+        return;
+    }
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    paintRegion(region, false);
+}
+
+void QtWindowHost::drawNow(const std::function<void(DrawingSurface&)>& draw) {
+    if (window_ == nullptr) {
+        return;
+    }
+    QPainter painter(&canvasImage_);
+    QtSurface surface(painter);
+    draw(surface);
+    painter.end();
+    canvas_->update();
+}
+
+void QtWindowHost::setCommandEnabled(int command, bool enabled) {
+    if (QAction* action = actions_.value(command, nullptr)) {
+        action->setEnabled(enabled);
+    }
+}
+
+bool QtWindowHost::isCommandEnabled(int command) const {
+    const QAction* action = actions_.value(command, nullptr);
+    return action != nullptr && action->isEnabled();
+}
+
+QAction* QtWindowHost::actionOf(int command) const { return actions_.value(command, nullptr); }
+
+QPushButton* QtWindowHost::button(int command) const { return buttons_.value(command, nullptr); }
+
+void QtWindowHost::detach() { window_ = nullptr; }
+
+void QtWindowHost::closeEvent(QCloseEvent* event) {
+    // The program decides: the main window's close ends it, a screen's is refused.
+    event->ignore();
+    if (window_ != nullptr) {
+        events_.closeRequested(*window_);
+    }
+}
+
+}  // namespace duzor

@@ -1,0 +1,46 @@
+// Snapshots: each screen opened in a fresh, hidden application and rendered to PNG.
+#include "ui/snapshot.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include "app/analyzer_app.h"
+#include "app/launchers.h"
+#include "ui/qt_window_host.h"
+#include "ui/qt_window_system.h"
+
+namespace duzor {
+
+bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error) {
+    if (!QDir().mkpath(directory)) {
+        error = QStringLiteral("cannot create the directory %1").arg(directory);
+        return false;
+    }
+    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
+         ++state) {
+        QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
+        AnalyzerApp app(windowSystem, history);
+        windowSystem.setEvents(&app);
+        app.start();
+        for (const int command : launchPath(static_cast<ScreenState>(state))) {
+            app.command(app.topWindow(), command);
+        }
+        QtWindowHost* host = windowSystem.hostOf(app.topWindow());
+        for (AnalyzerWindow* window : app.openWindows()) {
+            windowSystem.hostOf(*window)->flushPendingPaint();
+        }
+        QImage picture(clientWidth, clientHeight, QImage::Format_RGB32);
+        picture.fill(QColor(0xC0, 0xC0, 0xC0));
+        host->clientArea()->render(&picture);
+        const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));
+        if (!picture.save(path, "PNG")) {
+            error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace duzor

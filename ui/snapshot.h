@@ -1,0 +1,14 @@
+#pragma once
+// Renders every screen, as it looks when it has just opened, to DIR/screen-N.png
+// (N its screenState; 0 the main window): the client area with its push buttons.
+
+#include <QString>
+
+#include "history/draw_history.h"
+
+namespace duzor {
+
+/// Writes the pictures of screens 0..13; false with `error` set when one failed.
+bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error);
+
+}  // namespace duzor
