@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption snapshotOption(
-        QStringLiteral("snapshot"), QStringLiteral("Write every screen as DIR/screen-N.png and exit."),
-        QStringLiteral("DIR"));
+        QStringLiteral("snapshot"),
+        QStringLiteral("Write every screen as DIR/screen-N.png and exit."), QStringLiteral("DIR"));
     const QCommandLineOption exportOption(
         QStringLiteral("export-history"),
         QStringLiteral("Write the draw history as CSV to FILE ('-' for standard output) and exit."),
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        printError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
+        printError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
         std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
         return exitUsage;
     }

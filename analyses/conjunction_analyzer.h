@@ -6,7 +6,7 @@
 namespace duzor {
 
 class ConjunctionAnalyzerWindow final : public ScreenWindow {
-public:
+  public:
     explicit ConjunctionAnalyzerWindow(ScreenServices& services);
 };
 

@@ -6,7 +6,7 @@
 namespace duzor {
 
 class FrequencyAnalyzerWindow final : public ScreenWindow {
-public:
+  public:
     explicit FrequencyAnalyzerWindow(ScreenServices& services);
 };
 

@@ -6,8 +6,11 @@
 namespace duzor {
 
 OverdueChartWindow::OverdueChartWindow(ScreenServices& services)
-    : ScreenWindow(services, {"'OVERDUE' Chart", ScreenState::overdueChart, "menu4",
-                              {{cmdExit, "Exit", 7, 395, 625, 40}}, WindowFrame::screen}) {
+    : ScreenWindow(services, {"'OVERDUE' Chart",
+                              ScreenState::overdueChart,
+                              "menu4",
+                              {{cmdExit, "Exit", 7, 395, 625, 40}},
+                              WindowFrame::screen}) {
     shared().screenState = ScreenState::overdueChart;
     shared().selectedPeriod = 1;
 }

@@ -6,7 +6,7 @@
 namespace duzor {
 
 class OverdueChartWindow final : public ScreenWindow {
-public:
+  public:
     explicit OverdueChartWindow(ScreenServices& services);
 };
 

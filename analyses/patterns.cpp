@@ -6,8 +6,11 @@
 namespace duzor {
 
 PatternsWindow::PatternsWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Patterns", ScreenState::patterns, "menu6",
-                              {{cmdExit, "Exit", 7, 395, 625, 40}}, WindowFrame::screen}) {
+    : ScreenWindow(services, {"Patterns",
+                              ScreenState::patterns,
+                              "menu6",
+                              {{cmdExit, "Exit", 7, 395, 625, 40}},
+                              WindowFrame::screen}) {
     shared().screenState = ScreenState::patterns;
     shared().clickY = -1;
     shared().selectedPeriod = 1;

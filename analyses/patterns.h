@@ -6,7 +6,7 @@
 namespace duzor {
 
 class PatternsWindow final : public ScreenWindow {
-public:
+  public:
     explicit PatternsWindow(ScreenServices& services);
 };
 

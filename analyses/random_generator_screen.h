@@ -6,7 +6,7 @@
 namespace duzor {
 
 class RandomGeneratorWindow final : public ScreenWindow {
-public:
+  public:
     explicit RandomGeneratorWindow(ScreenServices& services);
 };
 

@@ -6,7 +6,7 @@
 namespace duzor {
 
 class RegressionAnalyzerWindow final : public ScreenWindow {
-public:
+  public:
     explicit RegressionAnalyzerWindow(ScreenServices& services);
 };
 

@@ -6,8 +6,13 @@
 namespace duzor {
 
 SkippingHabitWindow::SkippingHabitWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Skipping Habit Table", ScreenState::skippingHabit, "menu9",
-                              {{cmdNumberDown, "Number DN", 7, 395, 208, 40}, {cmdNumberUp, "Number UP", 215, 395, 208, 40}, {cmdExit, "Exit", 423, 395, 209, 40}}, WindowFrame::screen}) {
+    : ScreenWindow(services, {"Skipping Habit Table",
+                              ScreenState::skippingHabit,
+                              "menu9",
+                              {{cmdNumberDown, "Number DN", 7, 395, 208, 40},
+                               {cmdNumberUp, "Number UP", 215, 395, 208, 40},
+                               {cmdExit, "Exit", 423, 395, 209, 40}},
+                              WindowFrame::screen}) {
     shared().screenState = ScreenState::skippingHabit;
     shared().selectedPeriod = 1;
 }

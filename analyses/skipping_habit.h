@@ -6,7 +6,7 @@
 namespace duzor {
 
 class SkippingHabitWindow final : public ScreenWindow {
-public:
+  public:
     explicit SkippingHabitWindow(ScreenServices& services);
 };
 

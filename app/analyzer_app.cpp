@@ -101,8 +101,8 @@ void AnalyzerApp::sendPrivateCommand(int command) {
         return;
     }
     AnalyzerWindow& current = topWindow();
-    windowSystem_.redrawNow(current,
-                            [&](DrawingSurface& surface) { current.privateCommand(command, surface); });
+    windowSystem_.redrawNow(
+        current, [&](DrawingSurface& surface) { current.privateCommand(command, surface); });
 }
 
 void AnalyzerApp::sendCommand(AnalyzerWindow& window, int command) {
@@ -140,8 +140,7 @@ bool AnalyzerApp::offersCommand(const AnalyzerWindow& window, int command) const
         return true;
     }
     const MenuDefinition* menu = findMenu(window.menuName());
-    return menu != nullptr && menuHas(menu->popups, command) &&
-           isMenuItemEnabled(window, command);
+    return menu != nullptr && menuHas(menu->popups, command) && isMenuItemEnabled(window, command);
 }
 
 void AnalyzerApp::command(AnalyzerWindow& window, int command) {

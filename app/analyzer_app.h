@@ -17,14 +17,14 @@ namespace duzor {
 
 // Keeps the history beyond the run (the data file); the app calls it after every commit.
 class HistoryKeeper {
-public:
+  public:
     virtual ~HistoryKeeper() = default;
     /// Saves the whole history; the error text for the user when that failed.
     virtual std::optional<std::string> save(const DrawHistory& history) = 0;
 };
 
 class AnalyzerApp final : public ScreenServices, public WindowEvents {
-public:
+  public:
     AnalyzerApp(WindowSystem& windowSystem, DrawHistory history);
     ~AnalyzerApp() override;
     AnalyzerApp(const AnalyzerApp&) = delete;
@@ -68,7 +68,7 @@ public:
     void paint(AnalyzerWindow& window, DrawingSurface& surface) override;
     void closeRequested(AnalyzerWindow& window) override;
 
-private:
+  private:
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
     bool offersCommand(const AnalyzerWindow& window, int command) const;

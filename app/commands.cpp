@@ -28,7 +28,9 @@ constexpr std::array<int, 8> jumpMenuItems{
     cmdGoForwardFirst, cmdGoForwardFirst + 1, cmdGoForwardFirst + 2, cmdGoForwardFirst + 3};
 constexpr std::array<int, 4> jumpLengths{100, 200, 500, 1000};
 
-bool inRange(int value, int first, int last) { return value >= first && value <= last; }
+bool inRange(int value, int first, int last) {
+    return value >= first && value <= last;
+}
 
 void setItems(AnalyzerApp& app, AnalyzerWindow& window, std::span<const int> items, bool enabled) {
     for (const int item : items) {

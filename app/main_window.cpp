@@ -23,6 +23,8 @@ MainWindow::MainWindow(ScreenServices& services)
                        {cmdExitProgram, "Exit Program", 259, 260, 120, 70}},
                       WindowFrame::main}) {}
 
-void MainWindow::paint(DrawingSurface& surface) { surface.copyBitmap(logoPosition, Bitmap::logo); }
+void MainWindow::paint(DrawingSurface& surface) {
+    surface.copyBitmap(logoPosition, Bitmap::logo);
+}
 
 }  // namespace duzor

@@ -8,7 +8,7 @@ namespace duzor {
 inline constexpr Point logoPosition{221, 75};
 
 class MainWindow final : public AnalyzerWindow {
-public:
+  public:
     explicit MainWindow(ScreenServices& services);
     /// Copies the logo to (221, 75); the light grey background comes from the window.
     void paint(DrawingSurface& surface) override;

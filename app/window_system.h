@@ -28,7 +28,7 @@ inline constexpr Rect repaintArea{3, 3, 637, 394};
 
 // What a platform window reports back to the program.
 class WindowEvents {
-public:
+  public:
     virtual ~WindowEvents() = default;
     /// A push button or menu item of `window` reported `command`.
     virtual void command(AnalyzerWindow& window, int command) = 0;
@@ -41,7 +41,7 @@ public:
 };
 
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
 
     /// Creates and shows the platform window of `window` (title, buttons, menu from its

@@ -30,7 +30,7 @@ enum class WindowFrame { main, screen };
 // What the application offers the windows: the history, the shared state, repaints,
 // private commands and the commit of an entered draw.
 class ScreenServices {
-public:
+  public:
     virtual ~ScreenServices() = default;
     /// The draw history every screen reads.
     virtual const DrawHistory& history() const = 0;
@@ -55,7 +55,7 @@ struct WindowAttributes {
 };
 
 class AnalyzerWindow {
-public:
+  public:
     AnalyzerWindow(ScreenServices& services, WindowAttributes attributes)
         : services_(services), attributes_(std::move(attributes)) {}
     virtual ~AnalyzerWindow() = default;
@@ -79,19 +79,19 @@ public:
     /// A private command (11115..11118) that redraws part of the screen at once.
     virtual void privateCommand(int /*command*/, DrawingSurface& /*surface*/) {}
 
-protected:
+  protected:
     ScreenServices& services() { return services_; }
     SharedState& shared() { return services_.shared(); }
     const DrawHistory& history() const { return services_.history(); }
 
-private:
+  private:
     ScreenServices& services_;
     WindowAttributes attributes_;
 };
 
 // A screen window: a fixed 640 x 440 popup left only through its Exit button.
 class ScreenWindow : public AnalyzerWindow {
-public:
+  public:
     using AnalyzerWindow::AnalyzerWindow;
     /// A screen without a paint of its own shows its outer frame.
     void paint(DrawingSurface& surface) override;

@@ -7,7 +7,7 @@
 namespace duzor {
 
 class DateSelectionWindow final : public ScreenWindow {
-public:
+  public:
     /// `state` is frequencyChartDate, entryDate or trendGraphDate.
     DateSelectionWindow(ScreenServices& services, ScreenState state);
 };

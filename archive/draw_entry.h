@@ -6,7 +6,7 @@
 namespace duzor {
 
 class DrawEntryWindow final : public ScreenWindow {
-public:
+  public:
     explicit DrawEntryWindow(ScreenServices& services);
 };
 

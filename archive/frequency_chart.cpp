@@ -6,10 +6,12 @@
 namespace duzor {
 
 FrequencyChartWindow::FrequencyChartWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Frequency Chart", ScreenState::frequencyChart, "menu_1",
-                              {{cmdExitSecondLevel, "Exit", 433, 396, 200, 40}}, WindowFrame::screen}) {
+    : ScreenWindow(services, {"Frequency Chart",
+                              ScreenState::frequencyChart,
+                              "menu_1",
+                              {{cmdExitSecondLevel, "Exit", 433, 396, 200, 40}},
+                              WindowFrame::screen}) {
     shared().screenState = ScreenState::frequencyChart;
-    
 }
 
 }  // namespace duzor

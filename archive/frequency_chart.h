@@ -6,7 +6,7 @@
 namespace duzor {
 
 class FrequencyChartWindow final : public ScreenWindow {
-public:
+  public:
     explicit FrequencyChartWindow(ScreenServices& services);
 };
 

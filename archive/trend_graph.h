@@ -6,7 +6,7 @@
 namespace duzor {
 
 class TrendGraphWindow final : public ScreenWindow {
-public:
+  public:
     explicit TrendGraphWindow(ScreenServices& services);
 };
 

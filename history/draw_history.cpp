@@ -25,7 +25,9 @@ bool isCompleteDraw(const Draw& draw) {
 
 namespace {
 
-Draw drawOfRecord(const DrawRecord& record) { return Draw{record}; }
+Draw drawOfRecord(const DrawRecord& record) {
+    return Draw{record};
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void DrawHistory::fillTwoYearTable() {
         if (cursor > ringSlots) {
             cursor = 1;
         }
-        twoYearTable_[static_cast<std::size_t>(row)] = recentRing_[static_cast<std::size_t>(cursor)];
+        twoYearTable_[static_cast<std::size_t>(row)] =
+            recentRing_[static_cast<std::size_t>(cursor)];
     }
 }
 
@@ -85,7 +88,9 @@ std::vector<DrawRecord> recordsOfArchive(std::span<const Draw> archive) {
     return records;
 }
 
-DrawHistory loadInitialDrawHistory() { return loadDrawHistory(initialDrawRecords); }
+DrawHistory loadInitialDrawHistory() {
+    return loadDrawHistory(initialDrawRecords);
+}
 
 CommitKind DrawHistory::commit(int row, const Draw& draw) {
     if (row < 1 || row > spareRow) {
@@ -112,7 +117,8 @@ CommitKind DrawHistory::commit(int row, const Draw& draw) {
     }
     recentRing_[static_cast<std::size_t>(ringHead_)] = draw;
     ++drawCount_;
-    std::move(twoYearTable_.begin() + 2, twoYearTable_.begin() + spareRow, twoYearTable_.begin() + 1);
+    std::move(twoYearTable_.begin() + 2, twoYearTable_.begin() + spareRow,
+              twoYearTable_.begin() + 1);
     twoYearTable_[tableRows] = draw;
     twoYearTable_[spareRow] = Draw{};
     return CommitKind::newDraw;

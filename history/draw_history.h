@@ -44,7 +44,7 @@ using RecentRing = std::array<Draw, ringSlots + 1>;   // slots 1..208; [0] unuse
 enum class CommitKind { changedOldDraw, newDraw };
 
 class DrawHistory {
-public:
+  public:
     /// Every draw, by draw index 0..drawCount - 1.
     std::span<const Draw> drawArchive() const { return drawArchive_; }
     /// Rows 1..208: the last 208 draws oldest first; row 209: the spare row.
@@ -67,7 +67,7 @@ public:
 
     friend DrawHistory loadDrawHistory(std::span<const DrawRecord> records);
 
-private:
+  private:
     void fillTwoYearTable();
 
     std::vector<Draw> drawArchive_;

@@ -10,34 +10,14 @@
 namespace duzor {
 namespace {
 
-constexpr std::array<MenuItem, 7> numbers1to7{{{"1", 601},
-                                               {"2", 602},
-                                               {"3", 603},
-                                               {"4", 604},
-                                               {"5", 605},
-                                               {"6", 606},
-                                               {"7", 607}}};
-constexpr std::array<MenuItem, 7> numbers8to14{{{"  8", 608},
-                                                {"  9", 609},
-                                                {"10", 610},
-                                                {"11", 611},
-                                                {"12", 612},
-                                                {"13", 613},
-                                                {"14", 614}}};
-constexpr std::array<MenuItem, 7> numbers15to21{{{"15", 615},
-                                                 {"16", 616},
-                                                 {"17", 617},
-                                                 {"18", 618},
-                                                 {"19", 619},
-                                                 {"20", 620},
-                                                 {"21", 621}}};
-constexpr std::array<MenuItem, 7> numbers22to28{{{"22", 622},
-                                                 {"23", 623},
-                                                 {"24", 624},
-                                                 {"25", 625},
-                                                 {"26", 626},
-                                                 {"27", 627},
-                                                 {"28", 628}}};
+constexpr std::array<MenuItem, 7> numbers1to7{
+    {{"1", 601}, {"2", 602}, {"3", 603}, {"4", 604}, {"5", 605}, {"6", 606}, {"7", 607}}};
+constexpr std::array<MenuItem, 7> numbers8to14{
+    {{"  8", 608}, {"  9", 609}, {"10", 610}, {"11", 611}, {"12", 612}, {"13", 613}, {"14", 614}}};
+constexpr std::array<MenuItem, 7> numbers15to21{
+    {{"15", 615}, {"16", 616}, {"17", 617}, {"18", 618}, {"19", 619}, {"20", 620}, {"21", 621}}};
+constexpr std::array<MenuItem, 7> numbers22to28{
+    {{"22", 622}, {"23", 623}, {"24", 624}, {"25", 625}, {"26", 626}, {"27", 627}, {"28", 628}}};
 constexpr std::array<MenuItem, 5> numbers29to33{
     {{"29", 629}, {"30", 630}, {"31", 631}, {"32", 632}, {"33", 633}}};
 constexpr std::array<MenuItem, 5> numberToTest{{
@@ -63,8 +43,7 @@ constexpr std::array<MenuItem, 6> timePeriod{{{"Past 2 Years", 101},
                                               {"Past 6 Weeks", 105},
                                               {"Since February 4, 1995", 106}}};
 
-constexpr std::array<MenuItem, 1> aboutItems{
-    {{"About Zentrova 'Duzor 6/33' Analyzer", cmdAbout}}};
+constexpr std::array<MenuItem, 1> aboutItems{{{"About Zentrova 'Duzor 6/33' Analyzer", cmdAbout}}};
 constexpr std::array<MenuItem, 10> mainHelp{{
     {"Frequency Analyzer Help", cmdHelpFrequencyAnalyzer},
     {"Regression Analyzer Help", cmdHelpRegressionAnalyzer},
@@ -91,12 +70,10 @@ constexpr std::array<MenuItem, 1> help7{
 constexpr std::array<MenuItem, 1> help8{
     {{"Archives and Trend Graph - Select Date Help", cmdHelpTrendGraphDate}}};
 constexpr std::array<MenuItem, 1> help9{{{"Skipping Habit Table Help", cmdHelpSkippingHabit}}};
-constexpr std::array<MenuItem, 1> help0{
-    {{"Random Number Generator Help", cmdHelpRandomGenerator}}};
+constexpr std::array<MenuItem, 1> help0{{{"Random Number Generator Help", cmdHelpRandomGenerator}}};
 constexpr std::array<MenuItem, 1> helpChart{{{"Frequency Chart Help", cmdHelpFrequencyChart}}};
 constexpr std::array<MenuItem, 1> helpGraph{{{"Trend Graph Help", cmdHelpTrendGraph}}};
-constexpr std::array<MenuItem, 1> helpEntry{
-    {{"Enter New or Change Old Data Help", cmdHelpEntry}}};
+constexpr std::array<MenuItem, 1> helpEntry{{{"Enter New or Change Old Data Help", cmdHelpEntry}}};
 
 constexpr std::array<MenuItem, 2> menum{{{"About", 0, aboutItems}, {"Help", 0, mainHelp}}};
 constexpr std::array<MenuItem, 1> menu1{{{"Help", 0, help1}}};
@@ -109,9 +86,8 @@ constexpr std::array<MenuItem, 1> menu6{{{"Help", 0, help6}}};
 constexpr std::array<MenuItem, 1> menu7{{{"Help", 0, help7}}};
 constexpr std::array<MenuItem, 3> menu8{
     {{"Go Back", 0, goBack}, {"Go Forward", 0, goForward}, {"Help", 0, help8}}};
-constexpr std::array<MenuItem, 3> menu9{{{"Number to Test", 0, numberToTest},
-                                         {"Time Period", 0, timePeriod},
-                                         {"Help", 0, help9}}};
+constexpr std::array<MenuItem, 3> menu9{
+    {{"Number to Test", 0, numberToTest}, {"Time Period", 0, timePeriod}, {"Help", 0, help9}}};
 constexpr std::array<MenuItem, 1> menu0{{{"Help", 0, help0}}};
 constexpr std::array<MenuItem, 1> menuChart{{{"Help", 0, helpChart}}};
 constexpr std::array<MenuItem, 2> menuGraph{
@@ -145,11 +121,14 @@ bool sameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 const MenuDefinition* findMenu(std::string_view name) {
-    const auto it = std::find_if(menus.begin(), menus.end(),
-                                 [name](const MenuDefinition& m) { return sameName(m.name, name); });
+    const auto it = std::find_if(menus.begin(), menus.end(), [name](const MenuDefinition& m) {
+        return sameName(m.name, name);
+    });
     return it == menus.end() ? nullptr : &*it;
 }
 
-std::span<const MenuDefinition> allMenus() { return menus; }
+std::span<const MenuDefinition> allMenus() {
+    return menus;
+}
 
 }  // namespace duzor

@@ -49,14 +49,18 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-inline constexpr Pen solidPen(int width, Rgb colour) { return Pen{PenStyle::solid, width, colour}; }
-inline constexpr Pen dottedPen(Rgb colour) { return Pen{PenStyle::dotted, 1, colour}; }
+inline constexpr Pen solidPen(int width, Rgb colour) {
+    return Pen{PenStyle::solid, width, colour};
+}
+inline constexpr Pen dottedPen(Rgb colour) {
+    return Pen{PenStyle::dotted, 1, colour};
+}
 
 // Bitmap resources a paint routine can copy.
 enum class Bitmap { logo, icon };
 
 class DrawingSurface {
-public:
+  public:
     virtual ~DrawingSurface() = default;
 
     /// A straight line from `from` to `to`, both end points included; a wide pen is

@@ -7,9 +7,9 @@
 namespace duzor {
 
 void runResourceDialog(QWidget* parent, std::string_view resource) {
-    QMessageBox::information(parent, QString::fromLatin1(resource.data(),
-                                                         static_cast<qsizetype>(resource.size())),
-                             QStringLiteral("Help"));
+    QMessageBox::information(
+        parent, QString::fromLatin1(resource.data(), static_cast<qsizetype>(resource.size())),
+        QStringLiteral("Help"));
 }
 
 }  // namespace duzor

@@ -7,15 +7,21 @@
 #include <algorithm>
 
 // The images live in the static library's resources, which need an explicit start.
-static void initialiseResources() { Q_INIT_RESOURCE(resources); }
+static void initialiseResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace duzor {
 namespace {
 
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // Offsets across a line covered by a pen of `width`: -(w-1)/2 .. w/2.
-int lowOffset(int width) { return -(std::max(width, 1) - 1) / 2; }
+int lowOffset(int width) {
+    return -(std::max(width, 1) - 1) / 2;
+}
 
 void fillPixels(QPainter& painter, int left, int top, int right, int bottom, Rgb colour) {
     painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(colour));
@@ -107,7 +113,9 @@ void QtSurface::copyBitmap(Point at, Bitmap bitmap) {
     painter_.drawImage(QPoint(at.x, at.y), bitmapImage(bitmap));
 }
 
-void QtSurface::moveTo(Point at) { position_ = at; }
+void QtSurface::moveTo(Point at) {
+    position_ = at;
+}
 
 void QtSurface::lineTo(Point to, Pen pen) {
     drawLine(position_, to, pen);

@@ -19,7 +19,7 @@ QFont programFont();
 const QImage& bitmapImage(Bitmap bitmap);
 
 class QtSurface final : public DrawingSurface {
-public:
+  public:
     explicit QtSurface(QPainter& painter);
 
     void drawLine(Point from, Point to, Pen pen) override;
@@ -30,7 +30,7 @@ public:
     void moveTo(Point at) override;
     void lineTo(Point to, Pen pen) override;
 
-private:
+  private:
     QPainter& painter_;
     Point position_;
 };

@@ -21,13 +21,13 @@ namespace duzor {
 
 // The client area: blits the canvas image and forwards left clicks in canvas pixels.
 class QtWindowHost::Canvas final : public QWidget {
-public:
+  public:
     explicit Canvas(QtWindowHost& host) : QWidget(&host), host_(host) {
         setFixedSize(clientWidth, clientHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), host_.canvasImage_);
@@ -39,7 +39,7 @@ protected:
         }
     }
 
-private:
+  private:
     QtWindowHost& host_;
 };
 
@@ -47,12 +47,12 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     : QWidget(parent), window_(&window), events_(events) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (window.frame() == WindowFrame::main) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint;
+        flags |=
+            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     }
     setWindowFlags(flags);
-    setWindowTitle(QString::fromLatin1(window.title().data(),
-                                       static_cast<qsizetype>(window.title().size())));
+    setWindowTitle(
+        QString::fromLatin1(window.title().data(), static_cast<qsizetype>(window.title().size())));
     setFont(programFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -77,10 +77,10 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     layout->setMenuBar(menuBar_);
 
     for (const ButtonDefinition& definition : window.buttons()) {
-        auto* button = new QPushButton(
-            QString::fromLatin1(definition.text.data(),
-                                static_cast<qsizetype>(definition.text.size())),
-            canvas_);
+        auto* button =
+            new QPushButton(QString::fromLatin1(definition.text.data(),
+                                                static_cast<qsizetype>(definition.text.size())),
+                            canvas_);
         button->setGeometry(definition.x, definition.y, definition.width, definition.height);
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -106,16 +106,16 @@ void QtWindowHost::buildMenu() {
     // "Help" stands at the right end of the bar: it lives in a bar of its own in the
     // top-right corner.
     for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
-        addItems(menuBar_->addMenu(QString::fromLatin1(menu->popups[i].text.data(),
-                                                       static_cast<qsizetype>(
-                                                           menu->popups[i].text.size()))),
-                 menu->popups[i]);
+        addItems(
+            menuBar_->addMenu(QString::fromLatin1(
+                menu->popups[i].text.data(), static_cast<qsizetype>(menu->popups[i].text.size()))),
+            menu->popups[i]);
     }
     auto* helpBar = new QMenuBar(menuBar_);
     helpBar->setNativeMenuBar(false);
     const MenuItem& help = menu->popups.back();
-    addItems(helpBar->addMenu(QString::fromLatin1(help.text.data(),
-                                                  static_cast<qsizetype>(help.text.size()))),
+    addItems(helpBar->addMenu(
+                 QString::fromLatin1(help.text.data(), static_cast<qsizetype>(help.text.size()))),
              help);
     menuBar_->setCornerWidget(helpBar, Qt::TopRightCorner);
 }
@@ -200,11 +200,17 @@ bool QtWindowHost::isCommandEnabled(int command) const {
     return action != nullptr && action->isEnabled();
 }
 
-QAction* QtWindowHost::actionOf(int command) const { return actions_.value(command, nullptr); }
+QAction* QtWindowHost::actionOf(int command) const {
+    return actions_.value(command, nullptr);
+}
 
-QPushButton* QtWindowHost::button(int command) const { return buttons_.value(command, nullptr); }
+QPushButton* QtWindowHost::button(int command) const {
+    return buttons_.value(command, nullptr);
+}
 
-void QtWindowHost::detach() { window_ = nullptr; }
+void QtWindowHost::detach() {
+    window_ = nullptr;
+}
 
 void QtWindowHost::closeEvent(QCloseEvent* event) {
     // The program decides: the main window's close ends it, a screen's is refused.

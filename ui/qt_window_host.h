@@ -23,7 +23,7 @@ class AnalyzerWindow;
 struct MenuItem;
 
 class QtWindowHost final : public QWidget {
-public:
+  public:
     /// `parent` is the owner's host (null for the main window); hidden until shown.
     QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent);
 
@@ -46,10 +46,10 @@ public:
     void detach();
     const QImage& canvasImage() const { return canvasImage_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     class Canvas;
 
     void buildMenu();

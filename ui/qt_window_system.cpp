@@ -1,11 +1,11 @@
 // WindowSystem over Qt Widgets.
 #include "ui/qt_window_system.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <unistd.h>
 
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_host.h"
@@ -94,7 +94,9 @@ void QtWindowSystem::showMessage(AnalyzerWindow& parent, std::string_view title,
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void QtWindowSystem::endProgram() { QCoreApplication::quit(); }
+void QtWindowSystem::endProgram() {
+    QCoreApplication::quit();
+}
 
 bool QtWindowSystem::anotherInstanceRuns() {
     if (lockPath_.isEmpty()) {

@@ -16,7 +16,7 @@ class QtWindowHost;
 enum class HostVisibility { onScreen, offScreen };
 
 class QtWindowSystem final : public WindowSystem {
-public:
+  public:
     /// `lockPath` is the single-instance lock file; offScreen renders windows without
     /// mapping them (snapshots).
     QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility);
@@ -37,7 +37,7 @@ public:
     void endProgram() override;
     bool anotherInstanceRuns() override;
 
-private:
+  private:
     WindowEvents* events_;
     QString lockPath_;
     HostVisibility visibility_;

@@ -26,7 +26,9 @@ void RecordingSurface::copyBitmap(Point at, Bitmap bitmap) {
     ops_.push_back({DrawOp::Kind::bitmap, at, at, {}, {}, {}, bitmap});
 }
 
-void RecordingSurface::moveTo(Point at) { position_ = at; }
+void RecordingSurface::moveTo(Point at) {
+    position_ = at;
+}
 
 void RecordingSurface::lineTo(Point to, Pen pen) {
     drawLine(position_, to, pen);

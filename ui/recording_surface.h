@@ -13,16 +13,16 @@ namespace duzor {
 struct DrawOp {
     enum class Kind { line, box, filledBox, text, bitmap };
     Kind kind = Kind::line;
-    Point from;          // line start, box corner a, text or bitmap position
-    Point to;            // line end, box corner b
-    Pen pen;             // line pen; box: solid pen of the border width and colour
-    std::string text;    // text only
-    Rgb colour;          // text colour
+    Point from;        // line start, box corner a, text or bitmap position
+    Point to;          // line end, box corner b
+    Pen pen;           // line pen; box: solid pen of the border width and colour
+    std::string text;  // text only
+    Rgb colour;        // text colour
     Bitmap bitmap = Bitmap::logo;
 };
 
 class RecordingSurface final : public DrawingSurface {
-public:
+  public:
     void drawLine(Point from, Point to, Pen pen) override;
     void drawBox(Point a, Point b, int width, Rgb colour) override;
     void fillBox(Point a, Point b, int borderWidth, Rgb border) override;
@@ -43,7 +43,7 @@ public:
     /// True when some operation reaches outside the 640 x 440 client area.
     bool drawsOutsideClientArea() const;
 
-private:
+  private:
     std::vector<DrawOp> ops_;
     Point position_;
 };

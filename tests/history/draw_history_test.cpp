@@ -75,8 +75,8 @@ TEST(LoadDrawHistory, RingHead208WrapsAtTheFirstStep) {
     // 416 draws: ringHead 208, ringWraps 1; row 1 receives slot 1.
     std::vector<Draw> archive;
     for (int i = 0; i < 416; ++i) {
-        archive.push_back(drawOf({1 + i % 28, 2 + i % 28, 3 + i % 28, 4 + i % 28, 5 + i % 28,
-                                  6 + i % 28}));
+        archive.push_back(
+            drawOf({1 + i % 28, 2 + i % 28, 3 + i % 28, 4 + i % 28, 5 + i % 28, 6 + i % 28}));
     }
     const DrawHistory h = historyOf(archive);
     EXPECT_EQ(h.ringHead(), 208);
@@ -147,8 +147,8 @@ TEST(Commit, RefusesBadRowsAndIncompleteDraws) {
     EXPECT_THROW(h.commit(5, drawOf({0, 2, 3, 4, 5, 6})), std::invalid_argument);
     EXPECT_THROW(h.commit(spareRow, drawOf({1, 2, 3, 4, 5, 34})), std::invalid_argument);
     EXPECT_EQ(h.drawCount(), before.drawCount());
-    EXPECT_TRUE(std::equal(h.drawArchive().begin(), h.drawArchive().end(),
-                           before.drawArchive().begin()));
+    EXPECT_TRUE(
+        std::equal(h.drawArchive().begin(), h.drawArchive().end(), before.drawArchive().begin()));
 }
 
 TEST(TimePeriods, TablesAndSlices) {

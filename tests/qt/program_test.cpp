@@ -42,13 +42,15 @@ ProcessResult runProgram(const QStringList& arguments, const QString& runtimeDir
 }
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid());
         QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner);
     }
-    ProcessResult run(const QStringList& arguments) { return runProgram(arguments, runtime_.path()); }
+    ProcessResult run(const QStringList& arguments) {
+        return runProgram(arguments, runtime_.path());
+    }
     QTemporaryDir runtime_;
 };
 
@@ -75,7 +77,8 @@ TEST_F(ProgramTest, ExportHistoryToAFileMatchesStandardOutput) {
 
 TEST_F(ProgramTest, BadOptionsExitWithCode2AndAMessage) {
     for (const QStringList& arguments :
-         {QStringList{QStringLiteral("--no-such-option")}, QStringList{QStringLiteral("--snapshot")},
+         {QStringList{QStringLiteral("--no-such-option")},
+          QStringList{QStringLiteral("--snapshot")},
           QStringList{QStringLiteral("--export-history")}, QStringList{QStringLiteral("stray")}}) {
         const ProcessResult r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();

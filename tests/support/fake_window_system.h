@@ -12,7 +12,7 @@
 namespace duzor {
 
 class FakeWindowSystem final : public WindowSystem {
-public:
+  public:
     struct Repaint {
         AnalyzerWindow* window;
         Rect area;

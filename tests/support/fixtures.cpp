@@ -29,7 +29,9 @@ TestApp::TestApp(DrawHistory history)
     app->start();
 }
 
-void TestApp::press(int command) { app->command(app->topWindow(), command); }
+void TestApp::press(int command) {
+    app->command(app->topWindow(), command);
+}
 
 RecordingSurface TestApp::paintTop() {
     RecordingSurface surface;
