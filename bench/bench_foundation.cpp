@@ -28,6 +28,33 @@ void loadLargeHistory(benchmark::State& state) {
 }
 BENCHMARK(loadLargeHistory);
 
+// The main window's paint: one bitmap copy.
+class NoServices final : public ScreenServices {
+  public:
+    const DrawHistory& history() const override { return history_; }
+    SharedState& shared() override { return shared_; }
+    void requestRepaint(AnalyzerWindow&) override {}
+    void sendPrivateCommand(int) override {}
+    void sendCommand(AnalyzerWindow&, int) override {}
+    void commitEntry(int, const Draw&) override {}
+
+  private:
+    DrawHistory history_ = loadInitialDrawHistory();
+    SharedState shared_;
+};
+
+void mainWindowPaint(benchmark::State& state) {
+    NoServices services;
+    MainWindow window(services);
+    RecordingSurface surface;
+    for (auto _ : state) {
+        surface.clear();
+        window.paint(surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+BENCHMARK(mainWindowPaint);
+
 }  // namespace
 }  // namespace duzor
 
