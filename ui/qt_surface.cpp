@@ -33,7 +33,10 @@ QFont programFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
+    // 12 pixels gives digits 8 pixels wide; slightly tightened so that the longest
+    // texts of the layouts stay inside their frames as they do in the system font.
     font.setPixelSize(12);
+    font.setLetterSpacing(QFont::PercentageSpacing, 96);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -103,10 +106,12 @@ void QtSurface::fillBox(Point a, Point b, int borderWidth, Rgb border) {
 void QtSurface::putText(Point at, std::string_view text, Rgb colour) {
     const QString qtext = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(painter_.font());
-    painter_.fillRect(QRect(at.x, at.y, metrics.horizontalAdvance(qtext), metrics.height()),
+    // One text line is a cell of textLineHeight pixels with the glyphs one pixel below
+    // its top, so that a redraw of a text erases the one before it whole.
+    painter_.fillRect(QRect(at.x, at.y, metrics.horizontalAdvance(qtext), textLineHeight),
                       toQColor(colour::lightGrey));
     painter_.setPen(toQColor(colour));
-    painter_.drawText(QPoint(at.x, at.y + metrics.ascent()), qtext);
+    painter_.drawText(QPoint(at.x, at.y + 1 + metrics.ascent()), qtext);
 }
 
 void QtSurface::copyBitmap(Point at, Bitmap bitmap) {

@@ -11,6 +11,9 @@
 
 namespace duzor {
 
+/// The height of one text line and of the opaque background behind a text.
+inline constexpr int textLineHeight = 16;
+
 /// The program's text font: DejaVu Sans Bold with a character cell of about 8 x 16
 /// pixels (the default sans font where DejaVu is missing).
 QFont programFont();
