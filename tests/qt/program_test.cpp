@@ -51,6 +51,27 @@ class ProgramTest : public ::testing::Test {
     ProcessResult run(const QStringList& arguments) {
         return runProgram(arguments, runtime_.path());
     }
+    /// Starts the interactive program in the background.
+    void startInteractive(QProcess& process) {
+        process.setProcessEnvironment(testEnvironment(runtime_.path()));
+        process.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
+        ASSERT_TRUE(process.waitForStarted());
+    }
+    bool lockFileExists() const {
+        return !QDir(runtime_.path())
+                    .entryList({QStringLiteral("duzor-analyzer-*.lock")}, QDir::Files)
+                    .isEmpty();
+    }
+    /// Waits up to ten seconds for a running instance to hold its lock.
+    bool waitForLock() const {
+        for (int i = 0; i < 200; ++i) {
+            if (lockFileExists()) {
+                return true;
+            }
+            QThread::msleep(50);
+        }
+        return false;
+    }
     QTemporaryDir runtime_;
 };
 
@@ -112,23 +133,10 @@ TEST_F(ProgramTest, SnapshotWritesTheMainWindowWithItsLogo) {
 
 TEST_F(ProgramTest, ASecondStartEndsAtOnceWhileTheFirstRuns) {
     QProcess first;
-    first.setProcessEnvironment(testEnvironment(runtime_.path()));
-    first.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
-    ASSERT_TRUE(first.waitForStarted());
-    // Wait for the first instance to hold its lock.
-    bool locked = false;
-    for (int i = 0; i < 200 && !locked; ++i) {
-        locked = !QDir(runtime_.path())
-                      .entryList({QStringLiteral("duzor-analyzer-*.lock")}, QDir::Files)
-                      .isEmpty();
-        if (!locked) {
-            QThread::msleep(50);
-        }
-    }
-    ASSERT_TRUE(locked);
+    startInteractive(first);
+    ASSERT_TRUE(waitForLock());
     QProcess second;
-    second.setProcessEnvironment(testEnvironment(runtime_.path()));
-    second.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
+    startInteractive(second);
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
@@ -144,26 +152,13 @@ TEST_F(ProgramTest, ASecondStartEndsAtOnceWhileTheFirstRuns) {
 TEST_F(ProgramTest, ALockLeftByACrashedRunDoesNotStopTheNextStart) {
     // A crash leaves the lock file behind: kill -9 the first instance.
     QProcess first;
-    first.setProcessEnvironment(testEnvironment(runtime_.path()));
-    first.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
-    ASSERT_TRUE(first.waitForStarted());
-    bool locked = false;
-    for (int i = 0; i < 200 && !locked; ++i) {
-        locked = !QDir(runtime_.path())
-                      .entryList({QStringLiteral("duzor-analyzer-*.lock")}, QDir::Files)
-                      .isEmpty();
-        QThread::msleep(50);
-    }
-    ASSERT_TRUE(locked);
+    startInteractive(first);
+    ASSERT_TRUE(waitForLock());
     first.kill();
     first.waitForFinished();
-    ASSERT_FALSE(QDir(runtime_.path())
-                     .entryList({QStringLiteral("duzor-analyzer-*.lock")}, QDir::Files)
-                     .isEmpty());
+    ASSERT_TRUE(lockFileExists());
     QProcess next;
-    next.setProcessEnvironment(testEnvironment(runtime_.path()));
-    next.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
-    ASSERT_TRUE(next.waitForStarted());
+    startInteractive(next);
     // It keeps running (a refused start would end at once with code 0).
     EXPECT_FALSE(next.waitForFinished(1500));
     next.kill();
