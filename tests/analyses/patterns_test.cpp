@@ -19,6 +19,10 @@ struct ClickCase {
     bool redrawn;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PatternsClick : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(PatternsClick, IndicatesTheNumberOfTheBand) {

@@ -41,6 +41,10 @@ struct SkipCase {
     std::map<int, int> cells;
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CountSkips : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(CountSkips, CountsEachSkipInItsCell) {
@@ -55,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 210 lies before draws 219..230 and counts nothing, but starts the skip to 221.
         SkipCase{"sixWeekExample", {210, 221, 228}, 12, {{2, 1}, {6, 1}, {10, 1}}},
         SkipCase{"hitInTheLastDrawLeavesNoOpenSkip", {201, 230}, 12, {{28, 1}}},
+        SkipCase{"hitInTheDrawBeforeTheLastLeavesAnOpenSkipOfOne", {229}, 12, {{1, 1}, {99, 1}}},
         SkipCase{"neverDrawnIsOneOpenSkipOfLPlusOne", {}, 208, {{99, 1}}},
         SkipCase{"consecutiveDrawsCountInCellZero", {225, 226}, 12, {{0, 1}, {4, 1}, {99, 1}}},
         SkipCase{"skipsOf98And99", {20, 119, 219}, 208, {{11, 1}, {98, 1}, {99, 1}}},
@@ -107,6 +112,8 @@ TEST(SkippingHabit, RedrawClearsCellsThatFellToZeroAndLeavesTheFrame) {
     std::vector<Point> cleared;
     for (const DrawOp& op : redraw.opsOfKind(DrawOp::Kind::filledBox)) {
         EXPECT_EQ(op.pen.colour, colour::lightGrey);
+        // The clear covers the cell's whole text line, not only the glyphs of one font.
+        EXPECT_EQ(op.to, (Point{op.from.x + 25, op.from.y + 15}));
         cleared.push_back(op.from);
     }
     EXPECT_EQ(cleared.size(), 100U);
