@@ -46,7 +46,7 @@ int skipPeriodLength(TimePeriod period, int lastDraw) {
     return periodLength[static_cast<std::size_t>(period)];
 }
 
-SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int periodLength) {
+SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int length) {
     SkipCounts counts{};
     const int last = static_cast<int>(drawArchive.size()) - 1;
     int skipStart = 0;  // the draw after the previous occurrence
@@ -56,7 +56,7 @@ SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int periodL
         }
         const int skip = i - skipStart;
         skipStart = i + 1;
-        if (i > last - periodLength) {
+        if (i > last - length) {
             addSkip(counts, skip);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "app/window_types.h"
 
@@ -20,10 +21,11 @@ inline constexpr TimePeriod sinceFirstDrawPeriod = 6;
 /// the period's length for 1..5, `lastDraw` for 6.
 int skipPeriodLength(TimePeriod period, int lastDraw);
 
-/// The skips of `number` over `drawArchive`: every occurrence after draw L - N (L the last
-/// draw) counts the skip back to the previous occurrence (or to draw 0), and the open skip
-/// after the last occurrence is counted whatever the period.
-SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int periodLength);
+/// The skips of `number` over `drawArchive` for a period of `length` draws N: every
+/// occurrence after draw L - N (L the last draw) counts the skip back to the previous
+/// occurrence (or to draw 0), and the open skip after the last occurrence is counted
+/// whatever the period.
+SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int length);
 
 /// The caption of `period` (1..6) written at (240, 7).
 std::string_view skipPeriodCaption(TimePeriod period);
