@@ -2,8 +2,21 @@
 #include "analyses/patterns.h"
 
 #include "app/command_ids.h"
+#include "history/number_text.h"
 
 namespace duzor {
+
+std::optional<int> patternNumberAt(int y) {
+    const int top = patternBandTop(lowestNumber);
+    if (y < top || y >= patternBandTop(highestNumber + 1)) {
+        return std::nullopt;
+    }
+    return (y - top) / 10 + lowestNumber;
+}
+
+std::string indicatedNumberText(int number) {
+    return padded(integerText(number), 2) + " ";
+}
 
 PatternsWindow::PatternsWindow(ScreenServices& services)
     : ScreenWindow(services, {"Patterns",
@@ -11,9 +24,57 @@ PatternsWindow::PatternsWindow(ScreenServices& services)
                               "menu6",
                               {{cmdExit, "Exit", 7, 395, 625, 40}},
                               WindowFrame::screen}) {
+    shared().clickY = -1;  // no click pending
     shared().screenState = ScreenState::patterns;
-    shared().clickY = -1;
     shared().selectedPeriod = 1;
+}
+
+void PatternsWindow::paint(DrawingSurface& s) {
+    s.drawBox({1, 1}, {636, 438}, 3, colour::violet);
+    for (int row = 1; row <= tableRows; ++row) {
+        const int x = patternColumnX(row);
+        s.drawLine({x, 366}, {x, 372}, solidPen(1, colour::maroon));
+    }
+    s.putText({7, 375}, "<-Two Years Back", colour::navy);
+    s.putText({569, 375}, "Present->", colour::navy);
+    s.putText({270, 375}, "Two Year Draws", colour::blue);
+    s.putText({480, 5}, "Indicated Number:", colour::maroon);
+    drawPatternMap(s);
+}
+
+void PatternsWindow::leftButtonDown(Point at) {
+    shared().clickX = at.x;
+    shared().clickY = at.y;
+    if (patternNumberAt(at.y)) {
+        services().sendPrivateCommand(cmdDrawPatternMap);
+    }
+}
+
+void PatternsWindow::privateCommand(int command, DrawingSurface& surface) {
+    if (command == cmdDrawPatternMap) {
+        drawPatternMap(surface);
+    }
+}
+
+void PatternsWindow::drawPatternMap(DrawingSurface& s) {
+    SharedState& state = shared();
+    if (const auto clicked = patternNumberAt(state.clickY)) {
+        state.testedNumber = *clicked;
+    }
+    state.clickY = -1;  // a later repaint changes nothing
+
+    s.putText({604, 5}, indicatedNumberText(state.testedNumber), colour::blue);
+    const TwoYearTable& table = history().twoYearTable();
+    for (int row = 1; row <= tableRows; ++row) {
+        const int x = patternColumnX(row);
+        const Draw& draw = table[static_cast<std::size_t>(row)];
+        for (int j = 1; j <= numbersPerDraw; ++j) {
+            const int v = draw.number(j);
+            const int top = patternBandTop(v) + 4;
+            s.fillBox({x, top}, {x + 1, top + 5}, 1,
+                      v == state.testedNumber ? colour::yellow : colour::purple);
+        }
+    }
 }
 
 }  // namespace duzor

@@ -1,13 +1,40 @@
 #pragma once
-// The Patterns screen: a map of the last 208 draws with one number highlighted.
+// The Patterns screen: a map of the last 208 draws with one number highlighted. Each draw
+// is a thin column, each number a row band; a click on a band indicates that number.
+
+#include <optional>
+#include <string>
 
 #include "app/window_types.h"
 
 namespace duzor {
 
+// The map's geometry, shared by the paint and the click rule.
+/// The top of number v's row band (v 1..33); the band is ten pixels high.
+constexpr int patternBandTop(int number) {
+    return 10 * number + 24;
+}
+/// The number whose band holds y, or nothing outside the bands (34..363).
+std::optional<int> patternNumberAt(int y);
+/// The x of two-year-table row k's column (k 1..208): 8 for the oldest, 629 for the latest.
+constexpr int patternColumnX(int row) {
+    return 3 * row + 5;
+}
+
+/// The indicated number in three characters: " 7 ", "23 ".
+std::string indicatedNumberText(int number);
+
 class PatternsWindow final : public ScreenWindow {
   public:
     explicit PatternsWindow(ScreenServices& services);
+    void paint(DrawingSurface& surface) override;
+    /// Records the click; a click on a number's band redraws the map at once.
+    void leftButtonDown(Point at) override;
+    void privateCommand(int command, DrawingSurface& surface) override;
+
+  private:
+    /// Applies a pending click, then draws the indicated number and every mark of the map.
+    void drawPatternMap(DrawingSurface& surface);
 };
 
 }  // namespace duzor

@@ -1,13 +1,23 @@
 #pragma once
-// The Random Numbers Generator screen: the random set as large dot-matrix digits.
+// The Random Numbers Generator screen: the random set, sorted ascending, as large
+// dot-matrix digits in six coloured boxes.
 
 #include "app/window_types.h"
 
 namespace duzor {
 
+// The digit font: 3 columns by 7 rows of cells.
+inline constexpr int digitRows = 7;
+inline constexpr int digitColumns = 3;
+
+/// True when cell (row 0..6, column 0..2, column 0 at the left) of `digit` is set.
+bool digitCellSet(int digit, int row, int column);
+
 class RandomGeneratorWindow final : public ScreenWindow {
   public:
     explicit RandomGeneratorWindow(ScreenServices& services);
+    /// Sorts the shared random set ascending in place, then draws it.
+    void paint(DrawingSurface& surface) override;
 };
 
 }  // namespace duzor

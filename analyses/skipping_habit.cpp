@@ -1,9 +1,74 @@
 // The Skipping Habit Table screen: how many draws a number skips between appearances.
 #include "analyses/skipping_habit.h"
 
+#include <algorithm>
+
 #include "app/command_ids.h"
+#include "history/number_text.h"
 
 namespace duzor {
+namespace {
+
+constexpr std::array<std::string_view, sinceFirstDrawPeriod + 1> captions{
+    "",
+    "  Past 2 Years - 208 Draws        ",
+    "     Past Year - 104 Draws          ",
+    "  Past 6 Months - 52 Draws        ",
+    "  Past 3 Months - 26 Draws        ",
+    "  Past 6 Weeks - 12 Draws        ",
+    "  Draws since February 4, 1995"};
+
+// The table's geometry: ten columns of 40 pixels (units), ten rows of 30 (tens).
+constexpr int columnLineX(int i) {
+    return 40 * i + 139;
+}
+constexpr int rowLineY(int i) {
+    return 30 * i + 63;
+}
+constexpr int cellLeft(int units) {
+    return 40 * units + 147;
+}
+constexpr int cellTextTop(int tens) {
+    return 30 * tens + 70;
+}
+constexpr int cellTextHeight = 16;  // one text line
+
+void addSkip(SkipCounts& counts, int skip) {
+    ++counts[static_cast<std::size_t>(std::min(skip, skipCells - 1))];
+}
+
+}  // namespace
+
+int skipPeriodLength(TimePeriod period, int lastDraw) {
+    if (period < 1 || period > periodCount) {
+        return lastDraw;
+    }
+    return periodLength[static_cast<std::size_t>(period)];
+}
+
+SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int length) {
+    SkipCounts counts{};
+    const int last = static_cast<int>(drawArchive.size()) - 1;
+    int skipStart = 0;  // the draw after the previous occurrence
+    for (int i = 0; i <= last; ++i) {
+        if (!drawArchive[static_cast<std::size_t>(i)].contains(number)) {
+            continue;
+        }
+        const int skip = i - skipStart;
+        skipStart = i + 1;
+        if (i > last - length) {
+            addSkip(counts, skip);
+        }
+    }
+    if (skipStart <= last) {
+        addSkip(counts, last + 1 - skipStart);  // the open skip
+    }
+    return counts;
+}
+
+std::string_view skipPeriodCaption(TimePeriod period) {
+    return captions[static_cast<std::size_t>(std::clamp(period, 1, sinceFirstDrawPeriod))];
+}
 
 SkippingHabitWindow::SkippingHabitWindow(ScreenServices& services)
     : ScreenWindow(services, {"Skipping Habit Table",
@@ -15,6 +80,62 @@ SkippingHabitWindow::SkippingHabitWindow(ScreenServices& services)
                               WindowFrame::screen}) {
     shared().screenState = ScreenState::skippingHabit;
     shared().selectedPeriod = 1;
+}
+
+void SkippingHabitWindow::paint(DrawingSurface& s) {
+    s.drawBox({1, 1}, {636, 438}, 3, colour::red);
+    for (int i = 0; i <= 9; ++i) {
+        s.putText({40 * i + 156, 40}, integerText(i), colour::black);
+        if (i == 0) {
+            continue;
+        }
+        s.putText({111, cellTextTop(i)}, integerText(10 * i), colour::black);
+        s.drawLine({102, rowLineY(i)}, {536, rowLineY(i)}, solidPen(2, colour::blue));
+        s.drawLine({columnLineX(i), 36}, {columnLineX(i), 360}, solidPen(2, colour::blue));
+    }
+    const Pen thick = solidPen(5, colour::red);
+    s.drawLine({98, 32}, {539, 32}, thick);
+    s.drawLine({98, 62}, {539, 62}, thick);
+    s.drawLine({98, 363}, {539, 363}, thick);
+    s.drawLine({98, 35}, {98, 363}, thick);
+    s.drawLine({138, 35}, {138, 363}, thick);
+    s.drawLine({539, 35}, {539, 363}, thick);
+    s.putText({500, 7}, "Tested Number:", colour::navy);
+    drawSkippingTable(s);
+}
+
+void SkippingHabitWindow::privateCommand(int command, DrawingSurface& surface) {
+    if (command == cmdDrawSkippingTable) {
+        drawSkippingTable(surface);
+    }
+}
+
+void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) {
+    const DrawHistory& h = history();
+    const int tested = shared().testedNumber;
+    const TimePeriod period = shared().selectedPeriod;
+    const SkipCounts counts =
+        countSkips(h.drawArchive(), tested, skipPeriodLength(period, h.drawCount() - 1));
+
+    s.putText({610, 7}, integerText(tested, 2) + "  ", colour::yellow);
+    for (int t = 0; t <= 9; ++t) {
+        for (int u = 0; u <= 9; ++u) {
+            const int x = cellLeft(u);
+            const int y = cellTextTop(t);
+            // The clear covers the whole text line of the cell, so that no pixel of a
+            // count that has fallen to 0 survives, whatever the font's glyph height.
+            s.fillBox({x, y}, {x + 25, y + cellTextHeight - 1}, 1, colour::lightGrey);
+            const int count = counts[static_cast<std::size_t>(10 * t + u)];
+            if (count > 0) {
+                s.putText({x, y}, integerText(count, 3), colour::purple);
+            }
+        }
+    }
+    s.putText({200, 7}, "          ", colour::blue);
+    s.putText({240, 7}, skipPeriodCaption(period), colour::blue);
+    if (period == sinceFirstDrawPeriod) {
+        s.putText({200, 7}, integerText(h.drawCount()), colour::yellow);
+    }
 }
 
 }  // namespace duzor

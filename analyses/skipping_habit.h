@@ -1,13 +1,44 @@
 #pragma once
-// The Skipping Habit Table screen: how many draws a number skips between appearances.
+// The Skipping Habit Table screen: how many draws a number skips between appearances,
+// counted by skip length (0..98, and 99 or more together) over a chosen period.
+
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "app/window_types.h"
 
 namespace duzor {
 
+// Counter g (0..98) counts the skips of exactly g draws, counter 99 those of 99 or more.
+inline constexpr int skipCells = 100;
+using SkipCounts = std::array<int, skipCells>;
+
+// selectedPeriod 6 on this screen: every draw since the first.
+inline constexpr TimePeriod sinceFirstDrawPeriod = 6;
+
+/// The period length N of `period` (1..6) for a history whose last draw is `lastDraw`:
+/// the period's length for 1..5, `lastDraw` for 6.
+int skipPeriodLength(TimePeriod period, int lastDraw);
+
+/// The skips of `number` over `drawArchive` for a period of `length` draws N: every
+/// occurrence after draw L - N (L the last draw) counts the skip back to the previous
+/// occurrence (or to draw 0), and the open skip after the last occurrence is counted
+/// whatever the period.
+SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int length);
+
+/// The caption of `period` (1..6) written at (240, 7).
+std::string_view skipPeriodCaption(TimePeriod period);
+
 class SkippingHabitWindow final : public ScreenWindow {
   public:
     explicit SkippingHabitWindow(ScreenServices& services);
+    void paint(DrawingSurface& surface) override;
+    void privateCommand(int command, DrawingSurface& surface) override;
+
+  private:
+    /// The tested number, every cell and the period caption; the frame stays.
+    void drawSkippingTable(DrawingSurface& surface);
 };
 
 }  // namespace duzor

@@ -1,0 +1,94 @@
+// Benchmarks of the Regression Analyzer, Patterns, Skipping Habit Table and Random Numbers
+// Generator screens: each full paint, the two private redraws, and the skip count over a
+// history as long as the calendar can date.
+#include <benchmark/benchmark.h>
+
+#include "analyses/patterns.h"
+#include "analyses/random_generator_screen.h"
+#include "analyses/regression_analyzer.h"
+#include "analyses/skipping_habit.h"
+#include "app/command_ids.h"
+#include "ui/recording_surface.h"
+
+namespace duzor {
+namespace {
+
+// Screen services over the built-in history; repaints and private commands go nowhere,
+// the benchmarks call the redraws themselves.
+class BenchServices final : public ScreenServices {
+  public:
+    BenchServices() {
+        shared_.testedNumber = 7;
+        shared_.randomNumbers = {33, 4, 17, 9, 1, 25};
+    }
+    const DrawHistory& history() const override { return history_; }
+    SharedState& shared() override { return shared_; }
+    void requestRepaint(AnalyzerWindow&) override {}
+    void sendPrivateCommand(int) override {}
+    void sendCommand(AnalyzerWindow&, int) override {}
+    void commitEntry(int, const Draw&) override {}
+
+  private:
+    DrawHistory history_ = loadInitialDrawHistory();
+    SharedState shared_;
+};
+
+template <typename Window>
+void paintScreen(benchmark::State& state) {
+    BenchServices services;
+    Window window(services);
+    RecordingSurface surface;
+    for (auto _ : state) {
+        surface.clear();
+        window.paint(surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+BENCHMARK(paintScreen<RegressionAnalyzerWindow>)->Name("paintRegressionAnalyzer");
+BENCHMARK(paintScreen<PatternsWindow>)->Name("paintPatterns");
+BENCHMARK(paintScreen<SkippingHabitWindow>)->Name("paintSkippingHabitTable");
+BENCHMARK(paintScreen<RandomGeneratorWindow>)->Name("paintRandomGenerator");
+
+// The click redraw of Patterns (11116): a click on the band of 23, then the map.
+void redrawPatternMap(benchmark::State& state) {
+    BenchServices services;
+    PatternsWindow window(services);
+    RecordingSurface surface;
+    for (auto _ : state) {
+        services.shared().clickY = 254;
+        surface.clear();
+        window.privateCommand(cmdDrawPatternMap, surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+BENCHMARK(redrawPatternMap);
+
+// The table redraw of the Skipping Habit Table (11117) for every draw since the first.
+void redrawSkippingTable(benchmark::State& state) {
+    BenchServices services;
+    SkippingHabitWindow window(services);
+    services.shared().selectedPeriod = sinceFirstDrawPeriod;
+    RecordingSurface surface;
+    for (auto _ : state) {
+        surface.clear();
+        window.privateCommand(cmdDrawSkippingTable, surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+BENCHMARK(redrawSkippingTable);
+
+// countSkips over ten thousand draws, the whole history as the period.
+void countSkipsLargeHistory(benchmark::State& state) {
+    std::vector<Draw> archive(10000, Draw{{1, 2, 3, 4, 5, 6}});
+    for (std::size_t i = 0; i < archive.size(); i += 7) {
+        archive[i] = Draw{{7, 8, 9, 10, 11, 12}};
+    }
+    const int last = static_cast<int>(archive.size()) - 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(countSkips(archive, 7, last));
+    }
+}
+BENCHMARK(countSkipsLargeHistory);
+
+}  // namespace
+}  // namespace duzor

@@ -1,0 +1,130 @@
+// The Random Numbers Generator screen: the set sorted at paint and drawn as dot-matrix digits.
+#include "analyses/random_generator_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "../support/fixtures.h"
+#include "app/command_ids.h"
+
+namespace duzor {
+namespace {
+
+// The glyphs as the layout shows them, rows top to bottom; "" for an empty place.
+const std::array<std::string, 10> glyphs{
+    "###,#.#,#.#,#.#,#.#,#.#,###", ".#.,.#.,.#.,.#.,.#.,.#.,.#.", "###,#.#,..#,.#.,#..,#..,###",
+    "###,#.#,..#,.##,..#,#.#,###", "#..,#.#,#.#,###,..#,..#,..#", "###,#..,#..,###,..#,#.#,###",
+    "###,#.#,#..,#..,###,#.#,###", "###,..#,..#,.#.,.#.,#..,#..", "###,#.#,###,.#.,###,#.#,###",
+    "###,#.#,###,..#,..#,#.#,###"};
+
+struct Box {
+    Point a;
+    Point b;
+    Rgb border;
+    Rgb digit;
+};
+const std::array<Box, 6> boxes{{{{8, 10}, {130, 180}, colour::yellow, colour::blue},
+                                {{108, 208}, {230, 378}, colour::green, colour::orange},
+                                {{208, 10}, {330, 180}, colour::cyan, colour::magenta},
+                                {{308, 208}, {430, 378}, colour::magenta, colour::yellow},
+                                {{408, 10}, {530, 180}, colour::red, colour::green},
+                                {{508, 208}, {630, 378}, colour::blue, colour::red}}};
+
+// Reads back the glyph drawn in box k at the place whose left edge is `left` (relative to
+// the box): a cell is set when all ten of its 20-pixel columns are drawn in the digit colour.
+std::string glyphAt(const RecordingSurface& s, int k, int left) {
+    const Box& box = boxes[static_cast<std::size_t>(k)];
+    std::set<std::tuple<int, int, int>> columns;  // x, top, bottom
+    for (const DrawOp& op : s.opsOfKind(DrawOp::Kind::line)) {
+        if (op.pen == solidPen(1, box.digit)) {
+            columns.insert({op.from.x, op.from.y, op.to.y});
+        }
+    }
+    std::string glyph;
+    bool any = false;
+    for (int r = 0; r < 7; ++r) {
+        const int top = box.a.y + 18 + 19 * r;
+        for (int q = 0; q < 3; ++q) {
+            const int x0 = box.a.x + left + 10 * q;
+            bool set = true;
+            for (int x = x0; x < x0 + 10; ++x) {
+                set = set && columns.contains({x, top, top + 19});
+            }
+            glyph += set ? '#' : '.';
+            any = any || set;
+        }
+        glyph += r < 6 ? "," : "";
+    }
+    return any ? glyph : "";
+}
+
+std::string tensOf(const RecordingSurface& s, int k) {
+    return glyphAt(s, k, 26);
+}
+std::string unitsOf(const RecordingSurface& s, int k) {
+    return glyphAt(s, k, 69);
+}
+
+RecordingSurface paintSet(TestApp& t, RandomNumbers set) {
+    t.press(cmdLaunchRandomGenerator);
+    t.shared().randomNumbers = set;
+    return t.paintTop();
+}
+
+TEST(RandomGeneratorScreen, ShowsTheSetAscendingAndSortsItInPlace) {
+    TestApp t;
+    const RecordingSurface s = paintSet(t, {33, 4, 17, 9, 1, 25});
+    EXPECT_EQ(t.shared().randomNumbers, (RandomNumbers{1, 4, 9, 17, 25, 33}));
+    const std::array<std::pair<int, int>, 6> shown{
+        {{-1, 1}, {-1, 4}, {-1, 9}, {1, 7}, {2, 5}, {3, 3}}};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const auto [tens, units] = shown[static_cast<std::size_t>(k)];
+        EXPECT_EQ(tensOf(s, k), tens < 0 ? "" : glyphs[static_cast<std::size_t>(tens)]);
+        EXPECT_EQ(unitsOf(s, k), glyphs[static_cast<std::size_t>(units)]);
+    }
+}
+
+TEST(RandomGeneratorScreen, TensWithUnitsZeroShowTheZeroGlyph) {
+    TestApp t;
+    const RecordingSurface s = paintSet(t, {30, 28, 7, 20, 16, 10});
+    const std::array<std::pair<int, int>, 6> shown{
+        {{-1, 7}, {1, 0}, {1, 6}, {2, 0}, {2, 8}, {3, 0}}};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const auto [tens, units] = shown[static_cast<std::size_t>(k)];
+        EXPECT_EQ(tensOf(s, k), tens < 0 ? "" : glyphs[static_cast<std::size_t>(tens)]);
+        EXPECT_EQ(unitsOf(s, k), glyphs[static_cast<std::size_t>(units)]);
+    }
+}
+
+TEST(RandomGeneratorScreen, SixBoxesInTheirColoursAndRows) {
+    TestApp t;
+    const RecordingSurface s = paintSet(t, {1, 2, 3, 4, 5, 6});
+    const auto filled = s.opsOfKind(DrawOp::Kind::filledBox);
+    ASSERT_EQ(filled.size(), 6U);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(filled[k].from, boxes[k].a) << k;
+        EXPECT_EQ(filled[k].to, boxes[k].b) << k;
+        EXPECT_EQ(filled[k].pen, solidPen(5, boxes[k].border)) << k;
+    }
+    EXPECT_TRUE(s.texts().empty());
+    EXPECT_FALSE(s.drawsOutsideClientArea());
+}
+
+TEST(RandomGeneratorScreen, NewSetRepaintsWithSixDistinctNumbers) {
+    TestApp t;
+    t.press(cmdLaunchRandomGenerator);
+    const std::size_t before = t.windows.repaints.size();
+    t.press(cmdNewRandomSet);
+    EXPECT_EQ(t.windows.repaints.size(), before + 1);
+    t.paintTop();
+    const RandomNumbers& n = t.shared().randomNumbers;
+    EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
+    EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), 6U);
+}
+
+}  // namespace
+}  // namespace duzor
