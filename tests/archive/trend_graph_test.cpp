@@ -20,6 +20,15 @@ TEST(TrendWalk, StartsAtTheBaseLineAndTruncatesHalfPixels) {
               (std::vector<Point>{{7, 220}, {8, 215}, {9, 216}, {10, 212}}));
 }
 
+// Above the window the heights turn negative: -0.5 is drawn at 0, not at -1.
+TEST(TrendWalk, TruncatesTowardZeroAboveTheWindow) {
+    const DrawHistory h = plainHistory(208);  // every draw holds number 1
+    const auto walk = trendWalk(h.drawArchive(), 1, 0, 208);
+    EXPECT_EQ(walk[48], (Point{55, 4}));
+    EXPECT_EQ(walk[49], (Point{56, 0}));
+    EXPECT_EQ(walk[50], (Point{57, -5}));
+}
+
 // Every point is trunc(220 + m - 5.5 h) after m draws with h hits: no drift accumulates.
 TEST(TrendWalk, WholeHistoryFollowsTheClosedForm) {
     std::vector<std::pair<int, Draw>> hits;
