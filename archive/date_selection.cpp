@@ -1,9 +1,11 @@
-// The three date selection screens: their buttons, menus and initial selections.
+// The three date selection screens: their buttons, menus, initial selections and the
+// date panel they show.
 #include "archive/date_selection.h"
 
 #include <stdexcept>
 
 #include "app/command_ids.h"
+#include "history/date_panel.h"
 
 namespace duzor {
 namespace {
@@ -67,6 +69,16 @@ DateSelectionWindow::DateSelectionWindow(ScreenServices& services, ScreenState s
     } else {
         s.selectedDraw = state == ScreenState::frequencyChartDate ? drawCount - 1 : 0;
         s.selectionEnd = drawCount;
+    }
+}
+
+void DateSelectionWindow::paint(DrawingSurface& surface) {
+    paintDatePanel(surface, shared(), history());
+}
+
+void DateSelectionWindow::privateCommand(int command, DrawingSurface& surface) {
+    if (command == cmdRefreshDatePanel) {
+        refreshDatePanel(surface, shared(), history());
     }
 }
 

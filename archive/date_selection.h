@@ -10,6 +10,11 @@ class DateSelectionWindow final : public ScreenWindow {
   public:
     /// `state` is frequencyChartDate, entryDate or trendGraphDate.
     DateSelectionWindow(ScreenServices& services, ScreenState state);
+
+    /// The date panel, frame and contents.
+    void paint(DrawingSurface& surface) override;
+    /// cmdRefreshDatePanel redraws the panel's contents for the new selection.
+    void privateCommand(int command, DrawingSurface& surface) override;
 };
 
 }  // namespace duzor

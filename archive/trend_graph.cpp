@@ -1,9 +1,50 @@
 // The Trend Graph screen: the frequency walk of one number from a chosen draw.
 #include "archive/trend_graph.h"
 
+#include <algorithm>
+
 #include "app/command_ids.h"
+#include "history/draw_dates.h"
+#include "history/number_text.h"
 
 namespace duzor {
+namespace {
+
+constexpr Point walkStart{7, 220};
+constexpr int baseLineY = 220;
+constexpr int gridStep = 18;
+
+}  // namespace
+
+std::vector<Point> trendWalk(std::span<const Draw> archive, int testedNumber, int first, int end) {
+    // Never past the draws the archive holds, whatever the bound says.
+    const int last = std::min({first + trendMaxDraws, end, static_cast<int>(archive.size())});
+    std::vector<Point> points{walkStart};
+    points.reserve(static_cast<std::size_t>(std::max(last - first, 0)) + 1);
+    int x = walkStart.x;
+    double height = walkStart.y;
+    for (int i = std::max(first, 0); i < last; ++i) {
+        ++x;
+        height += archive[static_cast<std::size_t>(i)].contains(testedNumber) ? -4.5 : 1.0;
+        points.push_back({x, static_cast<int>(height)});
+    }
+    return points;
+}
+
+std::string trendSpanText(int first, int end) {
+    const int span = end - first;
+    if (span > trendMaxDraws) {
+        return integerText(trendMaxDraws) + "  Draws";
+    }
+    if (span == 1) {
+        return "1 Draw";
+    }
+    return integerText(span) + "  Draws";
+}
+
+int trendLastDraw(int first, int end) {
+    return end - first > trendMaxDraws ? first + trendMaxDraws - 1 : end - 1;
+}
 
 TrendGraphWindow::TrendGraphWindow(ScreenServices& services)
     : ScreenWindow(services, {"Trend Graph",
@@ -14,6 +55,43 @@ TrendGraphWindow::TrendGraphWindow(ScreenServices& services)
                                {cmdExitSecondLevel, "Exit", 423, 395, 209, 40}},
                               WindowFrame::screen}) {
     shared().screenState = ScreenState::trendGraph;
+}
+
+void TrendGraphWindow::paint(DrawingSurface& surface) {
+    const SharedState& s = shared();
+    const int first = s.selectedDraw;
+    const int end = s.selectionEnd;
+
+    surface.fillBox({1, 1}, {637, 439}, 3, colour::red);
+    surface.putText({500, 5}, "Tested Number:", colour::navy);
+    surface.putText({94, 5}, "From:", colour::navy);
+    surface.putText({111, 20}, "To:", colour::navy);
+
+    surface.putText({10, 5}, trendSpanText(first, end), colour::purple);
+    surface.putText({140, 5}, s.drawDateText, colour::purple);
+    surface.putText({140, 20},
+                    longDateText(dateOfDraw(trendLastDraw(first, end)), WeekdayGap::twoBlanks),
+                    colour::purple);
+    surface.putText({610, 5}, integerText(s.testedNumber, 2), colour::blue);
+
+    surface.drawLine({10, baseLineY}, {610, baseLineY}, solidPen(1, colour::blue));
+    surface.putText({624, 212}, "0", colour::blue);
+    for (int m = 1; m <= 9; ++m) {
+        const int offset = gridStep * m;
+        surface.drawLine({8, baseLineY + offset}, {610, baseLineY + offset},
+                         dottedPen(colour::yellow));
+        surface.drawLine({8, baseLineY - offset}, {610, baseLineY - offset},
+                         dottedPen(colour::yellow));
+        surface.putText({613, 212 - offset}, "+" + integerText(m, 2), colour::blue);
+        surface.putText({616, 212 + offset}, "-" + integerText(m, 2), colour::blue);
+    }
+
+    const std::vector<Point> walk = trendWalk(history().drawArchive(), s.testedNumber, first, end);
+    const Pen walkPen = solidPen(4, colour::red);
+    surface.moveTo(walk.front());
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+        surface.lineTo(walk[i], walkPen);
+    }
 }
 
 }  // namespace duzor

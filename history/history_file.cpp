@@ -1,18 +1,16 @@
 // The history as CSV text.
 #include "history/history_file.h"
 
-#include <chrono>
 #include <cstdio>
+
+#include "history/draw_dates.h"
 
 namespace duzor {
 
 std::string isoDateOfDraw(int index) {
-    using namespace std::chrono;
-    const sys_days first = year{1995} / February / 4;
-    const year_month_day date{first + days{7 * (index / 2) + 4 * (index % 2)}};
+    const DrawDate date = dateOfDraw(index);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+// The calendar date of a draw index (two draws a week, Saturday and Wednesday, from
+// Saturday February 4, 1995) and the date texts built from it: the long date, the
+// Trend Graph's "To:" variant, the caption with the draw count, the centred date.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace duzor {
+
+// Weekday names, index 0 Sunday .. 6 Saturday; the calendar header uses their first
+// three letters.
+inline constexpr std::array<std::string_view, 7> weekdayNames{
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// Month names, index 1..12; [0] unused.
+inline constexpr std::array<std::string_view, 13> monthNames{
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
+
+// The highest draw index a date is computed for: the draw index is a 16-bit value.
+inline constexpr int highestDatableIndex = 65535;
+
+struct DrawDate {
+    std::string_view weekdayName;  // "Saturday" or "Wednesday"
+    int month = 1;                 // 1..12
+    int day = 1;                   // 1..31
+    int year = 1995;
+    friend bool operator==(const DrawDate&, const DrawDate&) = default;
+};
+
+/// The date of draw `drawIndex` by the month walk of the program's calendar, which
+/// gives the true calendar date up to the end of February 2100. Throws
+/// std::out_of_range for an index outside 0..highestDatableIndex.
+DrawDate dateOfDraw(int drawIndex);
+
+/// The two characters of day `day` (1..31) in the day-digit text: " 4", "17".
+std::string_view dayDigits(int day);
+
+// What stands between the weekday name and the month name of a long date.
+enum class WeekdayGap { oneBlank, twoBlanks };
+
+/// "Saturday February  4, 1995": weekday, month, the day in two characters, year. With
+/// WeekdayGap::twoBlanks it is the Trend Graph's "To:" date, "Saturday  April 19, 1997".
+std::string longDateText(const DrawDate& date, WeekdayGap gap = WeekdayGap::oneBlank);
+
+/// The long date of draw `drawIndex` (what the date panel leaves in drawDateText).
+std::string drawDateText(int drawIndex);
+
+/// The long date padded with blanks to 29 characters, then " (", the draw count up to
+/// this draw and " Draw)" for index 0 or " Draws)" otherwise.
+std::string drawDateCaption(int drawIndex);
+
+/// `text` with one blank put on each side until it has at least 50 characters.
+std::string centredDateText(std::string_view text);
+
+}  // namespace duzor

@@ -1,0 +1,150 @@
+// The date selection screens: the panel they open on, and the panel redrawn at once as
+// the user walks through the history.
+#include "archive/date_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/fixtures.h"
+#include "app/command_ids.h"
+#include "history/date_panel.h"
+#include "history/draw_dates.h"
+
+namespace duzor {
+namespace {
+
+using Cell = std::pair<int, int>;
+
+// The cells boxed in red; every cell must get exactly one box.
+std::vector<Cell> redCells(const RecordingSurface& surface) {
+    std::vector<Cell> red;
+    for (int r = 1; r <= 6; ++r) {
+        for (int q = 1; q <= 7; ++q) {
+            const CalendarCell cell = calendarCell(r, q);
+            std::vector<Rgb> colours;
+            for (const DrawOp& op : surface.opsOfKind(DrawOp::Kind::box)) {
+                if (op.from == cell.boxFrom && op.to == cell.boxTo) {
+                    colours.push_back(op.pen.colour);
+                }
+            }
+            EXPECT_EQ(colours.size(), 1u) << "cell " << r << "," << q;
+            if (!colours.empty() && colours.back() == colour::red) {
+                red.emplace_back(r, q);
+            }
+        }
+    }
+    return red;
+}
+
+std::string textAt(const RecordingSurface& surface, Point at) {
+    const auto op = surface.textAt(at);
+    return op ? op->text : "<none>";
+}
+
+std::string trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// What the panel shows: the date, the month, the red cell and the first number.
+struct PanelView {
+    std::string date;
+    std::string month;
+    std::vector<Cell> red;
+    std::string firstNumber;
+    friend bool operator==(const PanelView&, const PanelView&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PanelView& v) {
+    out << v.date << " / " << v.month << " / red";
+    for (const auto& [r, q] : v.red) {
+        out << " (" << r << "," << q << ")";
+    }
+    return out << " / " << v.firstNumber;
+}
+
+PanelView viewOf(const RecordingSurface& surface) {
+    return {trimmed(textAt(surface, {320, 96})), trimmed(textAt(surface, {82, 24})),
+            redCells(surface), textAt(surface, {342, 168})};
+}
+
+RecordingSurface lastRedraw(TestApp& t) {
+    return t.windows.redraws.at(&t.app->topWindow());
+}
+
+TEST(DateSelectionScreens, OpenOnTheirInitialDraw) {
+    struct Case {
+        int launcher;
+        PanelView view;
+    };
+    // Draw 230 (3 7 9 12 13 31) is Saturday April 19, 1997; draw 0 (10 7 ...) February 4, 1995.
+    const Case cases[] = {
+        {cmdLaunchFrequencyChartDate, {"Saturday April 19, 1997", "April  1997", {{3, 7}}, "  3 "}},
+        {cmdLaunchEntryDate, {"Saturday April 19, 1997", "April  1997", {{3, 7}}, "  3 "}},
+        {cmdLaunchTrendGraphDate,
+         {"Saturday February  4, 1995", "February  1995", {{1, 7}}, " 10 "}},
+    };
+    for (const Case& c : cases) {
+        TestApp t;
+        t.press(c.launcher);
+        const RecordingSurface s = t.paintTop();
+        EXPECT_EQ(viewOf(s), c.view) << c.launcher;
+        EXPECT_EQ(s.opsOfKind(DrawOp::Kind::box).front().from, (Point{1, 1})) << "frame first";
+    }
+}
+
+TEST(DateSelectionScreens, RedBoxFollowsTheSelectionAcrossMonths) {
+    TestApp t;
+    t.press(cmdLaunchTrendGraphDate);
+    t.paintTop();
+    for (int i = 0; i < 6; ++i) {
+        t.press(cmdDrawAhead);
+    }
+    EXPECT_EQ(viewOf(lastRedraw(t)),
+              (PanelView{"Saturday February 25, 1995", "February  1995", {{4, 7}}, " 17 "}));
+    t.press(cmdDrawAhead);  // draw 7: the first of March, same weekday as February 1st
+    const PanelView march = viewOf(lastRedraw(t));
+    EXPECT_EQ(march.date, "Wednesday March  1, 1995");
+    EXPECT_EQ(march.month, "March  1995");
+    EXPECT_EQ(march.red, (std::vector<Cell>{{1, 4}}));
+    EXPECT_EQ(t.shared().drawDateCaption, "Wednesday March  1, 1995      (8 Draws)");
+    t.press(cmdDrawBack);
+    EXPECT_EQ(viewOf(lastRedraw(t)).red, (std::vector<Cell>{{4, 7}}));
+    EXPECT_EQ(textAt(lastRedraw(t), calendarCell(5, 4).textAt), "     ")
+        << "March's day 29 is overwritten";
+}
+
+TEST(DateSelectionScreens, SelectionSurvivesTheScreenOpenedFromIt) {
+    TestApp t;
+    t.press(cmdLaunchFrequencyChartDate);
+    t.press(cmdDrawBack);
+    t.press(cmdOpenSecondLevel);
+    t.press(cmdExitSecondLevel);
+    EXPECT_EQ(viewOf(t.paintTop()).date, "Wednesday April 16, 1997");
+}
+
+// The new-draw slot shows the spare row's zeros, also when the date screen is repainted
+// under the Enter New Data screen, where the archive holds no draw for it.
+TEST(DateSelectionScreens, EntryPathShowsTheSpareRow) {
+    TestApp t;
+    t.press(cmdLaunchEntryDate);
+    t.paintTop();
+    t.press(cmdDrawAhead);
+    const RecordingSurface redraw = lastRedraw(t);
+    EXPECT_EQ(trimmed(textAt(redraw, {320, 96})), "Wednesday April 23, 1997");
+    for (int j = 1; j <= 6; ++j) {
+        EXPECT_EQ(textAt(redraw, {48 * j + 294, 168}), "  0 ") << "number " << j;
+    }
+
+    t.press(cmdOpenSecondLevel);
+    ASSERT_EQ(t.shared().screenState, ScreenState::drawEntry);
+    AnalyzerWindow& dateScreen = *t.app->openWindows().at(1);
+    RecordingSurface repaint;
+    t.app->paint(dateScreen, repaint);
+    EXPECT_EQ(textAt(repaint, {342, 168}), "  0 ");
+    EXPECT_EQ(textAt(repaint, {350, 276}), "Please use Calendar to Select the Date");
+    EXPECT_EQ(t.shared().drawDateText, "Wednesday April 23, 1997");
+}
+
+}  // namespace
+}  // namespace duzor
