@@ -225,6 +225,31 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     }
 }
 
+TEST_F(HistoryStoreTest, TheProgramSetsABadFileAsideAndRunsOn) {
+    const QByteArray bad = "index,date\n";
+    writeFile(path_, bad);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
+    ASSERT_TRUE(program.waitForStarted());
+    QStringList aside;
+    for (int i = 0; i < 200 && aside.isEmpty(); ++i) {
+        program.waitForFinished(50);
+        aside = QDir(QFileInfo(path_).absolutePath())
+                    .entryList({QStringLiteral("draws.csv.unreadable-*")}, QDir::Files);
+    }
+    EXPECT_EQ(program.state(), QProcess::Running);  // showing its message
+    program.kill();
+    program.waitForFinished();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contentOf(QFileInfo(path_).absoluteDir().filePath(aside[0])), bad);
+    EXPECT_FALSE(QFileInfo::exists(path_));
+}
+
 TEST_F(HistoryStoreTest, SettingAsideNeverTakesAnExistingName) {
     writeFile(path_, "not a history");
     const QString taken = path_ + QStringLiteral(".unreadable-20240102-030405");
