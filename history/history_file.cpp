@@ -188,9 +188,9 @@ std::vector<Draw> readHistoryCsv(std::string_view text) {
         throw HistoryFileError(1, "the file is empty");
     }
     if (draws.size() < static_cast<std::size_t>(tableRows)) {
-        throw HistoryFileError(static_cast<int>(draws.size()) + 2, "the file ends after " +
-                                                   std::to_string(draws.size()) +
-                                                   " draws; a history needs at least 208");
+        throw HistoryFileError(static_cast<int>(draws.size()) + 2,
+                               "the file ends after " + std::to_string(draws.size()) +
+                                   " draws; a history needs at least 208");
     }
     return draws;
 }
