@@ -1,14 +1,13 @@
 // Program entry: command-line options, then the Qt application with the main window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QIcon>
-#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "ui/qt_history_store.h"
 #include "ui/qt_window_system.h"
 #include "ui/snapshot.h"
 
@@ -45,12 +44,8 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
         }
         return ok ? 0 : exitFailure;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        printError(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    if (const auto why = duzor::replaceFileAtomically(target, csv)) {
+        printError(QStringLiteral("cannot write %1: %2").arg(target, *why));
         return exitFailure;
     }
     return 0;
@@ -79,8 +74,13 @@ int main(int argc, char** argv) {
         QStringLiteral("export-history"),
         QStringLiteral("Write the draw history as CSV to FILE ('-' for standard output) and exit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption historyOption(
+        QStringLiteral("history"),
+        QStringLiteral("Keep the draw history in FILE instead of the data file of this user."),
+        QStringLiteral("FILE"));
     parser.addOption(snapshotOption);
     parser.addOption(exportOption);
+    parser.addOption(historyOption);
     if (!parser.parse(QApplication::arguments())) {
         printError(parser.errorText());
         std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
@@ -101,14 +101,25 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
 
-    duzor::DrawHistory history = duzor::loadInitialDrawHistory();
+    if (parser.isSet(historyOption) && parser.value(historyOption).isEmpty()) {
+        printError(QStringLiteral("--history needs a file name"));
+        return exitUsage;
+    }
+    const QString historyPath =
+        parser.isSet(historyOption) ? parser.value(historyOption) : duzor::defaultHistoryPath();
+    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
 
+    // A bad data file stops the two commands at once and stays where it is.
+    if ((parser.isSet(exportOption) || parser.isSet(snapshotOption)) && !found.problem.isEmpty()) {
+        printError(found.problem);
+        return exitFailure;
+    }
     if (parser.isSet(exportOption)) {
-        return exportHistory(parser.value(exportOption), history);
+        return exportHistory(parser.value(exportOption), found.history);
     }
     if (parser.isSet(snapshotOption)) {
         QString error;
-        if (!duzor::writeSnapshots(parser.value(snapshotOption), history, error)) {
+        if (!duzor::writeSnapshots(parser.value(snapshotOption), found.history, error)) {
             printError(error);
             return exitFailure;
         }
@@ -118,10 +129,16 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
     duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
                                        duzor::HostVisibility::onScreen);
-    duzor::AnalyzerApp app(windowSystem, std::move(history));
+    duzor::QtHistoryStore store(historyPath);
+    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
+    app.setHistoryKeeper(&store);
     windowSystem.setEvents(&app);
     if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing
+        return 0;  // another instance runs: end at once, showing nothing, touching no file
+    }
+    if (!found.problem.isEmpty()) {
+        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
+                                 duzor::setBadFileAside(store, found.problem).toStdString());
     }
     return QApplication::exec();
 }

@@ -112,6 +112,14 @@ void AnalyzerApp::sendCommand(AnalyzerWindow& window, int command) {
 }
 
 void AnalyzerApp::commitEntry(int row, const Draw& draw) {
+    if (row == spareRow && history_.drawCount() >= maxDrawCount) {
+        // The calendar cannot date a draw after December 30, 2099: refuse it rather
+        // than let the store's check end the program.
+        windowSystem_.showMessage(topWindow(), "Duzor 6/33 Analyzer",
+                                  "The calendar ends with Wednesday December 30, 2099: no "
+                                  "further draw can be entered.");
+        return;
+    }
     if (history_.commit(row, draw) == CommitKind::newDraw &&
         shared_.screenState == ScreenState::drawEntry) {
         // The entry date screen follows the grown history: the committed draw is now the

@@ -1,13 +1,58 @@
 #pragma once
-// The Enter New Data screen: setting the six numbers of a draw with the mouse.
+// The Enter New Data screen (state 13): the six numbers of one draw set with the mouse
+// on a grid of the 33 numbers, shown in six slots with a line that says whether the
+// set is complete, and committed to the history by "Save New Data and Exit".
+
+#include <array>
+#include <cstdint>
 
 #include "app/window_types.h"
 
 namespace duzor {
 
+// The six slots 1..6 (entryNumbers[j - 1]); 0 is an empty slot.
+using EntryNumbers = std::array<std::uint8_t, numbersPerDraw>;
+
+/// The number of the grid cell that a press at (x, y) toggles, or 0 when none does.
+int entryNumberAt(int x, int y);
+
+/// The red mark of a chosen number v: the corners of its box in the grid.
+struct EntryMark {
+    Point from;
+    Point to;
+};
+EntryMark entryMarkOf(int number);
+
+struct EntryToggle {
+    EntryNumbers slots{};
+    int deselected = 0;  // the number whose mark is to be erased, or 0
+};
+
+/// A press at (x, y) on the grid: the number there leaves its slot when it is chosen,
+/// otherwise it takes the first empty slot (none when six are chosen); then the slots
+/// are sorted ascending. Nothing changes, not even the order, off the grid's numbers.
+EntryToggle toggleEntryNumber(const EntryNumbers& slots, int x, int y);
+
+/// True when no slot is empty: the set can be saved.
+bool isValidEntry(const EntryNumbers& slots);
+
+/// The slots, their marks in the grid and the validity line.
+void showEntry(DrawingSurface& surface, const EntryNumbers& slots);
+
 class DrawEntryWindow final : public ScreenWindow {
   public:
     explicit DrawEntryWindow(ScreenServices& services);
+
+    void paint(DrawingSurface& surface) override;
+    bool handleOwnCommand(int command) override;
+    void leftButtonDown(Point at) override;
+    void privateCommand(int command, DrawingSurface& surface) override;
+
+    const EntryNumbers& entryNumbers() const { return entryNumbers_; }
+    bool entryValid() const { return isValidEntry(entryNumbers_); }
+
+  private:
+    EntryNumbers entryNumbers_{};
 };
 
 }  // namespace duzor

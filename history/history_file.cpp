@@ -1,6 +1,7 @@
-// The history as CSV text.
+// The history as CSV text: the writer and the checking reader.
 #include "history/history_file.h"
 
+#include <array>
 #include <cstdio>
 
 #include "history/draw_dates.h"
@@ -31,6 +32,169 @@ std::string historyToCsv(const DrawHistory& history) {
         csv += '\n';
     }
     return csv;
+}
+
+HistoryFileError::HistoryFileError(int line, const std::string& problem)
+    : std::runtime_error("line " + std::to_string(line) + ": " + problem),
+      line_(line),
+      problem_(problem) {}
+
+namespace {
+
+constexpr int fieldsPerLine = 2 + numbersPerDraw;
+// Any value above every valid one reads as this, so no digit string can overflow.
+constexpr int tooLarge = 1'000'000;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A non-empty string of decimal digits, saturated at tooLarge; -1 when it is not one.
+int unsignedValue(std::string_view field) {
+    if (field.empty()) {
+        return -1;
+    }
+    int value = 0;
+    for (const char c : field) {
+        if (!isDigit(c)) {
+            return -1;
+        }
+        value = value >= tooLarge ? tooLarge : value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool isIsoDateForm(std::string_view field) {
+    if (field.size() != 10 || field[4] != '-' || field[7] != '-') {
+        return false;
+    }
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!isDigit(field[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A field quoted in a message: short, printable ASCII only.
+std::string quoted(std::string_view field) {
+    constexpr std::size_t shown = 24;
+    std::string text = "\"";
+    for (const char c : field.substr(0, shown)) {
+        text += c >= ' ' && c <= '~' ? c : '?';
+    }
+    text += field.size() > shown ? "...\"" : "\"";
+    return text;
+}
+
+// Splits at ','; false when the line has another number of fields.
+bool splitFields(std::string_view line, std::array<std::string_view, fieldsPerLine>& fields) {
+    std::size_t n = 0;
+    while (true) {
+        const std::size_t comma = line.find(',');
+        if (n == fields.size()) {
+            return false;
+        }
+        fields[n++] = line.substr(0, comma);
+        if (comma == std::string_view::npos) {
+            return n == fields.size();
+        }
+        line.remove_prefix(comma + 1);
+    }
+}
+
+Draw drawOfLine(std::string_view line, int lineNumber, int index) {
+    auto fail = [lineNumber](const std::string& problem) {
+        throw HistoryFileError(lineNumber, problem);
+    };
+    std::array<std::string_view, fieldsPerLine> fields;
+    std::array<int, numbersPerDraw> numbers{};
+    bool wellFormed = splitFields(line, fields) && unsignedValue(fields[0]) >= 0;
+    for (int j = 0; wellFormed && j < numbersPerDraw; ++j) {
+        numbers[static_cast<std::size_t>(j)] =
+            unsignedValue(fields[static_cast<std::size_t>(2 + j)]);
+        wellFormed = numbers[static_cast<std::size_t>(j)] >= 0;
+    }
+    if (!wellFormed) {
+        fail("not an index, a date and six numbers separated by commas");
+    }
+    if (const int given = unsignedValue(fields[0]); given != index) {
+        fail("index " + (given >= tooLarge ? quoted(fields[0]) : std::to_string(given)) +
+             " where " + std::to_string(index) + " was expected");
+    }
+    if (!isIsoDateForm(fields[1])) {
+        fail("the date " + quoted(fields[1]) + " is not written YYYY-MM-DD");
+    }
+    if (const std::string date = isoDateOfDraw(index); fields[1] != date) {
+        fail(std::string(fields[1]) + " is not the date of draw " + std::to_string(index) + " (" +
+             date + ")");
+    }
+    Draw draw;
+    std::array<bool, highestNumber + 1> seen{};
+    for (std::size_t j = 0; j < numbers.size(); ++j) {
+        const int n = numbers[j];
+        if (n < lowestNumber || n > highestNumber) {
+            fail("number " + (n >= tooLarge ? quoted(fields[2 + j]) : std::to_string(n)) +
+                 " is outside 1..33");
+        }
+        if (seen[static_cast<std::size_t>(n)]) {
+            fail("number " + std::to_string(n) + " appears twice in one draw");
+        }
+        seen[static_cast<std::size_t>(n)] = true;
+        draw.numbers[j] = static_cast<std::uint8_t>(n);
+    }
+    return draw;
+}
+
+}  // namespace
+
+std::vector<Draw> readHistoryCsv(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    std::vector<Draw> draws;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        ++lineNumber;
+        if (line.empty() && lineNumber > 1 &&
+            text.find_first_not_of("\r\n") == std::string_view::npos) {
+            break;  // blank lines after the last draw, as an editor may leave them
+        }
+        if (lineNumber == 1) {
+            if (line != historyCsvHeader) {
+                throw HistoryFileError(
+                    1, "the first line is not \"" + std::string(historyCsvHeader) + "\"");
+            }
+            continue;
+        }
+        const int index = lineNumber - 2;
+        if (index >= maxDrawCount) {
+            throw HistoryFileError(lineNumber, "more than " + std::to_string(maxDrawCount) +
+                                                   " draws: the calendar ends with December "
+                                                   "2099");
+        }
+        draws.push_back(drawOfLine(line, lineNumber, index));
+    }
+    if (lineNumber == 0) {
+        throw HistoryFileError(1, "the file is empty");
+    }
+    if (draws.size() < static_cast<std::size_t>(tableRows)) {
+        throw HistoryFileError(static_cast<int>(draws.size()) + 2,
+                               "the file ends after " + std::to_string(draws.size()) +
+                                   " draws; a history needs at least 208");
+    }
+    return draws;
+}
+
+DrawHistory historyFromCsv(std::string_view text) {
+    return loadDrawHistory(recordsOfArchive(readHistoryCsv(text)));
 }
 
 }  // namespace duzor

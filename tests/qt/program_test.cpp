@@ -22,6 +22,8 @@ QProcessEnvironment testEnvironment(const QString& runtimeDir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    // No data file of the user's own: every run starts on the built-in history.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), runtimeDir);
     return env;
 }
 

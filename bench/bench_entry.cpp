@@ -1,0 +1,105 @@
+// Benchmarks of draw entry: the Enter New Data screen's paint and its 11118 redraw, and
+// the history file: the CSV written at every save, the read at start-up, a file write.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/command_ids.h"
+#include "archive/draw_entry.h"
+#include "history/history_file.h"
+#include "ui/recording_surface.h"
+
+namespace duzor {
+namespace {
+
+// Just enough of the application for a screen to paint and take clicks.
+class BenchServices final : public ScreenServices {
+  public:
+    BenchServices() {
+        shared_.entryRow = tableRows;
+        shared_.drawDateText = "Saturday April 19, 1997";
+    }
+    const DrawHistory& history() const override { return history_; }
+    SharedState& shared() override { return shared_; }
+    void requestRepaint(AnalyzerWindow&) override {}
+    void sendPrivateCommand(int) override {}
+    void sendCommand(AnalyzerWindow&, int) override {}
+    void commitEntry(int, const Draw&) override {}
+
+  private:
+    DrawHistory history_ = loadInitialDrawHistory();
+    SharedState shared_;
+};
+
+void entryScreenPaint(benchmark::State& state) {
+    BenchServices services;
+    DrawEntryWindow window(services);
+    RecordingSurface surface;
+    for (auto _ : state) {
+        surface.clear();
+        window.paint(surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+BENCHMARK(entryScreenPaint);
+
+// Each press toggles 17 out or back in: the deselect with its erase, then the select.
+void entryToggleRedraw(benchmark::State& state) {
+    BenchServices services;
+    DrawEntryWindow window(services);
+    const EntryMark mark = entryMarkOf(17);
+    services.shared().clickX = mark.from.x;
+    services.shared().clickY = mark.from.y;
+    RecordingSurface surface;
+    for (auto _ : state) {
+        surface.clear();
+        window.privateCommand(cmdToggleEntryNumber, surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+BENCHMARK(entryToggleRedraw);
+
+void historyCsvOf231Draws(benchmark::State& state) {
+    const DrawHistory history = loadInitialDrawHistory();
+    for (auto _ : state) {
+        std::string csv = historyToCsv(history);
+        benchmark::DoNotOptimize(csv.data());
+    }
+}
+BENCHMARK(historyCsvOf231Draws);
+
+// The save's file work without Qt: written beside, flushed, renamed over.
+void historyFileSaveOf231Draws(benchmark::State& state) {
+    const DrawHistory history = loadInitialDrawHistory();
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto target = dir / "duzor-bench-draws.csv";
+    const auto beside = dir / "duzor-bench-draws.csv.new";
+    for (auto _ : state) {
+        const std::string csv = historyToCsv(history);
+        std::FILE* file = std::fopen(beside.c_str(), "wb");
+        if (file == nullptr) {
+            state.SkipWithError("cannot write in the temporary folder");
+            break;
+        }
+        std::fwrite(csv.data(), 1, csv.size(), file);
+        std::fflush(file);
+        std::fclose(file);
+        std::filesystem::rename(beside, target);
+    }
+    std::filesystem::remove(target);
+}
+BENCHMARK(historyFileSaveOf231Draws);
+
+void historyReadOfDraws(benchmark::State& state) {
+    std::vector<Draw> archive(static_cast<std::size_t>(state.range(0)), Draw{{1, 2, 3, 4, 5, 6}});
+    const std::string csv = historyToCsv(loadDrawHistory(recordsOfArchive(archive)));
+    for (auto _ : state) {
+        DrawHistory history = historyFromCsv(csv);
+        benchmark::DoNotOptimize(history.drawCount());
+    }
+}
+BENCHMARK(historyReadOfDraws)->Arg(231)->Arg(maxDrawCount);
+
+}  // namespace
+}  // namespace duzor
