@@ -33,10 +33,9 @@ QFont programFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    // 12 pixels gives digits 8 pixels wide; slightly tightened so that the longest
-    // texts of the layouts stay inside their frames as they do in the system font.
-    font.setPixelSize(12);
-    font.setLetterSpacing(QFont::PercentageSpacing, 96);
+    // 11 pixels, fully hinted, gives digits 8 pixels wide and keeps the longest texts
+    // of the layouts inside the room they have in the system font.
+    font.setPixelSize(11);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
