@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("duzor-analyzer"));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Plain bevelled grey buttons and menus, the same on every desktop.
+    QApplication::setStyle(QStringLiteral("Windows"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
