@@ -1,16 +1,111 @@
 // The Conjunction Analyzer screen: how often each number came up with a chosen number.
 #include "analyses/conjunction_analyzer.h"
 
-#include "app/command_ids.h"
+#include <algorithm>
+
+#include "analyses/frequency_analyzer.h"
+#include "history/number_text.h"
 
 namespace duzor {
+namespace {
+
+// clickX holds this when there is no click to apply.
+constexpr int noClick = 1000;
+
+}  // namespace
+
+ConjunctionCounts conjunctionCounts(const DrawHistory& history, TimePeriod period, int chosen) {
+    ConjunctionCounts result;
+    const auto& table = history.twoYearTable();
+    for (int row = periodFirstRow[static_cast<std::size_t>(period)]; row <= tableRows; ++row) {
+        const Draw& draw = table[static_cast<std::size_t>(row)];
+        if (draw.contains(chosen)) {
+            countDraw(result.counts, draw);
+        }
+    }
+    auto& own = result.counts[static_cast<std::size_t>(chosen)];
+    result.drawnTimes = own;
+    own = 0;
+    return result;
+}
+
+bool clickAccepted(Point at) {
+    return at.x >= 55 && at.x <= 615 && at.y >= 31 && at.y <= 392;
+}
+
+int numberAtClickX(int x) {
+    if (x < 55 || x > 615) {
+        return 0;
+    }
+    return (x - 55) / 17 + 1;
+}
+
+NumberBarChart conjunctionChartLayout(int testedNumber) {
+    NumberBarChart chart;
+    chart.numbersTaken = {testedNumber};
+    chart.labelColour = colour::maroon;
+    chart.highlightedNumber = testedNumber;
+    chart.highlightColour = colour::yellow;
+    chart.scaleRule = {317, ScaleKind::integer, 1};
+    chart.tickLimit = 360;
+    chart.drawLimit = 340;
+    chart.minorTicks = MinorTicks::off;
+    chart.longTickStartX = 36;
+    chart.longTickEndX = 40;
+    chart.labelWidth = 3;
+    chart.labelX = 8;
+    chart.minimumLabelY = 348;
+    chart.tickLabelColour = colour::purple;
+    chart.barColour = colour::navy;
+    chart.guideStartX = 44;
+    return chart;
+}
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(ScreenServices& services)
     : ScreenWindow(services, {"Conjunction Analyzer", ScreenState::conjunctionAnalyzer, "menu3",
                               periodButtonRow(), WindowFrame::screen}) {
     shared().screenState = ScreenState::conjunctionAnalyzer;
     shared().selectedPeriod = 1;
-    shared().clickX = 1000;
+    shared().clickX = noClick;
+}
+
+void ConjunctionAnalyzerWindow::leftButtonDown(Point at) {
+    shared().clickX = at.x;
+    shared().clickY = at.y;
+    if (clickAccepted(at)) {
+        services().requestRepaint(*this);
+    } else {
+        shared().clickX = noClick;
+    }
+}
+
+void ConjunctionAnalyzerWindow::paint(DrawingSurface& surface) {
+    SharedState& state = shared();
+    // The last accepted click chooses the number again on every paint.
+    if (const int clicked = numberAtClickX(state.clickX); clicked != 0) {
+        state.testedNumber = clicked;
+    }
+    // The handlers keep both in range; the clamps only guard the tables.
+    const int tested = std::clamp(state.testedNumber, lowestNumber, highestNumber);
+    const TimePeriod period = std::clamp(state.selectedPeriod, 1, periodCount);
+    const NumberBarChart chart = conjunctionChartLayout(tested);
+
+    chart.drawFrame(surface);
+    chart.drawHorizontalAxis(surface);
+    chart.drawNumberLabels(surface);
+    chart.drawVerticalAxis(surface);
+    surface.putText({230, 5}, periodCaption(period), colour::maroon);
+
+    const ConjunctionCounts counted = conjunctionCounts(history(), period, tested);
+    surface.putText({480, 5}, integerText(tested, 2), colour::yellow);
+    surface.putText({558, 5}, integerText(counted.drawnTimes, 3), colour::yellow);
+    surface.putText({420, 5}, "Number:", colour::purple);
+    surface.putText({510, 5}, "Drawn:", colour::purple);
+    surface.putText({590, 5}, counted.drawnTimes == 1 ? "Time" : "Times", colour::purple);
+
+    const ChartScale scale = chart.scaleOf(counted.counts);
+    chart.drawValueAxis(surface, scale);
+    chart.drawBars(surface, counted.counts, scale);
 }
 
 }  // namespace duzor

@@ -1,13 +1,35 @@
 #pragma once
 // The Conjunction Analyzer screen: how often each number came up with a chosen number.
 
+#include "analyses/number_bar_chart.h"
 #include "app/window_types.h"
 
 namespace duzor {
 
+struct ConjunctionCounts {
+    NumberCounts counts{};  // draws holding both n and the chosen number; 0 for the chosen
+    int drawnTimes = 0;     // draws holding the chosen number
+};
+
+/// The counts over the two-year-table rows of `period` (1..5) for the chosen number.
+ConjunctionCounts conjunctionCounts(const DrawHistory& history, TimePeriod period, int chosen);
+
+/// True for a click inside the area that chooses a number: 55..615 by 31..392.
+bool clickAccepted(Point at);
+
+/// The number whose column holds x (number n owns 17n + 38 .. 17n + 54); 0 for an x
+/// outside the columns of 1..33 (55..615).
+int numberAtClickX(int x);
+
+/// This screen's chart parameters for the chosen number.
+NumberBarChart conjunctionChartLayout(int testedNumber);
+
 class ConjunctionAnalyzerWindow final : public ScreenWindow {
   public:
     explicit ConjunctionAnalyzerWindow(ScreenServices& services);
+    void paint(DrawingSurface& surface) override;
+    /// Records the click; an accepted one repaints, any other sets clickX back to 1000.
+    void leftButtonDown(Point at) override;
 };
 
 }  // namespace duzor

@@ -1,15 +1,48 @@
 // The Frequency Analyzer screen: how often each number was drawn in a recent period.
 #include "analyses/frequency_analyzer.h"
 
-#include "app/command_ids.h"
+#include <algorithm>
+#include <array>
 
 namespace duzor {
+
+NumberCounts periodCounts(const DrawHistory& history, TimePeriod period) {
+    NumberCounts counts{};
+    const auto& table = history.twoYearTable();
+    for (int row = periodFirstRow[static_cast<std::size_t>(period)]; row <= tableRows; ++row) {
+        countDraw(counts, table[static_cast<std::size_t>(row)]);
+    }
+    return counts;
+}
+
+std::string_view periodCaption(TimePeriod period) {
+    static constexpr std::array<std::string_view, periodCount + 1> captions{
+        "",
+        "Past 2 Years - 208 Draws",
+        "Past Year - 104 Draws",
+        "Past 6 Months - 52 Draws",
+        "Past 3 Months - 26 Draws",
+        "Past 6 Weeks - 12 Draws"};
+    return captions[static_cast<std::size_t>(period)];
+}
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(ScreenServices& services)
     : ScreenWindow(services, {"Frequency Analyzer", ScreenState::frequencyAnalyzer, "menu1",
                               periodButtonRow(), WindowFrame::screen}) {
     shared().screenState = ScreenState::frequencyAnalyzer;
     shared().selectedPeriod = 1;
+}
+
+void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) {
+    const NumberBarChart chart;  // the defaults are this screen's parameters
+    // The period buttons keep the period in 1..5; the clamp only guards the tables.
+    const TimePeriod period = std::clamp(shared().selectedPeriod, 1, periodCount);
+    chart.drawFrameAndAxes(surface);
+    surface.putText({450, 5}, periodCaption(period), colour::maroon);
+    const NumberCounts counts = periodCounts(history(), period);
+    const ChartScale scale = chart.scaleOf(counts);
+    chart.drawValueAxis(surface, scale);
+    chart.drawBars(surface, counts, scale);
 }
 
 }  // namespace duzor

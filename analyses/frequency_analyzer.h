@@ -1,13 +1,24 @@
 #pragma once
 // The Frequency Analyzer screen: how often each number was drawn in a recent period.
 
+#include <string_view>
+
+#include "analyses/number_bar_chart.h"
 #include "app/window_types.h"
 
 namespace duzor {
 
+/// The counts of the numbers in the two-year-table rows of `period` (1..5), that is rows
+/// periodFirstRow[period]..208.
+NumberCounts periodCounts(const DrawHistory& history, TimePeriod period);
+
+/// The caption of `period` (1..5), "Past 2 Years - 208 Draws" .. "Past 6 Weeks - 12 Draws".
+std::string_view periodCaption(TimePeriod period);
+
 class FrequencyAnalyzerWindow final : public ScreenWindow {
   public:
     explicit FrequencyAnalyzerWindow(ScreenServices& services);
+    void paint(DrawingSurface& surface) override;
 };
 
 }  // namespace duzor

@@ -1,9 +1,38 @@
 // The Frequency Chart screen: the number counts of the whole history up to a chosen draw.
 #include "archive/frequency_chart.h"
 
+#include <algorithm>
+
 #include "app/command_ids.h"
 
 namespace duzor {
+
+NumberCounts archiveCounts(const DrawHistory& history, int lastDraw) {
+    NumberCounts counts{};
+    const auto archive = history.drawArchive();
+    const int last = std::min(lastDraw, static_cast<int>(archive.size()) - 1);
+    for (int i = 0; i <= last; ++i) {
+        countDraw(counts, archive[static_cast<std::size_t>(i)]);
+    }
+    return counts;
+}
+
+NumberBarChart frequencyChartLayout() {
+    NumberBarChart chart;
+    chart.scaleRule = {331, ScaleKind::real, 0.1};
+    chart.tickLimit = 350;
+    chart.drawLimit = 335;
+    chart.minorTicks = MinorTicks::on;
+    chart.longTickStartX = 35;
+    chart.longTickEndX = 39;
+    chart.labelWidth = 4;
+    chart.labelX = 3;
+    chart.minimumLabelY = 355;
+    chart.tickLabelColour = colour::purple;
+    chart.barColour = colour::purple;
+    chart.guideStartX = 41;
+    return chart;
+}
 
 FrequencyChartWindow::FrequencyChartWindow(ScreenServices& services)
     : ScreenWindow(services, {"Frequency Chart",
@@ -12,6 +41,25 @@ FrequencyChartWindow::FrequencyChartWindow(ScreenServices& services)
                               {{cmdExitSecondLevel, "Exit", 433, 396, 200, 40}},
                               WindowFrame::screen}) {
     shared().screenState = ScreenState::frequencyChart;
+}
+
+void FrequencyChartWindow::paint(DrawingSurface& surface) {
+    const NumberBarChart chart = frequencyChartLayout();
+    chart.drawFrame(surface);
+    chart.drawHorizontalAxis(surface);
+    chart.drawNumberLabels(surface);
+
+    surface.putText({50, 5}, "Number of Times Numbers Drawn", colour::navy);
+    surface.putText({5, 395}, "From:", colour::navy);
+    surface.putText({22, 415}, "To:", colour::navy);
+    surface.putText({51, 395}, "Saturday February 4, 1995", colour::blue);
+    surface.putText({51, 415}, shared().drawDateCaption, colour::blue);
+
+    chart.drawVerticalAxis(surface);
+    const NumberCounts counts = archiveCounts(history(), shared().selectedDraw);
+    const ChartScale scale = chart.scaleOf(counts);
+    chart.drawValueAxis(surface, scale);
+    chart.drawBars(surface, counts, scale);
 }
 
 }  // namespace duzor

@@ -1,13 +1,22 @@
 #pragma once
 // The Frequency Chart screen: the number counts of the whole history up to a chosen draw.
 
+#include "analyses/number_bar_chart.h"
 #include "app/window_types.h"
 
 namespace duzor {
 
+/// The counts of the numbers in draws 0..lastDraw of the archive; nothing for a negative
+/// lastDraw, and never past the last draw of the archive.
+NumberCounts archiveCounts(const DrawHistory& history, int lastDraw);
+
+/// This screen's chart parameters: a real scale of at least 0.1, labels 4 wide.
+NumberBarChart frequencyChartLayout();
+
 class FrequencyChartWindow final : public ScreenWindow {
   public:
     explicit FrequencyChartWindow(ScreenServices& services);
+    void paint(DrawingSurface& surface) override;
 };
 
 }  // namespace duzor
