@@ -6,40 +6,18 @@
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
 #include "archive/frequency_chart.h"
-#include "ui/recording_surface.h"
+#include "bench/bench_support.h"
 
 namespace duzor {
 namespace {
 
-// The services a screen needs to paint, without a window system.
-class PaintServices final : public ScreenServices {
-  public:
-    PaintServices() {
-        state_.testedNumber = 1;
-        state_.selectedDraw = history_.drawCount() - 1;
-        state_.drawDateCaption = "Saturday April 19, 1997       (231 Draws)";
-    }
-    const DrawHistory& history() const override { return history_; }
-    SharedState& shared() override { return state_; }
-    void requestRepaint(AnalyzerWindow&) override {}
-    void sendPrivateCommand(int) override {}
-    void sendCommand(AnalyzerWindow&, int) override {}
-    void commitEntry(int, const Draw&) override {}
-
-  private:
-    DrawHistory history_ = loadInitialDrawHistory();
-    SharedState state_;
-};
-
 template <typename Screen>
 void paintScreen(benchmark::State& state) {
-    PaintServices services;
+    BenchServices services;
+    services.shared().selectedDraw = services.history().drawCount() - 1;
+    services.shared().drawDateCaption = "Saturday April 19, 1997       (231 Draws)";
     Screen screen(services);
-    for (auto _ : state) {
-        RecordingSurface surface;
-        screen.paint(surface);
-        benchmark::DoNotOptimize(surface.ops().size());
-    }
+    paintLoop(state, screen);
 }
 BENCHMARK(paintScreen<FrequencyAnalyzerWindow>)->Name("paintFrequencyAnalyzer");
 BENCHMARK(paintScreen<ConjunctionAnalyzerWindow>)->Name("paintConjunctionAnalyzer");

@@ -5,29 +5,11 @@
 #include "app/command_ids.h"
 #include "archive/date_selection.h"
 #include "archive/trend_graph.h"
+#include "bench/bench_support.h"
 #include "history/draw_history.h"
-#include "ui/recording_surface.h"
 
 namespace duzor {
 namespace {
-
-// The services a screen needs to paint: a history and the shared state, nothing else.
-class PaintServices final : public ScreenServices {
-  public:
-    explicit PaintServices(DrawHistory history) : history_(std::move(history)) {
-        shared_.testedNumber = 1;
-    }
-    const DrawHistory& history() const override { return history_; }
-    SharedState& shared() override { return shared_; }
-    void requestRepaint(AnalyzerWindow&) override {}
-    void sendPrivateCommand(int) override {}
-    void sendCommand(AnalyzerWindow&, int) override {}
-    void commitEntry(int, const Draw&) override {}
-
-  private:
-    DrawHistory history_;
-    SharedState shared_;
-};
 
 // A history as long as the calendar can date, every 11th draw holding number 1.
 DrawHistory longHistory() {
@@ -39,14 +21,9 @@ DrawHistory longHistory() {
 }
 
 void dateScreenPaint(benchmark::State& state) {
-    PaintServices services(loadInitialDrawHistory());
+    BenchServices services(loadInitialDrawHistory());
     DateSelectionWindow window(services, static_cast<ScreenState>(state.range(0)));
-    RecordingSurface surface;
-    for (auto _ : state) {
-        surface.clear();
-        window.paint(surface);
-        benchmark::DoNotOptimize(surface.ops().data());
-    }
+    paintLoop(state, window);
 }
 BENCHMARK(dateScreenPaint)
     ->Arg(stateNumber(ScreenState::frequencyChartDate))
@@ -54,7 +31,7 @@ BENCHMARK(dateScreenPaint)
     ->Arg(stateNumber(ScreenState::trendGraphDate));
 
 void datePanelRedraw(benchmark::State& state) {
-    PaintServices services(loadInitialDrawHistory());
+    BenchServices services(loadInitialDrawHistory());
     DateSelectionWindow window(services, ScreenState::frequencyChartDate);
     RecordingSurface surface;
     int draw = 0;
@@ -69,7 +46,7 @@ void datePanelRedraw(benchmark::State& state) {
 BENCHMARK(datePanelRedraw);
 
 void trendGraphPaint(benchmark::State& state) {
-    PaintServices services(longHistory());
+    BenchServices services(longHistory());
     DateSelectionWindow dateScreen(services, ScreenState::trendGraphDate);
     RecordingSurface surface;
     dateScreen.paint(surface);

@@ -7,46 +7,30 @@
 
 #include "app/command_ids.h"
 #include "archive/draw_entry.h"
+#include "bench/bench_support.h"
 #include "history/history_file.h"
-#include "ui/recording_surface.h"
 
 namespace duzor {
 namespace {
 
-// Just enough of the application for a screen to paint and take clicks.
-class BenchServices final : public ScreenServices {
-  public:
-    BenchServices() {
-        shared_.entryRow = tableRows;
-        shared_.drawDateText = "Saturday April 19, 1997";
-    }
-    const DrawHistory& history() const override { return history_; }
-    SharedState& shared() override { return shared_; }
-    void requestRepaint(AnalyzerWindow&) override {}
-    void sendPrivateCommand(int) override {}
-    void sendCommand(AnalyzerWindow&, int) override {}
-    void commitEntry(int, const Draw&) override {}
-
-  private:
-    DrawHistory history_ = loadInitialDrawHistory();
-    SharedState shared_;
-};
+// The entry screen opened on the last entered draw.
+BenchServices entryServices() {
+    BenchServices services;
+    services.shared().entryRow = tableRows;
+    services.shared().drawDateText = "Saturday April 19, 1997";
+    return services;
+}
 
 void entryScreenPaint(benchmark::State& state) {
-    BenchServices services;
+    BenchServices services = entryServices();
     DrawEntryWindow window(services);
-    RecordingSurface surface;
-    for (auto _ : state) {
-        surface.clear();
-        window.paint(surface);
-        benchmark::DoNotOptimize(surface.ops().data());
-    }
+    paintLoop(state, window);
 }
 BENCHMARK(entryScreenPaint);
 
 // Each press toggles 17 out or back in: the deselect with its erase, then the select.
 void entryToggleRedraw(benchmark::State& state) {
-    BenchServices services;
+    BenchServices services = entryServices();
     DrawEntryWindow window(services);
     const EntryMark mark = entryMarkOf(17);
     services.shared().clickX = mark.from.x;

@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
+#include "bench/bench_support.h"
 #include "history/draw_history.h"
 #include "history/initial_draws.h"
-#include "ui/recording_surface.h"
 
 namespace duzor {
 namespace {
@@ -28,30 +28,10 @@ void loadLargeHistory(benchmark::State& state) {
 }
 BENCHMARK(loadLargeHistory);
 
-// The main window's paint: one bitmap copy.
-class NoServices final : public ScreenServices {
-  public:
-    const DrawHistory& history() const override { return history_; }
-    SharedState& shared() override { return shared_; }
-    void requestRepaint(AnalyzerWindow&) override {}
-    void sendPrivateCommand(int) override {}
-    void sendCommand(AnalyzerWindow&, int) override {}
-    void commitEntry(int, const Draw&) override {}
-
-  private:
-    DrawHistory history_ = loadInitialDrawHistory();
-    SharedState shared_;
-};
-
 void mainWindowPaint(benchmark::State& state) {
-    NoServices services;
+    BenchServices services;
     MainWindow window(services);
-    RecordingSurface surface;
-    for (auto _ : state) {
-        surface.clear();
-        window.paint(surface);
-        benchmark::DoNotOptimize(surface.ops().data());
-    }
+    paintLoop(state, window);
 }
 BENCHMARK(mainWindowPaint);
 

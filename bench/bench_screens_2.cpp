@@ -8,41 +8,24 @@
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_habit.h"
 #include "app/command_ids.h"
-#include "ui/recording_surface.h"
+#include "bench/bench_support.h"
 
 namespace duzor {
 namespace {
 
-// Screen services over the built-in history; repaints and private commands go nowhere,
-// the benchmarks call the redraws themselves.
-class BenchServices final : public ScreenServices {
-  public:
-    BenchServices() {
-        shared_.testedNumber = 7;
-        shared_.randomNumbers = {33, 4, 17, 9, 1, 25};
-    }
-    const DrawHistory& history() const override { return history_; }
-    SharedState& shared() override { return shared_; }
-    void requestRepaint(AnalyzerWindow&) override {}
-    void sendPrivateCommand(int) override {}
-    void sendCommand(AnalyzerWindow&, int) override {}
-    void commitEntry(int, const Draw&) override {}
-
-  private:
-    DrawHistory history_ = loadInitialDrawHistory();
-    SharedState shared_;
-};
+// The services of these screens: number 7 under test, the worked example's random set.
+BenchServices screenServices() {
+    BenchServices services;
+    services.shared().testedNumber = 7;
+    services.shared().randomNumbers = {33, 4, 17, 9, 1, 25};
+    return services;
+}
 
 template <typename Window>
 void paintScreen(benchmark::State& state) {
-    BenchServices services;
+    BenchServices services = screenServices();
     Window window(services);
-    RecordingSurface surface;
-    for (auto _ : state) {
-        surface.clear();
-        window.paint(surface);
-        benchmark::DoNotOptimize(surface.ops().data());
-    }
+    paintLoop(state, window);
 }
 BENCHMARK(paintScreen<RegressionAnalyzerWindow>)->Name("paintRegressionAnalyzer");
 BENCHMARK(paintScreen<PatternsWindow>)->Name("paintPatterns");
@@ -51,7 +34,7 @@ BENCHMARK(paintScreen<RandomGeneratorWindow>)->Name("paintRandomGenerator");
 
 // The click redraw of Patterns (11116): a click on the band of 23, then the map.
 void redrawPatternMap(benchmark::State& state) {
-    BenchServices services;
+    BenchServices services = screenServices();
     PatternsWindow window(services);
     RecordingSurface surface;
     for (auto _ : state) {
@@ -65,7 +48,7 @@ BENCHMARK(redrawPatternMap);
 
 // The table redraw of the Skipping Habit Table (11117) for every draw since the first.
 void redrawSkippingTable(benchmark::State& state) {
-    BenchServices services;
+    BenchServices services = screenServices();
     SkippingHabitWindow window(services);
     services.shared().selectedPeriod = sinceFirstDrawPeriod;
     RecordingSurface surface;

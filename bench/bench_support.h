@@ -1,0 +1,40 @@
+#pragma once
+// What the benchmarks share: screen services without a window system (repaints and
+// private commands go nowhere; a benchmark calls the redraws itself) and the paint loop.
+
+#include <benchmark/benchmark.h>
+
+#include "app/window_types.h"
+#include "ui/recording_surface.h"
+
+namespace duzor {
+
+class BenchServices final : public ScreenServices {
+  public:
+    explicit BenchServices(DrawHistory history = loadInitialDrawHistory())
+        : history_(std::move(history)) {
+        shared_.testedNumber = 1;
+    }
+    const DrawHistory& history() const override { return history_; }
+    SharedState& shared() override { return shared_; }
+    void requestRepaint(AnalyzerWindow&) override {}
+    void sendPrivateCommand(int) override {}
+    void sendCommand(AnalyzerWindow&, int) override {}
+    void commitEntry(int, const Draw&) override {}
+
+  private:
+    DrawHistory history_;
+    SharedState shared_;
+};
+
+/// The benchmark loop of a full paint of `window` on a RecordingSurface.
+inline void paintLoop(benchmark::State& state, AnalyzerWindow& window) {
+    RecordingSurface surface;
+    for (auto _ : state) {
+        surface.clear();
+        window.paint(surface);
+        benchmark::DoNotOptimize(surface.ops().data());
+    }
+}
+
+}  // namespace duzor
