@@ -10,46 +10,37 @@
 namespace duzor {
 namespace {
 
+// The buttons of a date screen in creation order. The state-7 screen has no "First
+// Entered Draw"; its "Last Entered Draw", created last, is twice as wide in its place.
+std::vector<ButtonDefinition> dateScreenButtons(std::string_view openText, bool firstDrawButton) {
+    std::vector<ButtonDefinition> buttons{{cmdOpenSecondLevel, openText, 318, 310, 310, 60},
+                                          {cmdExit, "Exit", 318, 370, 310, 60},
+                                          {cmdDrawBack, "1 Draw Back", 10, 310, 150, 40},
+                                          {cmdEightDrawsBack, "8 Draws Back", 10, 350, 150, 40}};
+    if (firstDrawButton) {
+        buttons.push_back({cmdFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40});
+    }
+    buttons.push_back({cmdDrawAhead, "1 Draw Ahead", 160, 310, 150, 40});
+    buttons.push_back({cmdEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40});
+    if (firstDrawButton) {
+        buttons.push_back({cmdLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40});
+    } else {
+        buttons.push_back({cmdLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40});
+    }
+    return buttons;
+}
+
 WindowAttributes attributesOf(ScreenState state) {
     switch (state) {
         case ScreenState::frequencyChartDate:
-            return {"Frequency Chart - Select Date",
-                    state,
-                    "menu5",
-                    {{cmdOpenSecondLevel, "View Chart", 318, 310, 310, 60},
-                     {cmdExit, "Exit", 318, 370, 310, 60},
-                     {cmdDrawBack, "1 Draw Back", 10, 310, 150, 40},
-                     {cmdEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-                     {cmdFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-                     {cmdDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-                     {cmdEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-                     {cmdLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40}},
-                    WindowFrame::screen};
+            return {"Frequency Chart - Select Date", state, "menu5",
+                    dateScreenButtons("View Chart", true), WindowFrame::screen};
         case ScreenState::entryDate:
-            return {"Enter New or Change Old Data - Select Date",
-                    state,
-                    "menu7",
-                    {{cmdOpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60},
-                     {cmdExit, "Exit", 318, 370, 310, 60},
-                     {cmdDrawBack, "1 Draw Back", 10, 310, 150, 40},
-                     {cmdEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-                     {cmdDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-                     {cmdEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-                     {cmdLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40}},
-                    WindowFrame::screen};
+            return {"Enter New or Change Old Data - Select Date", state, "menu7",
+                    dateScreenButtons("Enter/Change Data", false), WindowFrame::screen};
         case ScreenState::trendGraphDate:
-            return {"Archives - Trend Graph Select Date",
-                    state,
-                    "menu8",
-                    {{cmdOpenSecondLevel, "View Graph", 318, 310, 310, 60},
-                     {cmdExit, "Exit", 318, 370, 310, 60},
-                     {cmdDrawBack, "1 Draw Back", 10, 310, 150, 40},
-                     {cmdEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-                     {cmdFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-                     {cmdDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-                     {cmdEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-                     {cmdLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40}},
-                    WindowFrame::screen};
+            return {"Archives - Trend Graph Select Date", state, "menu8",
+                    dateScreenButtons("View Graph", true), WindowFrame::screen};
         default:
             throw std::invalid_argument("DateSelectionWindow: not a date selection state");
     }
