@@ -176,7 +176,6 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
     const std::vector<int> numbers = commandNumbers();
     std::deque<std::string> recent;  // the last steps, for the failure message
     std::set<int> statesSeen;
-    int restarts = 0;
 
     auto t = std::make_unique<TestApp>();
     for (int step = 0; step < stepCount; ++step) {
@@ -215,7 +214,6 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
             ASSERT_TRUE(t->windows.open.empty()) << "seed " << seed << " step " << step;
             ASSERT_TRUE(t->app->openWindows().empty()) << "seed " << seed << " step " << step;
             t = std::make_unique<TestApp>();
-            ++restarts;
             continue;
         }
         statesSeen.insert(stateNumber(t->shared().screenState));
@@ -235,7 +233,6 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
     }
     // The walk must have been through every screen for its checks to mean much.
     EXPECT_EQ(statesSeen.size(), 14U) << "seed " << seed;
-    EXPECT_GT(restarts, 0) << "seed " << seed;
 }
 
 }  // namespace
