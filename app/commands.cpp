@@ -173,8 +173,9 @@ void navigate(AnalyzerApp& app, int command) {
         s.screenState == ScreenState::trendGraphDate) {
         navigateBySelectionEnd(s, command);
     } else if (s.screenState == ScreenState::entryDate) {
-        if (command == cmdFirstEnteredDraw || command > cmdLastEnteredDraw) {
-            return;  // no such button or menu on this screen
+        // This screen has neither "First Entered Draw" nor the jump menus.
+        if (command == cmdFirstEnteredDraw || !inRange(command, cmdDrawBack, cmdLastEnteredDraw)) {
+            return;
         }
         navigateByEntryRow(s, command);
     } else {

@@ -1,4 +1,4 @@
-// The 15 menu resources of the program.
+// The 14 menu resources of the program: "menum", "menu0".."menu9", "menu_1".."menu_3".
 #include "resources/menus.h"
 
 #include <algorithm>
@@ -111,24 +111,24 @@ constexpr std::array<MenuDefinition, 14> menus{{
     {"menu_3", menuEntry},
 }};
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 const MenuDefinition* findMenu(std::string_view name) {
     const auto it = std::find_if(menus.begin(), menus.end(), [name](const MenuDefinition& m) {
-        return sameName(m.name, name);
+        return sameResourceName(m.name, name);
     });
     return it == menus.end() ? nullptr : &*it;
 }
 
 std::span<const MenuDefinition> allMenus() {
     return menus;
+}
+
+bool sameResourceName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 }  // namespace duzor

@@ -26,4 +26,7 @@ const MenuDefinition* findMenu(std::string_view name);
 /// Every menu resource, in the order of the resource names above.
 std::span<const MenuDefinition> allMenus();
 
+/// True when two resource names (menus, dialogs) are the same without regard to case.
+bool sameResourceName(std::string_view a, std::string_view b);
+
 }  // namespace duzor

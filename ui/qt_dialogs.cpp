@@ -1,15 +1,110 @@
 // Modal dialogs built from the dialog resources.
 #include "ui/qt_dialogs.h"
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 #include <QString>
 
+#include "ui/qt_surface.h"
+
 namespace duzor {
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program font one pixel smaller: the texts were laid out for a system font a little
+// narrower than ours, and at the program's 12 pixels many would not fit their rectangles.
+QFont dialogFont() {
+    QFont font = programFont();
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* textLabel(QDialog& dialog, const DialogControl& control, Qt::Alignment alignment) {
+    auto* label = new QLabel(qText(control.text), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+QWidget* controlWidget(QDialog& dialog, const DialogControl& control) {
+    switch (control.kind) {
+        case ControlKind::text:
+            return textLabel(dialog, control, Qt::AlignLeft);
+        case ControlKind::centredText:
+            return textLabel(dialog, control, Qt::AlignHCenter);
+        case ControlKind::icon: {
+            auto* icon = new QLabel(&dialog);
+            icon->setPixmap(QPixmap::fromImage(bitmapImage(Bitmap::icon)));
+            return icon;
+        }
+        case ControlKind::blackFrame: {
+            auto* frame = new QFrame(&dialog);
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(1);
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            frame->setPalette(palette);
+            return frame;
+        }
+        case ControlKind::okButton: {
+            auto* button = new QPushButton(qText(control.text), &dialog);
+            button->setDefault(true);
+            QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QRect dialogPixels(const DialogRect& rect) {
+    return QRect(rect.x * pixelsPerDialogUnit, rect.y * pixelsPerDialogUnit,
+                 rect.width * pixelsPerDialogUnit, rect.height * pixelsPerDialogUnit);
+}
+
+std::unique_ptr<QDialog> buildResourceDialog(std::string_view resource, QWidget* parent) {
+    const DialogDefinition* definition = findDialog(resource);
+    if (definition == nullptr) {
+        return nullptr;
+    }
+    // A caption with a close box and nothing else: no help or sizing button.
+    auto dialog = std::make_unique<QDialog>(
+        parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(qText(definition->caption));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setFont(dialogFont());
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+
+    const QRect place = dialogPixels(definition->rect);
+    dialog->setFixedSize(place.size());
+    const QPoint origin = parent != nullptr ? parent->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    dialog->move(origin + place.topLeft());
+
+    for (const DialogControl& control : definition->controls) {
+        if (QWidget* widget = controlWidget(*dialog, control)) {
+            widget->setGeometry(dialogPixels(control.rect));
+        }
+    }
+    return dialog;
+}
 
 void runResourceDialog(QWidget* parent, std::string_view resource) {
-    QMessageBox::information(
-        parent, QString::fromLatin1(resource.data(), static_cast<qsizetype>(resource.size())),
-        QStringLiteral("Help"));
+    if (const std::unique_ptr<QDialog> dialog = buildResourceDialog(resource, parent)) {
+        dialog->exec();
+    }
 }
 
 }  // namespace duzor

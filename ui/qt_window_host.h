@@ -42,6 +42,8 @@ class QtWindowHost final : public QWidget {
     /// The client area under the menu bar: canvas with its buttons.
     QWidget* clientArea() const { return canvas_; }
     QPushButton* button(int command) const;
+    /// The menu bar; its "Help" popup lives in a bar of its own in the top-right corner.
+    QMenuBar* menuBar() const { return menuBar_; }
     /// The window is gone from the program; later events are dropped.
     void detach();
     const QImage& canvasImage() const { return canvasImage_; }

@@ -81,7 +81,9 @@ void QtWindowSystem::setMenuItemEnabled(AnalyzerWindow& window, int command, boo
 }
 
 void QtWindowSystem::runDialog(AnalyzerWindow& parent, std::string_view resource) {
-    runResourceDialog(hostOf(parent), resource);
+    // Placed relative to the parent's client area, under its menu bar.
+    QtWindowHost* host = hostOf(parent);
+    runResourceDialog(host != nullptr ? host->clientArea() : nullptr, resource);
 }
 
 void QtWindowSystem::showMessage(AnalyzerWindow& parent, std::string_view title,
