@@ -62,9 +62,12 @@ std::vector<std::string> RecordingSurface::texts() const {
     return result;
 }
 
-bool RecordingSurface::drawsOutsideClientArea() const {
+bool RecordingSurface::drawsOutsideClientArea(Lines lines) const {
     auto outside = [](Point p) { return p.x < 0 || p.y < 0 || p.x >= 640 || p.y >= 440; };
     return std::any_of(ops_.begin(), ops_.end(), [&](const DrawOp& op) {
+        if (op.kind == DrawOp::Kind::line && lines == Lines::clippedByWindow) {
+            return false;
+        }
         return outside(op.from) || (op.kind != DrawOp::Kind::text && outside(op.to));
     });
 }

@@ -40,8 +40,11 @@ class RecordingSurface final : public DrawingSurface {
     std::optional<DrawOp> textAt(Point at) const;
     /// Every text drawn, in drawing order.
     std::vector<std::string> texts() const;
+    // Whether lines count: a steep regression line or a long trend walk may leave the
+    // client area, where the window clips it, while texts and boxes never may.
+    enum class Lines { checked, clippedByWindow };
     /// True when some operation reaches outside the 640 x 440 client area.
-    bool drawsOutsideClientArea() const;
+    bool drawsOutsideClientArea(Lines lines = Lines::checked) const;
 
   private:
     std::vector<DrawOp> ops_;

@@ -219,7 +219,8 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
         statesSeen.insert(stateNumber(t->shared().screenState));
         const RecordingSurface picture = t->paintTop();
         std::string broken = brokenInvariant(*t);
-        if (broken.empty() && picture.drawsOutsideClientArea()) {
+        if (broken.empty() &&
+            picture.drawsOutsideClientArea(RecordingSurface::Lines::clippedByWindow)) {
             broken = "the paint of the window in front reaches outside the client area";
         }
         if (!broken.empty()) {
