@@ -17,14 +17,6 @@ QString qText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The program font one pixel smaller: the texts were laid out for a system font a little
-// narrower than ours, and at the program's 12 pixels many would not fit their rectangles.
-QFont dialogFont() {
-    QFont font = programFont();
-    font.setPixelSize(11);
-    return font;
-}
-
 QLabel* textLabel(QDialog& dialog, const DialogControl& control, Qt::Alignment alignment) {
     auto* label = new QLabel(qText(control.text), &dialog);
     label->setTextFormat(Qt::PlainText);
@@ -81,7 +73,7 @@ std::unique_ptr<QDialog> buildResourceDialog(std::string_view resource, QWidget*
                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(qText(definition->caption));
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->setFont(dialogFont());
+    dialog->setFont(programFont());
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));

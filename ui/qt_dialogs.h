@@ -1,8 +1,8 @@
 #pragma once
 // Modal dialogs built from the dialog resources (resources/dialogs.h): the help dialogs and
 // the About box. One rule maps dialog units to pixels everywhere: 2 pixels per unit both
-// ways, which suits the program font's character cell of about 8 x 16 pixels. The texts
-// are the program font one pixel smaller, so that every text fits its rectangle.
+// ways, which suits the program font's character cell of about 8 x 16 pixels, in which
+// every text fits its rectangle.
 
 #include <QRect>
 #include <memory>
