@@ -31,7 +31,13 @@ constexpr int cellLeft(int units) {
 constexpr int cellTextTop(int tens) {
     return 30 * tens + 70;
 }
-constexpr int cellTextHeight = 16;  // one text line
+// The clear of a cell: 25 x 10 pixels from 3 below the top of its count's text, where the
+// glyphs of the count lie.
+constexpr int cellClearTop(int tens) {
+    return 30 * tens + 73;
+}
+constexpr int cellClearWidth = 25;
+constexpr int cellClearHeight = 10;
 
 void addSkip(SkipCounts& counts, int skip) {
     ++counts[static_cast<std::size_t>(std::min(skip, skipCells - 1))];
@@ -121,13 +127,12 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) {
     for (int t = 0; t <= 9; ++t) {
         for (int u = 0; u <= 9; ++u) {
             const int x = cellLeft(u);
-            const int y = cellTextTop(t);
-            // The clear covers the whole text line of the cell, so that no pixel of a
-            // count that has fallen to 0 survives, whatever the font's glyph height.
-            s.fillBox({x, y}, {x + 25, y + cellTextHeight - 1}, 1, colour::lightGrey);
+            const int clearTop = cellClearTop(t);
+            s.fillBox({x, clearTop}, {x + cellClearWidth, clearTop + cellClearHeight}, 1,
+                      colour::lightGrey);
             const int count = counts[static_cast<std::size_t>(10 * t + u)];
             if (count > 0) {
-                s.putText({x, y}, integerText(count, 3), colour::purple);
+                s.putText({x, cellTextTop(t)}, integerText(count, 3), colour::purple);
             }
         }
     }

@@ -109,15 +109,18 @@ TEST(SkippingHabit, RedrawClearsCellsThatFellToZeroAndLeavesTheFrame) {
     }
     EXPECT_EQ(cellTexts, (std::vector<Point>{{147, 70}, {187, 70}}));
     // Every one of the 100 cells is cleared, those of 7 among them; no frame is drawn.
+    // A cell's clear spans (40u + 147, 30t + 73)-(40u + 172, 30t + 83), the glyph rows of
+    // its count, three below the text's top.
     std::vector<Point> cleared;
     for (const DrawOp& op : redraw.opsOfKind(DrawOp::Kind::filledBox)) {
-        EXPECT_EQ(op.pen.colour, colour::lightGrey);
-        // The clear covers the cell's whole text line, not only the glyphs of one font.
-        EXPECT_EQ(op.to, (Point{op.from.x + 25, op.from.y + 15}));
+        EXPECT_EQ(op.pen, solidPen(1, colour::lightGrey));
+        EXPECT_EQ(op.to, (Point{op.from.x + 25, op.from.y + 10}));
         cleared.push_back(op.from);
     }
     EXPECT_EQ(cleared.size(), 100U);
-    for (const Point cell : {Point{227, 70}, Point{387, 70}, Point{147, 100}}) {
+    EXPECT_EQ(cleared.front(), (Point{147, 73}));
+    EXPECT_EQ(cleared.back(), (Point{507, 343}));
+    for (const Point cell : {Point{227, 73}, Point{387, 73}, Point{147, 103}}) {
         EXPECT_NE(std::find(cleared.begin(), cleared.end(), cell), cleared.end());
     }
     EXPECT_TRUE(redraw.opsOfKind(DrawOp::Kind::line).empty());
