@@ -93,9 +93,7 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
 
 std::optional<std::string> QtHistoryStore::save(const DrawHistory& history) {
     auto failure = [this](const QString& why) {
-        return QStringLiteral(
-                   "The draw history could not be saved to %1: %2.\n\nThe draws entered stay in "
-                   "memory; saving is tried again at the next commit and when the program ends.")
+        return QStringLiteral("The draw history could not be saved to %1: %2.")
             .arg(shownPath(path_), why)
             .toStdString();
     };

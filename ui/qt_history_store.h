@@ -38,8 +38,8 @@ class QtHistoryStore final : public HistoryKeeper {
     explicit QtHistoryStore(QString path) : path_(std::move(path)) {}
 
     /// Writes the CSV beside the file, flushes it and renames it over the file, creating
-    /// the folder when missing; the text for the user when that failed (the old file is
-    /// then whole).
+    /// the folder when missing; when that failed, the sentence for the user that names
+    /// the file and why (the old file is then whole).
     std::optional<std::string> save(const DrawHistory& history) override;
 
     /// From now on saves leave the file alone: it holds a history that could not be read

@@ -390,6 +390,27 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     ASSERT_EQ(t.windows.messages.size(), 1u);
     t.app->endProgram();
     EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
+    EXPECT_EQ(t.windows.messages.size(), 1u);  // saved: nothing more to tell
+}
+
+// When the save at the end fails as well, the program does not end silently: the user is
+// told which file could not be written before the draws go.
+TEST_F(HistoryStoreTest, AFailedSaveAtTheEndIsToldBeforeTheProgramEnds) {
+    const QByteArray before = csvOf(plainHistory(tableRows));
+    writeFile(path_, before);
+    QtHistoryStore store(path_);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&store);
+    limitFileSize(1000);
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    ASSERT_EQ(t.windows.messages.size(), 1u);
+    t.app->endProgram();
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_TRUE(t.windows.ended);
+    ASSERT_EQ(t.windows.messages.size(), 2u);
+    EXPECT_NE(t.windows.messages[1].find(path_.toStdString()), std::string::npos);
+    EXPECT_NE(t.windows.messages[1].find("lost"), std::string::npos);
+    EXPECT_EQ(contentOf(path_), before);
 }
 
 TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
