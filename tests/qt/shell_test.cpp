@@ -19,8 +19,11 @@
 #include <memory>
 #include <vector>
 
+#include "../support/fixtures.h"
 #include "app/analyzer_app.h"
 #include "app/command_ids.h"
+#include "app/launchers.h"
+#include "app/main_window.h"
 #include "resources/dialogs.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_host.h"
@@ -234,6 +237,36 @@ TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     EXPECT_EQ(texts.back(), QStringLiteral("When Date is selected click on 'View Chart' Button "
                                            "to View the Chart."));
     EXPECT_EQ(app_.shared().screenState, ScreenState::frequencyChartDate);
+}
+
+// Ending the window system while windows are still open deletes every host once: a
+// top-level host takes its owned hosts with it, and none is visited after that.
+TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
+    struct NoEvents final : WindowEvents {
+        void command(AnalyzerWindow&, int) override {}
+        void leftButtonDown(AnalyzerWindow&, Point) override {}
+        void paint(AnalyzerWindow&, DrawingSurface&) override {}
+        void closeRequested(AnalyzerWindow&) override {}
+    };
+    NoEvents events;
+    TestApp services;  // only to construct the window objects
+    std::vector<std::unique_ptr<AnalyzerWindow>> windows;
+    windows.push_back(std::make_unique<MainWindow>(*services.app));
+    windows.push_back(makeLaunchedScreen(cmdLaunchFrequencyChartDate, *services.app));
+    windows.push_back(makeSecondLevelScreen(ScreenState::frequencyChartDate, *services.app));
+    windows.push_back(makeLaunchedScreen(cmdLaunchPatterns, *services.app));
+    const std::vector<std::size_t> ownerOf{0, 0, 1, 0};  // index of the owner; 0 for main
+
+    auto system = std::make_unique<QtWindowSystem>(&events, QString(), HostVisibility::offScreen);
+    std::vector<QPointer<QtWindowHost>> hosts;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        system->openWindow(*windows[i], i == 0 ? nullptr : windows[ownerOf[i]].get());
+        hosts.emplace_back(system->hostOf(*windows[i]));
+    }
+    system.reset();
+    for (const QPointer<QtWindowHost>& host : hosts) {
+        EXPECT_TRUE(host.isNull());
+    }
 }
 
 // Every dialog resource as built: caption, size, and each control in resource order with
