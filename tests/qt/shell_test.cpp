@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -213,6 +214,34 @@ TEST_F(ShellTest, AGreyedItemCannotBeTriggered) {
     ASSERT_TRUE(dateScreen.actionOf(cmdGoBackFirst)->isEnabled());
     dateScreen.actionOf(cmdGoBackFirst)->trigger();
     EXPECT_EQ(app_.shared().selectedDraw, before.selectedDraw - 100);
+}
+
+// The save button commits and closes its own screen from inside its clicked signal, with
+// a repaint of that screen still queued: the host outlives the signal, the queued paint
+// finds the window gone, and the host is deleted once the event loop has it back.
+TEST_F(ShellTest, TheSaveButtonClosesItsOwnScreenSafely) {
+    click(cmdLaunchEntryDate);
+    click(cmdDrawAhead);  // the next, not yet entered draw
+    click(cmdOpenSecondLevel);
+    ASSERT_EQ(app_.shared().screenState, ScreenState::drawEntry);
+    QPointer<QtWindowHost> entry = &top();
+    for (int v = 1; v <= 6; ++v) {  // grid cells of 1..6: column 0, rows 0..5
+        const QPointF at(100, 158 + 39 * (v - 1));
+        QMouseEvent press(QEvent::MouseButtonPress, at, entry->clientArea()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry->clientArea(), &press);
+    }
+    windowSystem_.requestRepaint(app_.topWindow(), wholeClientArea);
+    click(cmdSaveEntry);
+    EXPECT_EQ(app_.shared().screenState, ScreenState::entryDate);
+    EXPECT_EQ(app_.history().drawCount(), 232);
+    EXPECT_EQ(app_.history().twoYearTable()[tableRows], (Draw{{1, 2, 3, 4, 5, 6}}));
+    ASSERT_FALSE(entry.isNull());  // deleted later, not inside its own signal
+    EXPECT_FALSE(entry->isVisible());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(entry.isNull());
+    EXPECT_EQ(app_.openWindows().size(), 2u);
 }
 
 TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
