@@ -1,6 +1,8 @@
 // Program entry: command-line options, then the Qt application with the main window.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +45,18 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
             printError(QStringLiteral("cannot write the history to standard output"));
         }
         return ok ? 0 : exitFailure;
+    }
+    // A pipe or a device (/dev/stdout, a FIFO) is written to as it is: the atomic
+    // replace would put a regular file in its place.
+    if (const QFileInfo info(target); info.exists() && !info.isFile() && !info.isDir()) {
+        QFile device(target);
+        const auto size = static_cast<qint64>(csv.size());
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            device.write(csv.data(), size) != size) {
+            printError(QStringLiteral("cannot write %1: %2").arg(target, device.errorString()));
+            return exitFailure;
+        }
+        return 0;
     }
     if (const auto why = duzor::replaceFileAtomically(target, csv)) {
         printError(QStringLiteral("cannot write %1: %2").arg(target, *why));

@@ -11,6 +11,8 @@
 namespace duzor {
 namespace {
 
+constexpr std::string_view messageTitle = "Duzor 6/33 Analyzer";
+
 bool menuHas(std::span<const MenuItem> items, int command) {
     return std::any_of(items.begin(), items.end(), [command](const MenuItem& item) {
         return item.command == command || menuHas(item.popup, command);
@@ -68,7 +70,15 @@ void AnalyzerApp::closeTopWindow() {
 
 void AnalyzerApp::endProgram() {
     if (saveFailed_ && keeper_ != nullptr) {
-        saveFailed_ = keeper_->save(history_).has_value();
+        const auto error = keeper_->save(history_);
+        saveFailed_ = error.has_value();
+        if (error && !windows_.empty()) {
+            // The last chance: the user must learn that the draws did not reach the file.
+            windowSystem_.showMessage(topWindow(), messageTitle,
+                                      *error +
+                                          "\n\nThe program ends now: the draws entered "
+                                          "since the last successful save are lost.");
+        }
     }
     while (!windows_.empty()) {
         windowSystem_.closeWindow(*windows_.back());
@@ -115,7 +125,7 @@ void AnalyzerApp::commitEntry(int row, const Draw& draw) {
     if (row == spareRow && history_.drawCount() >= maxDrawCount) {
         // The calendar cannot date a draw after December 30, 2099: refuse it rather
         // than let the store's check end the program.
-        windowSystem_.showMessage(topWindow(), "Duzor 6/33 Analyzer",
+        windowSystem_.showMessage(topWindow(), messageTitle,
                                   "The calendar ends with Wednesday December 30, 2099: no "
                                   "further draw can be entered.");
         return;
@@ -131,7 +141,11 @@ void AnalyzerApp::commitEntry(int row, const Draw& draw) {
         const auto error = keeper_->save(history_);
         saveFailed_ = error.has_value();
         if (error) {
-            windowSystem_.showMessage(topWindow(), "Duzor 6/33 Analyzer", *error);
+            windowSystem_.showMessage(topWindow(), messageTitle,
+                                      *error +
+                                          "\n\nThe draws entered stay in memory; saving is "
+                                          "tried again at the next commit and when the "
+                                          "program ends.");
         }
     }
 }

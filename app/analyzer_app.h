@@ -19,7 +19,8 @@ namespace duzor {
 class HistoryKeeper {
   public:
     virtual ~HistoryKeeper() = default;
-    /// Saves the whole history; the error text for the user when that failed.
+    /// Saves the whole history; when that failed, a sentence for the user that names the
+    /// file and why.
     virtual std::optional<std::string> save(const DrawHistory& history) = 0;
 };
 
@@ -48,7 +49,8 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     void openWindow(std::unique_ptr<AnalyzerWindow> window);
     /// Closes the window in front (never the main window); the one below repaints.
     void closeTopWindow();
-    /// Closes every window and ends the message loop.
+    /// Saves once more if the last save failed (telling the user when it fails again),
+    /// then closes every window and ends the message loop.
     void endProgram();
     /// Greys or enables menu item `command` of `window`, remembering it for routing.
     void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled);

@@ -30,7 +30,14 @@ QString defaultHistoryPath() {
 
 StartupHistory readStartupHistory(const QString& path) {
     StartupHistory found{loadInitialDrawHistory(), false, {}};
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return found;
+    }
+    // A folder, a pipe or a device is no data file: opening a pipe would wait for a
+    // writer, and a device has no end.
+    if (!info.isFile()) {
+        found.problem = QStringLiteral("%1 is not a regular file").arg(shownPath(path));
         return found;
     }
     QFile file(path);
@@ -86,9 +93,7 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
 
 std::optional<std::string> QtHistoryStore::save(const DrawHistory& history) {
     auto failure = [this](const QString& why) {
-        return QStringLiteral(
-                   "The draw history could not be saved to %1: %2.\n\nThe draws entered stay in "
-                   "memory; saving is tried again at the next commit and when the program ends.")
+        return QStringLiteral("The draw history could not be saved to %1: %2.")
             .arg(shownPath(path_), why)
             .toStdString();
     };
@@ -109,6 +114,16 @@ std::optional<std::string> QtHistoryStore::save(const DrawHistory& history) {
 
 QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDateTime& now) {
     const QString path = store.path();
+    const QString head =
+        QStringLiteral("The draw history file cannot be used.\n\n%1.\n\n").arg(problem);
+    // Only a regular file is moved: a folder, a pipe or a device named as the data file
+    // stays where it is (moving /dev/null or a folder of the user's would be a disaster).
+    if (!QFileInfo(path).isFile()) {
+        store.keepFileUntouched();
+        return head + QStringLiteral(
+                          "It is not a regular file, so it is left as it is and no draw entered "
+                          "now is saved. The program starts on its built-in history.");
+    }
     const QString stem =
         path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside;
@@ -123,8 +138,6 @@ QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDa
             }
         }
     }
-    const QString head =
-        QStringLiteral("The draw history file cannot be used.\n\n%1.\n\n").arg(problem);
     if (aside.isEmpty()) {
         store.keepFileUntouched();
         return head + QStringLiteral(

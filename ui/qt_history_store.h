@@ -28,7 +28,8 @@ struct StartupHistory {
 };
 
 /// The history of the data file at `path` when it exists and reads well; the built-in
-/// history when there is no file, or when the file is bad (with the problem). Reads only.
+/// history when there is no file, or when the file is bad or no regular file (with the
+/// problem). Reads only, and never waits on a pipe.
 StartupHistory readStartupHistory(const QString& path);
 
 /// Keeps the history in one file; every save replaces the whole file atomically.
@@ -37,8 +38,8 @@ class QtHistoryStore final : public HistoryKeeper {
     explicit QtHistoryStore(QString path) : path_(std::move(path)) {}
 
     /// Writes the CSV beside the file, flushes it and renames it over the file, creating
-    /// the folder when missing; the text for the user when that failed (the old file is
-    /// then whole).
+    /// the folder when missing; when that failed, the sentence for the user that names
+    /// the file and why (the old file is then whole).
     std::optional<std::string> save(const DrawHistory& history) override;
 
     /// From now on saves leave the file alone: it holds a history that could not be read
@@ -54,8 +55,9 @@ class QtHistoryStore final : public HistoryKeeper {
 
 /// The interactive start-up's answer to a bad data file (`problem` from
 /// readStartupHistory): moves the file aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name
-/// beside it that is free, never over an existing one) or, when that fails, makes the
-/// store keep it untouched. Returns the text for the message box.
+/// beside it that is free, never over an existing one) or, when that fails or the path
+/// is no regular file (a folder, a pipe, a device), makes the store keep it untouched.
+/// Returns the text for the message box.
 QString setBadFileAside(QtHistoryStore& store, const QString& problem,
                         const QDateTime& now = QDateTime::currentDateTime());
 

@@ -82,10 +82,14 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
     }
     QPen qpen(toQColor(pen.colour));
     qpen.setWidth(width);
-    qpen.setStyle(pen.style == PenStyle::solid ? Qt::SolidLine : Qt::DotLine);
+    if (pen.style == PenStyle::dotted) {
+        qpen.setDashPattern({1.0, 1.0});  // every other pixel, as above (Qt::DotLine skips two)
+    }
     qpen.setCapStyle(Qt::RoundCap);
     painter_.setPen(qpen);
-    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    // Through the pixel centres: a pen of even width then covers the same offsets across
+    // the line as on an axis-parallel one, instead of one pixel up and to the left.
+    painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
 }
 
 void QtSurface::drawBox(Point a, Point b, int width, Rgb colour) {

@@ -24,16 +24,16 @@ QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisib
     : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {}
 
 QtWindowSystem::~QtWindowSystem() {
+    // Owned hosts are Qt children of their owner's host; deleting the top-level ones
+    // deletes the rest, so they are picked out before any host is deleted.
+    QList<QtWindowHost*> topLevel;
     for (QtWindowHost* host : hosts_) {
         host->detach();
-    }
-    // Owned hosts are Qt children of their owner's host; deleting the top-level ones
-    // deletes the rest.
-    for (QtWindowHost* host : hosts_) {
         if (host->parentWidget() == nullptr) {
-            delete host;
+            topLevel.append(host);
         }
     }
+    qDeleteAll(topLevel);
 }
 
 QtWindowHost* QtWindowSystem::hostOf(const AnalyzerWindow& window) const {

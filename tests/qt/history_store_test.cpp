@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,7 +142,7 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     const QByteArray valid = csvOf(plainHistory(tableRows));
     struct Row {
         const char* name;
-        std::function<QByteArray()> content;  // null: a folder stands at the file's path
+        std::function<QByteArray()> content;
         QString says;
     };
     auto spoilt = [&valid](const std::function<void(Lines&)>& spoil) {
@@ -152,7 +153,6 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         };
     };
     const std::vector<Row> rows{
-        {"unreadable", nullptr, QStringLiteral("cannot be read")},
         {"wrong header", spoilt([](Lines& l) { l[0] = "draw,date,a,b,c,d,e,f"; }),
          QStringLiteral("line 1: the first line is not")},
         {"not an index, a date and six numbers", spoilt([](Lines& l) { l[40] = "39;1995"; }),
@@ -180,13 +180,8 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QDir(home_.path()).removeRecursively();
-        QByteArray bytes;
-        if (row.content) {
-            bytes = row.content();
-            writeFile(path_, bytes);
-        } else {
-            ASSERT_TRUE(QDir().mkpath(path_));
-        }
+        const QByteArray bytes = row.content();
+        writeFile(path_, bytes);
 
         // The two commands stop with the message and leave the file where it is.
         for (const QStringList& command :
@@ -211,17 +206,59 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         EXPECT_TRUE(message.contains(found.problem));
         EXPECT_TRUE(message.contains(aside)) << message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path_));
-        if (row.content) {
-            EXPECT_EQ(contentOf(aside), bytes);
-        } else {
-            EXPECT_TRUE(QFileInfo(aside).isDir());
-        }
+        EXPECT_EQ(contentOf(aside), bytes);
         // The next commit writes a new file; the one set aside stays as it was.
         EXPECT_FALSE(store.save(found.history).has_value());
         EXPECT_EQ(contentOf(path_), csvOf(found.history));
-        if (row.content) {
-            EXPECT_EQ(contentOf(aside), bytes);
+        EXPECT_EQ(contentOf(aside), bytes);
+    }
+}
+
+// A folder or a pipe at the data file's path (or named with --history) is no data file:
+// it is neither read (a pipe would block the start for good) nor moved aside (a folder of
+// the user's, or /dev/null for root) nor saved over; the two commands stop with code 1.
+TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOver) {
+    struct Row {
+        const char* name;
+        std::function<void(const QString&)> make;
+        std::function<bool(const QFileInfo&)> stillThere;
+    };
+    const std::vector<Row> rows{
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+         [](const QFileInfo& info) { return info.isDir(); }},
+        {"pipe",
+         [](const QString& path) {
+             QDir().mkpath(QFileInfo(path).absolutePath());
+             ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         },
+         [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isDir(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(home_.path()).removeRecursively();
+        row.make(path_);
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("--export-history"), QStringLiteral("-")},
+              QStringList{QStringLiteral("--history"), path_, QStringLiteral("--snapshot"),
+                          home_.filePath(QStringLiteral("s"))}}) {
+            const ProgramRun run = runProgram(command, home_.path());
+            ASSERT_EQ(run.exitCode, 1) << run.err.constData();
+            EXPECT_TRUE(run.err.contains("is not a regular file")) << run.err.constData();
         }
+
+        const StartupHistory found = readStartupHistory(path_);
+        EXPECT_FALSE(found.fromFile);
+        EXPECT_TRUE(sameDraws(found.history, loadInitialDrawHistory()));
+        EXPECT_TRUE(found.problem.startsWith(path_)) << found.problem.toStdString();
+        QtHistoryStore store(path_);
+        const QString message = setBadFileAside(store, found.problem);
+        EXPECT_TRUE(message.contains(QStringLiteral("left as it is"))) << message.toStdString();
+        EXPECT_TRUE(store.save(found.history).has_value());
+        EXPECT_TRUE(row.stillThere(QFileInfo(path_)));
+        EXPECT_EQ(
+            QDir(QFileInfo(path_).absolutePath())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("draws.csv")});
     }
 }
 
@@ -353,6 +390,27 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     ASSERT_EQ(t.windows.messages.size(), 1u);
     t.app->endProgram();
     EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
+    EXPECT_EQ(t.windows.messages.size(), 1u);  // saved: nothing more to tell
+}
+
+// When the save at the end fails as well, the program does not end silently: the user is
+// told which file could not be written before the draws go.
+TEST_F(HistoryStoreTest, AFailedSaveAtTheEndIsToldBeforeTheProgramEnds) {
+    const QByteArray before = csvOf(plainHistory(tableRows));
+    writeFile(path_, before);
+    QtHistoryStore store(path_);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&store);
+    limitFileSize(1000);
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    ASSERT_EQ(t.windows.messages.size(), 1u);
+    t.app->endProgram();
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_TRUE(t.windows.ended);
+    ASSERT_EQ(t.windows.messages.size(), 2u);
+    EXPECT_NE(t.windows.messages[1].find(path_.toStdString()), std::string::npos);
+    EXPECT_NE(t.windows.messages[1].find("lost"), std::string::npos);
+    EXPECT_EQ(contentOf(path_), before);
 }
 
 TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {

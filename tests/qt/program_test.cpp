@@ -1,10 +1,12 @@
 // The real program as a process: command-line options, the CSV export, the snapshot,
 // and the single-instance rule with two real processes on the offscreen platform.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -96,6 +98,26 @@ TEST_F(ProgramTest, ExportHistoryToAFileMatchesStandardOutput) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), run({QStringLiteral("--export-history"), QStringLiteral("-")}).out);
+}
+
+// A pipe named as the target is written through, not replaced by a regular file.
+TEST_F(ProgramTest, ExportHistoryToAPipeWritesThroughIt) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    ASSERT_TRUE(reader.waitForStarted());
+    const ProcessResult r = run({QStringLiteral("--export-history"), pipe});
+    if (!reader.waitForFinished(10000)) {
+        reader.kill();
+        reader.waitForFinished();
+    }
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(reader.readAllStandardOutput(),
+              run({QStringLiteral("--export-history"), QStringLiteral("-")}).out);
+    const QFileInfo info(pipe);
+    EXPECT_TRUE(info.exists() && !info.isFile()) << "the pipe was replaced";
 }
 
 TEST_F(ProgramTest, BadOptionsExitWithCode2AndAMessage) {

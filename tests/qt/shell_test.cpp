@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -19,8 +20,11 @@
 #include <memory>
 #include <vector>
 
+#include "../support/fixtures.h"
 #include "app/analyzer_app.h"
 #include "app/command_ids.h"
+#include "app/launchers.h"
+#include "app/main_window.h"
 #include "resources/dialogs.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_host.h"
@@ -212,6 +216,34 @@ TEST_F(ShellTest, AGreyedItemCannotBeTriggered) {
     EXPECT_EQ(app_.shared().selectedDraw, before.selectedDraw - 100);
 }
 
+// The save button commits and closes its own screen from inside its clicked signal, with
+// a repaint of that screen still queued: the host outlives the signal, the queued paint
+// finds the window gone, and the host is deleted once the event loop has it back.
+TEST_F(ShellTest, TheSaveButtonClosesItsOwnScreenSafely) {
+    click(cmdLaunchEntryDate);
+    click(cmdDrawAhead);  // the next, not yet entered draw
+    click(cmdOpenSecondLevel);
+    ASSERT_EQ(app_.shared().screenState, ScreenState::drawEntry);
+    QPointer<QtWindowHost> entry = &top();
+    for (int v = 1; v <= 6; ++v) {  // grid cells of 1..6: column 0, rows 0..5
+        const QPointF at(100, 158 + 39 * (v - 1));
+        QMouseEvent press(QEvent::MouseButtonPress, at, entry->clientArea()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry->clientArea(), &press);
+    }
+    windowSystem_.requestRepaint(app_.topWindow(), wholeClientArea);
+    click(cmdSaveEntry);
+    EXPECT_EQ(app_.shared().screenState, ScreenState::entryDate);
+    EXPECT_EQ(app_.history().drawCount(), 232);
+    EXPECT_EQ(app_.history().twoYearTable()[tableRows], (Draw{{1, 2, 3, 4, 5, 6}}));
+    ASSERT_FALSE(entry.isNull());  // deleted later, not inside its own signal
+    EXPECT_FALSE(entry->isVisible());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(entry.isNull());
+    EXPECT_EQ(app_.openWindows().size(), 2u);
+}
+
 TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     click(cmdLaunchFrequencyChartDate);
     QtWindowHost& dateScreen = top();
@@ -234,6 +266,36 @@ TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     EXPECT_EQ(texts.back(), QStringLiteral("When Date is selected click on 'View Chart' Button "
                                            "to View the Chart."));
     EXPECT_EQ(app_.shared().screenState, ScreenState::frequencyChartDate);
+}
+
+// Ending the window system while windows are still open deletes every host once: a
+// top-level host takes its owned hosts with it, and none is visited after that.
+TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
+    struct NoEvents final : WindowEvents {
+        void command(AnalyzerWindow&, int) override {}
+        void leftButtonDown(AnalyzerWindow&, Point) override {}
+        void paint(AnalyzerWindow&, DrawingSurface&) override {}
+        void closeRequested(AnalyzerWindow&) override {}
+    };
+    NoEvents events;
+    TestApp services;  // only to construct the window objects
+    std::vector<std::unique_ptr<AnalyzerWindow>> windows;
+    windows.push_back(std::make_unique<MainWindow>(*services.app));
+    windows.push_back(makeLaunchedScreen(cmdLaunchFrequencyChartDate, *services.app));
+    windows.push_back(makeSecondLevelScreen(ScreenState::frequencyChartDate, *services.app));
+    windows.push_back(makeLaunchedScreen(cmdLaunchPatterns, *services.app));
+    const std::vector<std::size_t> ownerOf{0, 0, 1, 0};  // index of the owner; 0 for main
+
+    auto system = std::make_unique<QtWindowSystem>(&events, QString(), HostVisibility::offScreen);
+    std::vector<QPointer<QtWindowHost>> hosts;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        system->openWindow(*windows[i], i == 0 ? nullptr : windows[ownerOf[i]].get());
+        hosts.emplace_back(system->hostOf(*windows[i]));
+    }
+    system.reset();
+    for (const QPointer<QtWindowHost>& host : hosts) {
+        EXPECT_TRUE(host.isNull());
+    }
 }
 
 // Every dialog resource as built: caption, size, and each control in resource order with
