@@ -61,8 +61,10 @@ void drawDigit(DrawingSurface& s, int box, Place place, int digit, Rgb colour) {
                 continue;
             }
             const int left = digitCellLeft(box, place, q);
+            // Ten one-pixel lines covering rows top..top + 19: a line stops short of
+            // its end point, and a cell overlaps the one below by a row.
             for (int x = left; x < left + 10; ++x) {
-                s.drawLine({x, top}, {x, top + 19}, pen);
+                s.drawLine({x, top}, {x, top + 20}, pen);
             }
         }
     }

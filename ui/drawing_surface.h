@@ -63,12 +63,15 @@ class DrawingSurface {
   public:
     virtual ~DrawingSurface() = default;
 
-    /// A straight line from `from` to `to`, both end points included; a wide pen is
-    /// centred on the line (width w covers offsets -(w-1)/2 .. w/2 across it).
+    /// A straight line from `from` up to, not including, `to` (a line from y 355 to 356
+    /// is one pixel long); a wide pen is centred on the line (width w covers the offsets
+    /// -(w-1)/2 .. w/2 across it).
     virtual void drawLine(Point from, Point to, Pen pen) = 0;
-    /// The outline of the box with corners `a` and `b`: four solid lines of `width`.
+    /// The outline of the box with corners `a` and `b`, both included: four solid lines
+    /// of `width` centred on its edges, with square corners.
     virtual void drawBox(Point a, Point b, int width, Rgb colour) = 0;
-    /// The rectangle with corners `a` and `b` filled light grey, then outlined as drawBox.
+    /// The rectangle from `a` up to, not including, the right and bottom edges of `b`,
+    /// filled light grey and outlined as drawBox with a border of `borderWidth`.
     virtual void fillBox(Point a, Point b, int borderWidth, Rgb border) = 0;
     /// `text` with its top-left corner at `at` in `colour`, over an opaque light grey
     /// background as wide as the text and one line high.

@@ -1,10 +1,13 @@
-// DrawingSurface over QPainter. Axis-parallel lines, which are nearly all the program
-// draws, are filled as exact pixel rectangles; other lines go through QPainter aliased.
+// DrawingSurface over QPainter. Axis-parallel lines and boxes, which are nearly all the
+// program draws, are filled as exact pixel rectangles; other lines go through QPainter
+// aliased. Lines stop short of their end point and filled boxes of their right and
+// bottom edges, as the layouts count them (a bar from 355 to 356 is one pixel high).
 #include "ui/qt_surface.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cstdlib>
 
 // The images live in the static library's resources, which need an explicit start.
 static void initialiseResources() {
@@ -58,25 +61,30 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
     const int low = lowOffset(width);
     const int high = low + width - 1;
     if (from.x == to.x || from.y == to.y) {
-        const bool vertical = from.x == to.x && from.y != to.y;
-        const int x1 = std::min(from.x, to.x);
-        const int x2 = std::max(from.x, to.x);
-        const int y1 = std::min(from.y, to.y);
-        const int y2 = std::max(from.y, to.y);
+        // From the start point up to, not including, the end point.
+        const bool vertical = from.x == to.x;
+        const int length = vertical ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
+        if (length == 0) {
+            return;
+        }
+        const int step = vertical ? (to.y > from.y ? 1 : -1) : (to.x > from.x ? 1 : -1);
+        const int first = vertical ? from.y : from.x;
+        const int last = first + step * (length - 1);
         if (pen.style == PenStyle::solid) {
+            const int lo = std::min(first, last);
+            const int hi = std::max(first, last);
             if (vertical) {
-                fillPixels(painter_, x1 + low, y1, x1 + high, y2, pen.colour);
+                fillPixels(painter_, from.x + low, lo, from.x + high, hi, pen.colour);
             } else {
-                fillPixels(painter_, x1, y1 + low, x2, y1 + high, pen.colour);
+                fillPixels(painter_, lo, from.y + low, hi, from.y + high, pen.colour);
             }
             return;
         }
         // Dotted: every other pixel, counted from the start point.
-        const int length = vertical ? y2 - y1 : x2 - x1;
-        for (int i = 0; i <= length; i += 2) {
-            const int x = vertical ? x1 : (from.x <= to.x ? from.x + i : from.x - i);
-            const int y = vertical ? (from.y <= to.y ? from.y + i : from.y - i) : y1;
-            fillPixels(painter_, x, y, x, y, pen.colour);
+        for (int i = 0; i < length; i += 2) {
+            const int along = first + step * i;
+            fillPixels(painter_, vertical ? from.x : along, vertical ? along : from.y,
+                       vertical ? from.x : along, vertical ? along : from.y, pen.colour);
         }
         return;
     }
@@ -93,17 +101,30 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
 }
 
 void QtSurface::drawBox(Point a, Point b, int width, Rgb colour) {
-    const Pen pen = solidPen(width, colour);
-    drawLine(a, {b.x, a.y}, pen);
-    drawLine({b.x, a.y}, b, pen);
-    drawLine(b, {a.x, b.y}, pen);
-    drawLine({a.x, b.y}, a, pen);
+    // Four lines of the pen, each running over the pen's width past both corners, so
+    // that the corners of a wide outline are square and whole.
+    const int low = lowOffset(width);
+    const int high = low + std::max(width, 1) - 1;
+    const int left = std::min(a.x, b.x);
+    const int right = std::max(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int bottom = std::max(a.y, b.y);
+    fillPixels(painter_, left + low, top + low, right + high, top + high, colour);
+    fillPixels(painter_, left + low, bottom + low, right + high, bottom + high, colour);
+    fillPixels(painter_, left + low, top + low, left + high, bottom + high, colour);
+    fillPixels(painter_, right + low, top + low, right + high, bottom + high, colour);
 }
 
 void QtSurface::fillBox(Point a, Point b, int borderWidth, Rgb border) {
-    fillPixels(painter_, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-               std::max(a.y, b.y), colour::lightGrey);
-    drawBox(a, b, borderWidth, border);
+    // A filled rectangle covers its corners' pixels up to, not including, the right and
+    // bottom edges; its border is the outline of that area.
+    const Point topLeft{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Point bottomRight{std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1};
+    if (bottomRight.x < topLeft.x || bottomRight.y < topLeft.y) {
+        return;
+    }
+    fillPixels(painter_, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, colour::lightGrey);
+    drawBox(topLeft, bottomRight, borderWidth, border);
 }
 
 void QtSurface::putText(Point at, std::string_view text, Rgb colour) {

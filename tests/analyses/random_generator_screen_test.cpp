@@ -33,7 +33,8 @@ const std::array<Box, 6> boxes{{{{8, 10}, {130, 180}, colour::yellow, colour::bl
                                 {{508, 208}, {630, 378}, colour::blue, colour::red}}};
 
 // Reads back the glyph drawn in box k at the place whose left edge is `left` (relative to
-// the box): a cell is set when all ten of its 20-pixel columns are drawn in the digit colour.
+// the box): a cell is set when all ten of its 20-pixel columns (a line stops short of its
+// end point) are drawn in the digit colour.
 std::string glyphAt(const RecordingSurface& s, int k, int left) {
     const Box& box = boxes[static_cast<std::size_t>(k)];
     std::set<std::tuple<int, int, int>> columns;  // x, top, bottom
@@ -50,7 +51,7 @@ std::string glyphAt(const RecordingSurface& s, int k, int left) {
             const int x0 = box.a.x + left + 10 * q;
             bool set = true;
             for (int x = x0; x < x0 + 10; ++x) {
-                set = set && columns.contains({x, top, top + 19});
+                set = set && columns.contains({x, top, top + 20});
             }
             glyph += set ? '#' : '.';
             any = any || set;

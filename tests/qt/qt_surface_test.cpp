@@ -1,5 +1,6 @@
 // QtSurface pixel by pixel: lines and boxes in exactly the program's colours with no
 // antialiasing, a wide pen covering the same offsets across a line whatever its slope,
+// lines short of their end point and filled boxes short of their right and bottom edges,
 // dotted lines lighting every other pixel from their start, and the opaque cell of a text.
 #include "ui/qt_surface.h"
 
@@ -129,6 +130,67 @@ TEST(QtSurface, DottedLinesLightEveryOtherPixelFromTheStart) {
                 << "pixel " << i << " from the start";
         }
     }
+}
+
+// Lines stop short of their end point: the bar of a number at the minimum, drawn from
+// y 355 to 356, is one pixel high; a bar of height h is h pixels; a line to its own
+// start draws nothing.
+TEST(QtSurface, ALineStopsShortOfItsEndPoint) {
+    const QImage image = paintOn([](DrawingSurface& s) {
+        s.drawLine({20, 100}, {20, 101}, solidPen(3, colour::purple));
+        s.drawLine({40, 100}, {40, 90}, solidPen(3, colour::purple));
+        s.drawLine({60, 100}, {60, 100}, solidPen(3, colour::purple));
+        s.drawLine({70, 50}, {80, 50}, solidPen(1, colour::purple));
+    });
+    auto litRows = [&image](int x) {
+        std::vector<int> rows;
+        for (int y = 80; y < 110; ++y) {
+            if (isLit(image, x, y, colour::purple)) {
+                rows.push_back(y);
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(litRows(20), std::vector<int>{100});
+    EXPECT_EQ(litRows(40), (std::vector<int>{91, 92, 93, 94, 95, 96, 97, 98, 99, 100}));
+    EXPECT_TRUE(litRows(60).empty());
+    EXPECT_TRUE(isLit(image, 79, 50, colour::purple));
+    EXPECT_FALSE(isLit(image, 80, 50, colour::purple));
+}
+
+// A filled box ends before its right and bottom edges: the chart frame fillBox (1, 1)-
+// (637, 439) is the frame drawBox (1, 1)-(636, 438) of the other screens, and a Patterns
+// mark fillBox (3k + 5, 10v + 28)-(3k + 6, 10v + 33) is one pixel wide, rows 28..32.
+TEST(QtSurface, AFilledBoxEndsBeforeItsRightAndBottomEdges) {
+    const QImage filled = paintOn([](DrawingSurface& s) {
+        s.fillBox({10, 10}, {61, 51}, 3, colour::red);
+    });
+    const QImage outlined = paintOn([](DrawingSurface& s) {
+        s.drawBox({10, 10}, {60, 50}, 3, colour::red);
+    });
+    EXPECT_EQ(filled, outlined);
+
+    const QImage mark = paintOn([](DrawingSurface& s) {
+        s.fillBox({20, 28}, {21, 33}, 1, colour::yellow);
+    });
+    for (int y = 20; y < 40; ++y) {
+        for (int x = 15; x < 26; ++x) {
+            EXPECT_EQ(isLit(mark, x, y, colour::yellow), x == 20 && y >= 28 && y <= 32)
+                << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+TEST(QtSurface, TheCornersOfAWideOutlineAreWhole) {
+    const QImage image = paintOn([](DrawingSurface& s) {
+        s.drawBox({20, 20}, {80, 60}, 5, colour::magenta);
+    });
+    for (const Point corner : {Point{18, 18}, Point{82, 18}, Point{18, 62}, Point{82, 62}}) {
+        EXPECT_TRUE(isLit(image, corner.x, corner.y, colour::magenta))
+            << "(" << corner.x << ", " << corner.y << ")";
+    }
+    EXPECT_FALSE(isLit(image, 17, 17, colour::magenta));
+    EXPECT_FALSE(isLit(image, 23, 23, colour::magenta));
 }
 
 // A text stands on an opaque light grey cell as wide as the text and 16 pixels high, with
