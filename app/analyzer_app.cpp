@@ -121,14 +121,14 @@ void AnalyzerApp::sendCommand(AnalyzerWindow& window, int command) {
     }
 }
 
-void AnalyzerApp::commitEntry(int row, const Draw& draw) {
+bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
     if (row == spareRow && history_.drawCount() >= maxDrawCount) {
         // The calendar cannot date a draw after December 30, 2099: refuse it rather
         // than let the store's check end the program.
         windowSystem_.showMessage(topWindow(), messageTitle,
                                   "The calendar ends with Wednesday December 30, 2099: no "
                                   "further draw can be entered.");
-        return;
+        return false;
     }
     if (history_.commit(row, draw) == CommitKind::newDraw &&
         shared_.screenState == ScreenState::drawEntry) {
@@ -148,6 +148,7 @@ void AnalyzerApp::commitEntry(int row, const Draw& draw) {
                                           "program ends.");
         }
     }
+    return true;
 }
 
 bool AnalyzerApp::isOpen(const AnalyzerWindow& window) const {

@@ -62,7 +62,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     void requestRepaint(AnalyzerWindow& window) override;
     void sendPrivateCommand(int command) override;
     void sendCommand(AnalyzerWindow& window, int command) override;
-    void commitEntry(int row, const Draw& draw) override;
+    bool commitEntry(int row, const Draw& draw) override;
 
     // WindowEvents
     void command(AnalyzerWindow& window, int command) override;

@@ -43,7 +43,8 @@ class ScreenServices {
     /// Runs `command` through the response table as if `window` had received it.
     virtual void sendCommand(AnalyzerWindow& window, int command) = 0;
     /// Makes `draw` the numbers of two-year-table row `row` and keeps the history.
-    virtual void commitEntry(int row, const Draw& draw) = 0;
+    /// False when the draw was refused (and the user told why): nothing changed.
+    virtual bool commitEntry(int row, const Draw& draw) = 0;
 };
 
 struct WindowAttributes {

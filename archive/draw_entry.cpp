@@ -129,8 +129,8 @@ bool DrawEntryWindow::handleOwnCommand(int command) {
     if (command != cmdSaveEntry) {
         return false;
     }
-    if (entryValid()) {
-        services().commitEntry(shared().entryRow, Draw{entryNumbers_});
+    // A refused draw keeps the screen open with the numbers as typed.
+    if (entryValid() && services().commitEntry(shared().entryRow, Draw{entryNumbers_})) {
         // Closing destroys this window: nothing of it may be touched afterwards.
         services().sendCommand(*this, cmdExitSecondLevel);
     }

@@ -20,7 +20,7 @@ class BenchServices final : public ScreenServices {
     void requestRepaint(AnalyzerWindow&) override {}
     void sendPrivateCommand(int) override {}
     void sendCommand(AnalyzerWindow&, int) override {}
-    void commitEntry(int, const Draw&) override {}
+    bool commitEntry(int, const Draw&) override { return true; }
 
   private:
     DrawHistory history_;

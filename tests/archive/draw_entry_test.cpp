@@ -241,7 +241,9 @@ TEST(DrawEntrySave, NoDrawPastTheLastDatableOne) {
     e.t.press(cmdSaveEntry);
     EXPECT_EQ(e.history().drawCount(), maxDrawCount);
     EXPECT_EQ(e.t.windows.messages.size(), 1u);
-    EXPECT_EQ(e.t.shared().screenState, ScreenState::entryDate);
+    // The screen stays open with the numbers as typed.
+    ASSERT_EQ(e.t.shared().screenState, ScreenState::drawEntry);
+    EXPECT_EQ(e.window().entryNumbers(), slotsOf({1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace
