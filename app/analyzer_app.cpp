@@ -180,6 +180,12 @@ void AnalyzerApp::leftButtonDown(AnalyzerWindow& window, Point at) {
     }
 }
 
+void AnalyzerApp::keyTyped(AnalyzerWindow& window, char key) {
+    if (isOpen(window)) {
+        window.keyTyped(key);
+    }
+}
+
 void AnalyzerApp::paint(AnalyzerWindow& window, DrawingSurface& surface) {
     if (isOpen(window)) {
         window.paint(surface);

@@ -67,6 +67,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     // WindowEvents
     void command(AnalyzerWindow& window, int command) override;
     void leftButtonDown(AnalyzerWindow& window, Point at) override;
+    void keyTyped(AnalyzerWindow& window, char key) override;
     void paint(AnalyzerWindow& window, DrawingSurface& surface) override;
     void closeRequested(AnalyzerWindow& window) override;
 

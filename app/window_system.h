@@ -34,6 +34,9 @@ class WindowEvents {
     virtual void command(AnalyzerWindow& window, int command) = 0;
     /// The left mouse button went down at `at` (client coordinates) in `window`.
     virtual void leftButtonDown(AnalyzerWindow& window, Point at) = 0;
+    /// A key that no button or menu took was typed in `window`: a digit '0'..'9',
+    /// '\n' for Enter, '\b' for Backspace or '\x1b' for Escape.
+    virtual void keyTyped(AnalyzerWindow& window, char key) = 0;
     /// `window` needs its client area painted on `surface` (clipped to the invalid area).
     virtual void paint(AnalyzerWindow& window, DrawingSurface& surface) = 0;
     /// The window manager asks to close `window` (title-bar close, Alt+F4).

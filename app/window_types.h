@@ -77,6 +77,8 @@ class AnalyzerWindow {
     virtual bool handleOwnCommand(int /*command*/) { return false; }
     /// The left mouse button went down at `at`.
     virtual void leftButtonDown(Point /*at*/) {}
+    /// A key typed in the window (see WindowEvents::keyTyped).
+    virtual void keyTyped(char /*key*/) {}
     /// A private command (11115..11118) that redraws part of the screen at once.
     virtual void privateCommand(int /*command*/, DrawingSurface& /*surface*/) {}
 

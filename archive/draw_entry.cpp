@@ -54,7 +54,7 @@ EntryToggle toggleEntryNumber(const EntryNumbers& slots, int x, int y) {
     if (v == 0) {
         return result;
     }
-    auto& s = result.slots;
+    auto& s = result.numbers;
     if (const auto held = std::find(s.begin(), s.end(), v); held != s.end()) {
         *held = 0;
         result.deselected = v;
@@ -85,6 +85,22 @@ void showEntry(DrawingSurface& surface, const EntryNumbers& slots) {
     } else {
         surface.putText({65, 114}, "Data is INVALID and CAN'T be Saved", colour::red);
     }
+}
+
+TypedEntryKey typeEntryKey(int pending, char key) {
+    if (key < '0' || key > '9') {
+        return {key == '\n' || key == '\b' || key == '\x1b' ? 0 : pending,
+                key == '\n' ? pending : 0};
+    }
+    const int digit = key - '0';
+    if (pending != 0) {
+        const int number = 10 * pending + digit;
+        return {0, number <= highestNumber ? number : 0};
+    }
+    if (digit * 10 <= highestNumber) {
+        return {digit, 0};  // 1, 2 or 3 may be the first digit of 10..33 (0 starts nothing)
+    }
+    return {0, digit};
 }
 
 DrawEntryWindow::DrawEntryWindow(ScreenServices& services)
@@ -145,12 +161,22 @@ void DrawEntryWindow::leftButtonDown(Point at) {
     }
 }
 
+void DrawEntryWindow::keyTyped(char key) {
+    const TypedEntryKey typed = typeEntryKey(typedDigit_, key);
+    typedDigit_ = typed.pending;
+    if (typed.number != 0) {
+        // The same path as a press in the middle of the number's cell.
+        const EntryMark mark = entryMarkOf(typed.number);
+        leftButtonDown({(mark.from.x + mark.to.x) / 2, (mark.from.y + mark.to.y) / 2});
+    }
+}
+
 void DrawEntryWindow::privateCommand(int command, DrawingSurface& surface) {
     if (command != cmdToggleEntryNumber) {
         return;
     }
     const EntryToggle toggle = toggleEntryNumber(entryNumbers_, shared().clickX, shared().clickY);
-    entryNumbers_ = toggle.slots;
+    entryNumbers_ = toggle.numbers;
     if (toggle.deselected != 0) {
         const EntryMark mark = entryMarkOf(toggle.deselected);
         surface.drawBox(mark.from, mark.to, 4, colour::lightGrey);

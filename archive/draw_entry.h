@@ -24,14 +24,24 @@ struct EntryMark {
 EntryMark entryMarkOf(int number);
 
 struct EntryToggle {
-    EntryNumbers slots{};
-    int deselected = 0;  // the number whose mark is to be erased, or 0
+    EntryNumbers numbers{};  // the slots after the press
+    int deselected = 0;      // the number whose mark is to be erased, or 0
 };
 
 /// A press at (x, y) on the grid: the number there leaves its slot when it is chosen,
 /// otherwise it takes the first empty slot (none when six are chosen); then the slots
 /// are sorted ascending. Nothing changes, not even the order, off the grid's numbers.
 EntryToggle toggleEntryNumber(const EntryNumbers& slots, int x, int y);
+
+/// Typing a number on the keyboard: `pending` is the first digit of a number still
+/// open (1, 2 or 3, else 0). A digit that completes a number, or one that no second
+/// digit can follow, gives the number to toggle; Enter closes a pending digit; Escape
+/// and Backspace drop it. A number past 33 is dropped.
+struct TypedEntryKey {
+    int pending = 0;
+    int number = 0;  // the number to toggle as a press on its cell would, or 0
+};
+TypedEntryKey typeEntryKey(int pending, char key);
 
 /// True when no slot is empty: the set can be saved.
 bool isValidEntry(const EntryNumbers& slots);
@@ -46,6 +56,7 @@ class DrawEntryWindow final : public ScreenWindow {
     void paint(DrawingSurface& surface) override;
     bool handleOwnCommand(int command) override;
     void leftButtonDown(Point at) override;
+    void keyTyped(char key) override;
     void privateCommand(int command, DrawingSurface& surface) override;
 
     const EntryNumbers& entryNumbers() const { return entryNumbers_; }
@@ -53,6 +64,7 @@ class DrawEntryWindow final : public ScreenWindow {
 
   private:
     EntryNumbers entryNumbers_{};
+    int typedDigit_ = 0;  // the first digit of a number being typed, or 0
 };
 
 }  // namespace duzor

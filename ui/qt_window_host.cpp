@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -218,6 +219,38 @@ void QtWindowHost::closeEvent(QCloseEvent* event) {
     if (window_ != nullptr) {
         events_.closeRequested(*window_);
     }
+}
+
+// Keys the focused button or menu did not take (digits, Enter, Backspace, Escape) come
+// up to the window and go to the program.
+void QtWindowHost::keyPressEvent(QKeyEvent* event) {
+    char key = 0;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            key = '\n';
+            break;
+        case Qt::Key_Backspace:
+            key = '\b';
+            break;
+        case Qt::Key_Escape:
+            key = '\x1b';
+            break;
+        default:
+            // The digit typed, whatever Shift the keyboard layout needs; not with Ctrl or Alt.
+            if (const QString text = event->text();
+                text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' &&
+                (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+                    Qt::NoModifier) {
+                key = static_cast<char>(text[0].unicode());
+            }
+            break;
+    }
+    if (key == 0 || window_ == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    events_.keyTyped(*window_, key);
 }
 
 }  // namespace duzor

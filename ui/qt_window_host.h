@@ -50,6 +50,7 @@ class QtWindowHost final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     class Canvas;

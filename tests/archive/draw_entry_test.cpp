@@ -99,17 +99,51 @@ TEST(DrawEntryToggle, DeselectSelectAndTheSeventhNumberRefused) {
     };
     // Deselecting empties the slot, reports the mark to erase, and sorts: slot 1 empty.
     const EntryToggle out = pressOn(stored, 7);
-    EXPECT_EQ(out.slots, slotsOf({0, 8, 10, 15, 21, 30}));
+    EXPECT_EQ(out.numbers, slotsOf({0, 8, 10, 15, 21, 30}));
     EXPECT_EQ(out.deselected, 7);
     // Selecting fills the first empty slot and sorts.
-    const EntryToggle in = pressOn(out.slots, 1);
-    EXPECT_EQ(in.slots, slotsOf({1, 8, 10, 15, 21, 30}));
+    const EntryToggle in = pressOn(out.numbers, 1);
+    EXPECT_EQ(in.numbers, slotsOf({1, 8, 10, 15, 21, 30}));
     EXPECT_EQ(in.deselected, 0);
     // With six chosen a new number is refused; the first toggle still sorts the stored order.
-    EXPECT_EQ(pressOn(in.slots, 2).slots, in.slots);
-    EXPECT_EQ(pressOn(stored, 2).slots, slotsOf({7, 8, 10, 15, 21, 30}));
+    EXPECT_EQ(pressOn(in.numbers, 2).numbers, in.numbers);
+    EXPECT_EQ(pressOn(stored, 2).numbers, slotsOf({7, 8, 10, 15, 21, 30}));
     // Off the numbers nothing changes, not even the order.
-    EXPECT_EQ(toggleEntryNumber(stored, 250, 340).slots, stored);
+    EXPECT_EQ(toggleEntryNumber(stored, 250, 340).numbers, stored);
+}
+
+TEST(DrawEntryKeys, TypedNumbersToggleAsPressesOnTheirCells) {
+    struct Row {
+        const char* keys;
+        std::initializer_list<int> chosen;  // ascending, without the empty slots
+    };
+    const Row rows[] = {
+        {"17", {17}},
+        {"33", {33}},
+        {"1\n", {1}},
+        {"9", {9}},  // no second digit can follow 4..9
+        {"49", {4, 9}},
+        {"0", {}},   // 0 starts no number
+        {"34", {}},  // past 33: dropped
+        {"3\x1b"
+         "4",
+         {4}},                             // Escape drops the pending 3
+        {"1\b2\n", {2}},                   // so does Backspace
+        {"\n\n5", {5}},                    // Enter with nothing pending does nothing
+        {"1717", {}},                      // typed again: deselected
+        {"45678910", {4, 5, 6, 7, 8, 9}},  // the seventh is refused
+        {"1x2", {12}},                     // other keys leave a pending digit alone
+    };
+    for (const Row& row : rows) {
+        EntryScreen e(entryFixture(), {cmdDrawAhead});  // six empty slots
+        for (const char* k = row.keys; *k != '\0'; ++k) {
+            e.t.app->keyTyped(e.t.app->topWindow(), *k);
+        }
+        EntryNumbers expected{};
+        std::copy(row.chosen.begin(), row.chosen.end(),
+                  expected.end() - static_cast<std::ptrdiff_t>(row.chosen.size()));
+        EXPECT_EQ(e.window().entryNumbers(), expected) << row.keys;
+    }
 }
 
 TEST(DrawEntryScreen, OpensOnTheStoredOrderOrOnEmptySlots) {

@@ -25,6 +25,7 @@
 #include "app/command_ids.h"
 #include "app/launchers.h"
 #include "app/main_window.h"
+#include "archive/draw_entry.h"
 #include "resources/dialogs.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_window_host.h"
@@ -244,6 +245,32 @@ TEST_F(ShellTest, TheSaveButtonClosesItsOwnScreenSafely) {
     EXPECT_EQ(app_.openWindows().size(), 2u);
 }
 
+// Keys the focused push button does not take reach the entry screen: digits choose
+// numbers, and Enter ends a typed number without pressing the button.
+TEST_F(ShellTest, TypedNumbersReachTheEntryScreenPastItsFocusedButton) {
+    click(cmdLaunchEntryDate);
+    click(cmdDrawAhead);
+    click(cmdOpenSecondLevel);
+    ASSERT_EQ(app_.shared().screenState, ScreenState::drawEntry);
+    QPushButton* save = top().button(cmdSaveEntry);
+    auto type = [save](Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(save, &press);
+    };
+    type(Qt::Key_2, QStringLiteral("2"));
+    type(Qt::Key_5, QStringLiteral("5"));
+    type(Qt::Key_3, QStringLiteral("3"));
+    type(Qt::Key_Return, QStringLiteral("\r"));
+    for (const char digit : {'4', '5', '6', '7'}) {
+        type(static_cast<Qt::Key>(Qt::Key_0 + (digit - '0')), QString(QLatin1Char(digit)));
+    }
+    type(Qt::Key_Return, QStringLiteral("\r"));  // six chosen: still no save
+    ASSERT_EQ(app_.shared().screenState, ScreenState::drawEntry);
+    const auto& entry = dynamic_cast<const DrawEntryWindow&>(app_.topWindow());
+    EXPECT_EQ(entry.entryNumbers(), (EntryNumbers{3, 4, 5, 6, 7, 25}));
+    EXPECT_EQ(app_.history().drawCount(), 231);
+}
+
 TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     click(cmdLaunchFrequencyChartDate);
     QtWindowHost& dateScreen = top();
@@ -274,6 +301,7 @@ TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
     struct NoEvents final : WindowEvents {
         void command(AnalyzerWindow&, int) override {}
         void leftButtonDown(AnalyzerWindow&, Point) override {}
+        void keyTyped(AnalyzerWindow&, char) override {}
         void paint(AnalyzerWindow&, DrawingSurface&) override {}
         void closeRequested(AnalyzerWindow&) override {}
     };
