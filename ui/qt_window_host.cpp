@@ -112,13 +112,15 @@ void QtWindowHost::buildMenu() {
                 menu->popups[i].text.data(), static_cast<qsizetype>(menu->popups[i].text.size()))),
             menu->popups[i]);
     }
-    auto* helpBar = new QMenuBar(menuBar_);
-    helpBar->setNativeMenuBar(false);
+    // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
+    helpBar_ = new QMenuBar(menuBar_);
+    helpBar_->setNativeMenuBar(false);
     const MenuItem& help = menu->popups.back();
-    addItems(helpBar->addMenu(
-                 QString::fromLatin1(help.text.data(), static_cast<qsizetype>(help.text.size()))),
-             help);
-    menuBar_->setCornerWidget(helpBar, Qt::TopRightCorner);
+    QMenu* helpMenu = helpBar_->addMenu(
+        QString::fromLatin1(help.text.data(), static_cast<qsizetype>(help.text.size())));
+    addItems(helpMenu, help);
+    helpAction_ = helpMenu->menuAction();
+    menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
 void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
@@ -235,6 +237,12 @@ void QtWindowHost::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Escape:
             key = '\x1b';
+            break;
+        case Qt::Key_F1:
+            if (helpAction_ != nullptr) {
+                helpBar_->setActiveAction(helpAction_);
+                return;
+            }
             break;
         default:
             // The digit typed, whatever Shift the keyboard layout needs; not with Ctrl or Alt.

@@ -271,6 +271,25 @@ TEST_F(ShellTest, TypedNumbersReachTheEntryScreenPastItsFocusedButton) {
     EXPECT_EQ(app_.history().drawCount(), 231);
 }
 
+// "Help" stands in a corner bar that Alt and the arrow keys do not reach: F1 opens it,
+// from the main window and from a screen whose focused button does not take the key.
+TEST_F(ShellTest, F1OpensTheHelpPopup) {
+    for (const int launcher : {0, cmdLaunchPatterns}) {
+        if (launcher != 0) {
+            click(launcher);
+        }
+        auto* helpBar = qobject_cast<QMenuBar*>(top().menuBar()->cornerWidget(Qt::TopRightCorner));
+        ASSERT_NE(helpBar, nullptr);
+        QMenu* help = helpBar->actions().value(0)->menu();
+        ASSERT_NE(help, nullptr);
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QWidget* target = launcher != 0 ? static_cast<QWidget*>(top().button(cmdExit)) : &top();
+        QApplication::sendEvent(target, &f1);
+        EXPECT_TRUE(help->isVisible()) << launcher;
+        help->hide();
+    }
+}
+
 TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     click(cmdLaunchFrequencyChartDate);
     QtWindowHost& dateScreen = top();
