@@ -79,6 +79,12 @@ void ConjunctionAnalyzerWindow::leftButtonDown(Point at) {
     }
 }
 
+void ConjunctionAnalyzerWindow::keyTyped(char key) {
+    if (const int number = typed_.type(key); number != 0) {
+        leftButtonDown({17 * number + 46, 200});  // the middle of the number's column
+    }
+}
+
 void ConjunctionAnalyzerWindow::paint(DrawingSurface& surface) {
     SharedState& state = shared();
     // The last accepted click chooses the number again on every paint.

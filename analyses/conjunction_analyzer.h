@@ -2,6 +2,7 @@
 // The Conjunction Analyzer screen: how often each number came up with a chosen number.
 
 #include "analyses/number_bar_chart.h"
+#include "app/typed_number.h"
 #include "app/window_types.h"
 
 namespace duzor {
@@ -30,6 +31,11 @@ class ConjunctionAnalyzerWindow final : public ScreenWindow {
     void paint(DrawingSurface& surface) override;
     /// Records the click; an accepted one repaints, any other sets clickX back to 1000.
     void leftButtonDown(Point at) override;
+    /// A typed number is chosen as a click on its column would choose it.
+    void keyTyped(char key) override;
+
+  private:
+    TypedNumber typed_;
 };
 
 }  // namespace duzor

@@ -50,6 +50,12 @@ void PatternsWindow::leftButtonDown(Point at) {
     }
 }
 
+void PatternsWindow::keyTyped(char key) {
+    if (const int number = typed_.type(key); number != 0) {
+        leftButtonDown({patternColumnX(1), patternBandTop(number) + 5});
+    }
+}
+
 void PatternsWindow::privateCommand(int command, DrawingSurface& surface) {
     if (command == cmdDrawPatternMap) {
         drawPatternMap(surface);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/typed_number.h"
 #include "app/window_types.h"
 
 namespace duzor {
@@ -30,9 +31,13 @@ class PatternsWindow final : public ScreenWindow {
     void paint(DrawingSurface& surface) override;
     /// Records the click; a click on a number's band redraws the map at once.
     void leftButtonDown(Point at) override;
+    /// A typed number is indicated as a click on its band would indicate it.
+    void keyTyped(char key) override;
     void privateCommand(int command, DrawingSurface& surface) override;
 
   private:
+    TypedNumber typed_;
+
     /// Applies a pending click, then draws the indicated number and every mark of the map.
     void drawPatternMap(DrawingSurface& surface);
 };

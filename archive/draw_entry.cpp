@@ -87,22 +87,6 @@ void showEntry(DrawingSurface& surface, const EntryNumbers& slots) {
     }
 }
 
-TypedEntryKey typeEntryKey(int pending, char key) {
-    if (key < '0' || key > '9') {
-        return {key == '\n' || key == '\b' || key == '\x1b' ? 0 : pending,
-                key == '\n' ? pending : 0};
-    }
-    const int digit = key - '0';
-    if (pending != 0) {
-        const int number = 10 * pending + digit;
-        return {0, number <= highestNumber ? number : 0};
-    }
-    if (digit * 10 <= highestNumber) {
-        return {digit, 0};  // 1, 2 or 3 may be the first digit of 10..33 (0 starts nothing)
-    }
-    return {0, digit};
-}
-
 DrawEntryWindow::DrawEntryWindow(ScreenServices& services)
     : ScreenWindow(services, {"Enter New Data",
                               ScreenState::drawEntry,
@@ -162,11 +146,9 @@ void DrawEntryWindow::leftButtonDown(Point at) {
 }
 
 void DrawEntryWindow::keyTyped(char key) {
-    const TypedEntryKey typed = typeEntryKey(typedDigit_, key);
-    typedDigit_ = typed.pending;
-    if (typed.number != 0) {
+    if (const int number = typed_.type(key); number != 0) {
         // The same path as a press in the middle of the number's cell.
-        const EntryMark mark = entryMarkOf(typed.number);
+        const EntryMark mark = entryMarkOf(number);
         leftButtonDown({(mark.from.x + mark.to.x) / 2, (mark.from.y + mark.to.y) / 2});
     }
 }

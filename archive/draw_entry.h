@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/typed_number.h"
 #include "app/window_types.h"
 
 namespace duzor {
@@ -33,16 +34,6 @@ struct EntryToggle {
 /// are sorted ascending. Nothing changes, not even the order, off the grid's numbers.
 EntryToggle toggleEntryNumber(const EntryNumbers& slots, int x, int y);
 
-/// Typing a number on the keyboard: `pending` is the first digit of a number still
-/// open (1, 2 or 3, else 0). A digit that completes a number, or one that no second
-/// digit can follow, gives the number to toggle; Enter closes a pending digit; Escape
-/// and Backspace drop it. A number past 33 is dropped.
-struct TypedEntryKey {
-    int pending = 0;
-    int number = 0;  // the number to toggle as a press on its cell would, or 0
-};
-TypedEntryKey typeEntryKey(int pending, char key);
-
 /// True when no slot is empty: the set can be saved.
 bool isValidEntry(const EntryNumbers& slots);
 
@@ -64,7 +55,7 @@ class DrawEntryWindow final : public ScreenWindow {
 
   private:
     EntryNumbers entryNumbers_{};
-    int typedDigit_ = 0;  // the first digit of a number being typed, or 0
+    TypedNumber typed_;
 };
 
 }  // namespace duzor

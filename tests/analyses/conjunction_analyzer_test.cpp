@@ -67,6 +67,25 @@ TEST(ConjunctionScreen, ClickBoundsChooseTheNumberUnderTheClick) {
     }
 }
 
+// Typed numbers choose as a click on their column does: 1 and 33 at the ends, a lone 3
+// after Enter, and 34 dropped.
+TEST(ConjunctionScreen, ATypedNumberIsChosenAsAClickOnItsColumn) {
+    struct Row {
+        const char* keys;
+        int chosen;  // 0: nothing chosen, 20 kept
+    };
+    for (const Row& row : {Row{"1\n", 1}, Row{"33", 33}, Row{"3\n", 3}, Row{"34", 0}}) {
+        TestApp t;
+        t.press(cmdLaunchConjunctionAnalyzer);
+        t.shared().testedNumber = 20;
+        for (const char* k = row.keys; *k != '\0'; ++k) {
+            t.app->keyTyped(t.app->topWindow(), *k);
+        }
+        t.paintTop();
+        EXPECT_EQ(t.shared().testedNumber, row.chosen == 0 ? 20 : row.chosen) << row.keys;
+    }
+}
+
 // The accepted click is applied again on later paints; a rejected one keeps the number.
 TEST(ConjunctionScreen, PeriodButtonAfterARejectedClickKeepsTheNumber) {
     TestApp t;

@@ -52,6 +52,19 @@ INSTANTIATE_TEST_SUITE_P(Bands, PatternsClick,
                                            ClickCase{"onTheLabels", 380, 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Patterns, ATypedNumberIsIndicatedAsAClickOnItsBand) {
+    for (const int number : {1, 9, 17, 33}) {
+        TestApp t;
+        t.press(cmdLaunchPatterns);
+        for (const char k : std::to_string(number) + (number < 4 ? "\n" : "")) {
+            t.app->keyTyped(t.app->topWindow(), k);
+        }
+        EXPECT_EQ(t.shared().testedNumber, number);
+        EXPECT_EQ(t.windows.redraws.at(&t.app->topWindow()).textAt({604, 5})->text,
+                  indicatedNumberText(number));
+    }
+}
+
 TEST(Patterns, IndicatedNumberText) {
     EXPECT_EQ(indicatedNumberText(7), " 7 ");
     EXPECT_EQ(indicatedNumberText(23), "23 ");

@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "app/command_ids.h"
 #include "shell_fixtures.h"
@@ -199,10 +200,17 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
             const int exit = below(2) == 0 ? cmdExit : cmdExitSecondLevel;
             action << exit << " to " << t->app->topWindow().title();
             t->press(exit);
-        } else {
+        } else if (kind < 94) {
             const Point at{below(680) - 20, below(480) - 20};
             action << "click (" << at.x << ", " << at.y << ") on " << t->app->topWindow().title();
             t->app->leftButtonDown(t->app->topWindow(), at);
+        } else {
+            constexpr std::string_view keys =
+                "0123456789\n\b\x1b"
+                "a";
+            const char key = keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))];
+            action << "key " << static_cast<int>(key) << " to " << t->app->topWindow().title();
+            t->app->keyTyped(t->app->topWindow(), key);
         }
         recent.push_back(action.str());
         if (recent.size() > 25) {
