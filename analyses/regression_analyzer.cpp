@@ -123,13 +123,8 @@ LineSegment regressionLine(const PeriodRegression& r, TimePeriod period) {
 }
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Regression Analyzer",
-                              ScreenState::regressionAnalyzer,
-                              "menu2",
-                              {{cmdNumberDown, "Number DOWN", 7, 395, 208, 40},
-                               {cmdNumberUp, "Number UP", 215, 395, 208, 40},
-                               {cmdExit, "Exit", 423, 395, 209, 40}},
-                              WindowFrame::screen}) {
+    : ScreenWindow(services, {"Regression Analyzer", ScreenState::regressionAnalyzer, "menu2",
+                              numberButtonRow("Number DOWN", cmdExit), WindowFrame::screen}) {
     shared().screenState = ScreenState::regressionAnalyzer;
     shared().selectedPeriod = 1;
 }

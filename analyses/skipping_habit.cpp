@@ -77,13 +77,8 @@ std::string_view skipPeriodCaption(TimePeriod period) {
 }
 
 SkippingHabitWindow::SkippingHabitWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Skipping Habit Table",
-                              ScreenState::skippingHabit,
-                              "menu9",
-                              {{cmdNumberDown, "Number DN", 7, 395, 208, 40},
-                               {cmdNumberUp, "Number UP", 215, 395, 208, 40},
-                               {cmdExit, "Exit", 423, 395, 209, 40}},
-                              WindowFrame::screen}) {
+    : ScreenWindow(services, {"Skipping Habit Table", ScreenState::skippingHabit, "menu9",
+                              numberButtonRow("Number DN", cmdExit), WindowFrame::screen}) {
     shared().screenState = ScreenState::skippingHabit;
     shared().selectedPeriod = 1;
 }

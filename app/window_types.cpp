@@ -1,4 +1,4 @@
-// The default paint of a screen window and the shared period button row.
+// The default paint of a screen window and the shared button rows.
 #include "app/window_types.h"
 
 #include "app/command_ids.h"
@@ -16,6 +16,12 @@ std::vector<ButtonDefinition> periodButtonRow() {
             {cmdPeriodButtonFirst + 3, "3 Months", 319, 395, 104, 40},
             {cmdPeriodButtonFirst + 4, "6 Weeks", 423, 395, 104, 40},
             {cmdExit, "Exit", 527, 395, 105, 40}};
+}
+
+std::vector<ButtonDefinition> numberButtonRow(std::string_view downText, int exitCommand) {
+    return {{cmdNumberDown, downText, 7, 395, 208, 40},
+            {cmdNumberUp, "Number UP", 215, 395, 208, 40},
+            {exitCommand, "Exit", 423, 395, 209, 40}};
 }
 
 }  // namespace duzor

@@ -103,4 +103,8 @@ class ScreenWindow : public AnalyzerWindow {
 /// The buttons "2 Years" .. "6 Weeks" and "Exit" of the Frequency and Conjunction Analyzers.
 std::vector<ButtonDefinition> periodButtonRow();
 
+/// The buttons `downText` ("Number DOWN" or "Number DN"), "Number UP" and "Exit"
+/// (command `exitCommand`) of the screens that step the tested number.
+std::vector<ButtonDefinition> numberButtonRow(std::string_view downText, int exitCommand);
+
 }  // namespace duzor

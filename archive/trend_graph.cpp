@@ -47,13 +47,9 @@ int trendLastDraw(int first, int end) {
 }
 
 TrendGraphWindow::TrendGraphWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Trend Graph",
-                              ScreenState::trendGraph,
-                              "menu_2",
-                              {{cmdNumberDown, "Number DN", 7, 395, 208, 40},
-                               {cmdNumberUp, "Number UP", 215, 395, 208, 40},
-                               {cmdExitSecondLevel, "Exit", 423, 395, 209, 40}},
-                              WindowFrame::screen}) {
+    : ScreenWindow(services,
+                   {"Trend Graph", ScreenState::trendGraph, "menu_2",
+                    numberButtonRow("Number DN", cmdExitSecondLevel), WindowFrame::screen}) {
     shared().screenState = ScreenState::trendGraph;
 }
 
