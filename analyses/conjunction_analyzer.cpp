@@ -81,7 +81,7 @@ void ConjunctionAnalyzerWindow::leftButtonDown(Point at) {
 
 void ConjunctionAnalyzerWindow::keyTyped(char key) {
     if (const int number = typed_.type(key); number != 0) {
-        leftButtonDown({17 * number + 46, 200});  // the middle of the number's column
+        leftButtonDown({barX(number), 200});  // on the number's bar
     }
 }
 
