@@ -116,10 +116,9 @@ void QtWindowHost::buildMenu() {
     helpBar_ = new QMenuBar(menuBar_);
     helpBar_->setNativeMenuBar(false);
     const MenuItem& help = menu->popups.back();
-    QMenu* helpMenu = helpBar_->addMenu(
-        QString::fromLatin1(help.text.data(), static_cast<qsizetype>(help.text.size())));
-    addItems(helpMenu, help);
-    helpAction_ = helpMenu->menuAction();
+    addItems(helpBar_->addMenu(
+                 QString::fromLatin1(help.text.data(), static_cast<qsizetype>(help.text.size()))),
+             help);
     menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
@@ -239,8 +238,8 @@ void QtWindowHost::keyPressEvent(QKeyEvent* event) {
             key = '\x1b';
             break;
         case Qt::Key_F1:
-            if (helpAction_ != nullptr) {
-                helpBar_->setActiveAction(helpAction_);
+            if (helpBar_ != nullptr) {
+                helpBar_->setActiveAction(helpBar_->actions().front());
                 return;
             }
             break;

@@ -64,8 +64,7 @@ class QtWindowHost final : public QWidget {
     QImage canvasImage_;
     QWidget* canvas_ = nullptr;  // a Canvas
     QMenuBar* menuBar_ = nullptr;
-    QMenuBar* helpBar_ = nullptr;    // the corner bar that holds "Help"
-    QAction* helpAction_ = nullptr;  // its one entry, opened by F1
+    QMenuBar* helpBar_ = nullptr;  // the corner bar that holds "Help" alone
     QMap<int, QAction*> actions_;
     QMap<int, QPushButton*> buttons_;
     QRegion pending_;
