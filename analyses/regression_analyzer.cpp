@@ -107,7 +107,12 @@ std::string correlationText(const PeriodRegression& r) {
 
 std::string correlationPercentText(const PeriodRegression& r) {
     const double c = r.correlation.value_or(0);
-    return "{" + padded(r.correlation ? fixedText(100 * c * c, 3) : "--.---", 6) + "%}";
+    // Appended rather than "{" + ...: GCC 12 at -O3 takes the insert at the front for an
+    // overlapping copy (-Wrestrict, a known false alarm).
+    std::string text = "{";
+    text += padded(r.correlation ? fixedText(100 * c * c, 3) : "--.---", 6);
+    text += "%}";
+    return text;
 }
 
 std::string frequencyText(const PeriodRegression& r) {

@@ -78,8 +78,12 @@ void TrendGraphWindow::paint(DrawingSurface& surface) {
                          dottedPen(colour::yellow));
         surface.drawLine({8, baseLineY - offset}, {610, baseLineY - offset},
                          dottedPen(colour::yellow));
-        surface.putText({613, 212 - offset}, "+" + integerText(m, 2), colour::blue);
-        surface.putText({616, 212 + offset}, "-" + integerText(m, 2), colour::blue);
+        // Appended: a literal + a temporary makes GCC 12 at -O3 warn of an overlapping
+        // copy (-Wrestrict, a known false alarm).
+        surface.putText({613, 212 - offset}, std::string("+").append(integerText(m, 2)),
+                        colour::blue);
+        surface.putText({616, 212 + offset}, std::string("-").append(integerText(m, 2)),
+                        colour::blue);
     }
 
     const std::vector<Point> walk = trendWalk(history().drawArchive(), s.testedNumber, first, end);
