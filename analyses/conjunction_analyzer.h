@@ -2,8 +2,8 @@
 // The Conjunction Analyzer screen: how often each number came up with a chosen number.
 
 #include "analyses/number_bar_chart.h"
-#include "app/typed_number.h"
-#include "app/window_types.h"
+#include "shell/typed_number.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/number_bar_chart.h"
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "history/draw_history.h"
-#include "ui/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 namespace duzor {
 

@@ -1,8 +1,8 @@
 // The 'OVERDUE' Chart screen: a 0-to-10 overdue rating of every number.
 #include "analyses/overdue_chart.h"
 
-#include "app/command_ids.h"
 #include "history/number_text.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

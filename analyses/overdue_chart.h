@@ -5,7 +5,7 @@
 #include <array>
 
 #include "analyses/number_bar_chart.h"
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

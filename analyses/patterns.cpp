@@ -1,8 +1,8 @@
 // The Patterns screen: a map of the last 208 draws with one number highlighted.
 #include "analyses/patterns.h"
 
-#include "app/command_ids.h"
 #include "history/number_text.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/typed_number.h"
-#include "app/window_types.h"
+#include "shell/typed_number.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

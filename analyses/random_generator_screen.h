@@ -2,7 +2,7 @@
 // The Random Numbers Generator screen: the random set, sorted ascending, as large
 // dot-matrix digits in six coloured boxes.
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

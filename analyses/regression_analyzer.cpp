@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/command_ids.h"
 #include "history/number_text.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

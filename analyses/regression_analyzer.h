@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "app/command_ids.h"
+#include "analyses/random_set.h"
 #include "app/commands.h"
 #include "app/main_window.h"
-#include "resources/menus.h"
+#include "app/menus.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window_system.h"
-#include "app/window_types.h"
+#include "shell/window_system.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "analyses/random_set.h"
 #include "app/analyzer_app.h"
-#include "app/command_ids.h"
 #include "app/help_dialogs.h"
 #include "app/launchers.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

@@ -8,11 +8,11 @@
 #include "analyses/random_generator_screen.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_habit.h"
-#include "app/command_ids.h"
 #include "archive/date_selection.h"
 #include "archive/draw_entry.h"
 #include "archive/frequency_chart.h"
 #include "archive/trend_graph.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -1,7 +1,7 @@
 // The main window: its title, menu and the eleven buttons in creation order.
 #include "app/main_window.h"
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

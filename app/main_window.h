@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the logo, the ten screen launchers and "Exit Program".
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "app/command_ids.h"
-#include "history/date_panel.h"
+#include "archive/date_panel.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

@@ -2,7 +2,7 @@
 // The three date selection screens (states 5, 7 and 8): a calendar panel and the buttons
 // that walk through the history before the chart, graph or entry screen opens.
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/typed_number.h"
-#include "app/window_types.h"
+#include "shell/typed_number.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

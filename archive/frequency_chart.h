@@ -2,7 +2,7 @@
 // The Frequency Chart screen: the number counts of the whole history up to a chosen draw.
 
 #include "analyses/number_bar_chart.h"
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/command_ids.h"
 #include "history/draw_dates.h"
 #include "history/number_text.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

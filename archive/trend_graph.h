@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -2,11 +2,11 @@
 // command 11115, the Trend Graph's paint, and the walk over a long history.
 #include <benchmark/benchmark.h>
 
-#include "app/command_ids.h"
 #include "archive/date_selection.h"
 #include "archive/trend_graph.h"
 #include "bench/bench_support.h"
 #include "history/draw_history.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

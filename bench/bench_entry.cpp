@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/command_ids.h"
 #include "archive/draw_entry.h"
 #include "bench/bench_support.h"
 #include "history/history_file.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

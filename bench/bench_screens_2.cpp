@@ -7,8 +7,8 @@
 #include "analyses/random_generator_screen.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_habit.h"
-#include "app/command_ids.h"
 #include "bench/bench_support.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

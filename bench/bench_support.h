@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/window_types.h"
-#include "ui/recording_surface.h"
+#include "shell/window_types.h"
+#include "surface/recording_surface.h"
 
 namespace duzor {
 

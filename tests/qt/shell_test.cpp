@@ -22,14 +22,14 @@
 
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
-#include "app/command_ids.h"
+#include "app/dialogs.h"
 #include "app/launchers.h"
 #include "app/main_window.h"
 #include "archive/draw_entry.h"
-#include "resources/dialogs.h"
-#include "ui/qt_dialogs.h"
-#include "ui/qt_window_host.h"
-#include "ui/qt_window_system.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window_host.h"
+#include "qt/qt_window_system.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 namespace duzor {
 

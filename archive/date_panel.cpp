@@ -1,6 +1,6 @@
 // The date panel: the month layout, the frame and the contents redrawn after every
 // change of the selected draw.
-#include "history/date_panel.h"
+#include "archive/date_panel.h"
 
 #include <string>
 #include <string_view>

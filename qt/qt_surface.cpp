@@ -2,7 +2,7 @@
 // program draws, are filled as exact pixel rectangles; other lines go through QPainter
 // aliased. Lines stop short of their end point and filled boxes of their right and
 // bottom edges, as the layouts count them (a bar from 355 to 356 is one pixel high).
-#include "ui/qt_surface.h"
+#include "qt/qt_surface.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/window_system.h"
+#include "shell/window_system.h"
 
 namespace duzor {
 

@@ -1,5 +1,5 @@
 // The Qt widget that hosts one program window.
-#include "ui/qt_window_host.h"
+#include "qt/qt_window_host.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/window_types.h"
-#include "resources/menus.h"
-#include "ui/qt_surface.h"
+#include "app/menus.h"
+#include "qt/qt_surface.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

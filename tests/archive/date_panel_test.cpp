@@ -1,5 +1,5 @@
 // The date panel: the month layout as tables, and what the panel shows for a draw.
-#include "history/date_panel.h"
+#include "archive/date_panel.h"
 
 #include <gtest/gtest.h>
 

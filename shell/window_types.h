@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "history/draw_history.h"
-#include "ui/drawing_surface.h"
+#include "shell/shared_state.h"
+#include "surface/drawing_surface.h"
 
 namespace duzor {
 

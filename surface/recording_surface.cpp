@@ -1,5 +1,5 @@
 // RecordingSurface: keeps the operations and answers questions about them.
-#include "ui/recording_surface.h"
+#include "surface/recording_surface.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Modal dialogs built from the dialog resources.
-#include "ui/qt_dialogs.h"
+#include "qt/qt_dialogs.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "ui/qt_surface.h"
+#include "qt/qt_surface.h"
 
 namespace duzor {
 namespace {

@@ -1,10 +1,10 @@
 // The dialog resources of the program: the help dialogs and the About box.
-#include "resources/dialogs.h"
+#include "app/dialogs.h"
 
 #include <algorithm>
 #include <array>
 
-#include "resources/menus.h"
+#include "app/menus.h"
 
 namespace duzor {
 namespace {

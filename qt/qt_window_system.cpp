@@ -1,5 +1,5 @@
 // WindowSystem over Qt Widgets.
-#include "ui/qt_window_system.h"
+#include "qt/qt_window_system.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "ui/qt_dialogs.h"
-#include "ui/qt_window_host.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_window_host.h"
 
 namespace duzor {
 

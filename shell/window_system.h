@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "ui/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 namespace duzor {
 

@@ -1,5 +1,5 @@
 // Snapshots: each screen opened in a fresh, hidden application and rendered to PNG.
-#include "ui/snapshot.h"
+#include "qt/snapshot.h"
 
 #include <QDir>
 #include <QImage>
@@ -9,8 +9,8 @@
 
 #include "app/analyzer_app.h"
 #include "app/launchers.h"
-#include "ui/qt_window_host.h"
-#include "ui/qt_window_system.h"
+#include "qt/qt_window_host.h"
+#include "qt/qt_window_system.h"
 
 namespace duzor {
 namespace {

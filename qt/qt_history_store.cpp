@@ -1,5 +1,5 @@
 // The data file of the draw history: start-up read, setting a bad file aside, atomic save.
-#include "ui/qt_history_store.h"
+#include "qt/qt_history_store.h"
 
 #include <QDir>
 #include <QFile>

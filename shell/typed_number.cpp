@@ -1,5 +1,5 @@
 // Numbers typed on the keyboard: the one- and two-digit rule.
-#include "app/typed_number.h"
+#include "shell/typed_number.h"
 
 #include "history/draw_history.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "resources/dialogs.h"
+#include "app/dialogs.h"
 
 class QDialog;
 class QWidget;

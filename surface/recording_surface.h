@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/drawing_surface.h"
+#include "surface/drawing_surface.h"
 
 namespace duzor {
 

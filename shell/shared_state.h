@@ -2,12 +2,14 @@
 // The state shared between the screens: which screen is open and the selection
 // variables the shared handlers change. One struct, owned by the application object.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "analyses/random_set.h"
-
 namespace duzor {
+
+// Six distinct numbers 1..33 in drawing order (the random screen sorts them when it paints).
+using RandomNumbers = std::array<std::uint8_t, 6>;
 
 enum class ScreenState : std::int16_t {
     main = 0,

@@ -1,11 +1,11 @@
 // The 14 menu resources of the program: "menum", "menu0".."menu9", "menu_1".."menu_3".
-#include "resources/menus.h"
+#include "app/menus.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

@@ -1,7 +1,7 @@
 // The default paint of a screen window and the shared button rows.
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/window_system.h"
+#include "shell/window_system.h"
 
 class QAction;
 class QMenu;
