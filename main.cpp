@@ -1,6 +1,9 @@
 // Program entry: command-line options, then the Qt application with the main window.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -9,8 +12,11 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/history_writer.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_system.h"
+#include "qt/quit_signals.h"
+#include "qt/recovery_offer.h"
 #include "qt/snapshot.h"
 
 namespace {
@@ -63,6 +69,61 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
         return exitFailure;
     }
     return 0;
+}
+
+// Under DUZOR_SAVE_REPORT, one line on standard error for each draw committed and for
+// each draw whose save is confirmed (the soak test reads them).
+void reportSaves(duzor::AnalyzerApp& app) {
+    if (!qEnvironmentVariableIsEmpty("DUZOR_SAVE_REPORT")) {
+        app.setSaveReport([](const std::string& line) {
+            const std::string text = "duzor-analyzer: " + line + "\n";
+            (void)!::write(STDERR_FILENO, text.data(), text.size());
+        });
+    }
+}
+
+// The program with its windows on the data file `historyPath`: the file's lock first,
+// then the leftovers of killed saves removed and the file read, the bad file set aside,
+// a recovery file offered back; saves run on a thread of their own, and every way the
+// run can end goes through the app's end.
+int runInteractive(const QString& historyPath) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
+    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
+                                       duzor::HostVisibility::onScreen);
+    duzor::QtHistoryStore store(historyPath);
+    const bool lockedOut = store.lock() == duzor::DataFileLock::State::heldByAnotherRun;
+    if (!lockedOut) {
+        duzor::removeLeftoverTemporaries(historyPath);
+    }
+    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
+    store.expectFile(found.read);
+    duzor::HistoryWriter writer(store);
+    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
+    app.setHistoryKeeper(&writer);
+    reportSaves(app);
+    windowSystem.setEvents(&app);
+    if (!app.start()) {
+        return 0;  // another instance runs: end at once, showing nothing, touching no file
+    }
+    const duzor::ProgramEnds ends(app);
+    if (lockedOut) {
+        // A run this one cannot reach (another runtime folder, another name for the file).
+        const QString text =
+            QStringLiteral(
+                "The draw history file %1 cannot be used: %2. Only one run at a "
+                "time may write it, so this one ends now.")
+                .arg(QDir::toNativeSeparators(QFileInfo(historyPath).absoluteFilePath()),
+                     store.dataLock().problem());
+        printError(text);
+        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer", text.toStdString());
+        return 0;
+    }
+    if (!found.problem.isEmpty()) {
+        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
+                                 duzor::setBadFileAside(store, found.problem).toStdString());
+    }
+    duzor::offerRecovery(app, writer, store);
+    return app.hasEnded() ? 0 : QApplication::exec();
 }
 
 }  // namespace
@@ -123,17 +184,16 @@ int main(int argc, char** argv) {
     }
     const QString historyPath =
         parser.isSet(historyOption) ? parser.value(historyOption) : duzor::defaultHistoryPath();
-    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-
-    // A bad data file stops the two commands at once and stays where it is.
-    if ((parser.isSet(exportOption) || parser.isSet(snapshotOption)) && !found.problem.isEmpty()) {
-        printError(found.problem);
-        return exitFailure;
-    }
-    if (parser.isSet(exportOption)) {
-        return exportHistory(parser.value(exportOption), found.history);
-    }
-    if (parser.isSet(snapshotOption)) {
+    if (parser.isSet(exportOption) || parser.isSet(snapshotOption)) {
+        const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
+        // A bad data file stops the two commands at once and stays where it is.
+        if (!found.problem.isEmpty()) {
+            printError(found.problem);
+            return exitFailure;
+        }
+        if (parser.isSet(exportOption)) {
+            return exportHistory(parser.value(exportOption), found.history);
+        }
         QString error;
         if (!duzor::writeSnapshots(parser.value(snapshotOption), found.history, error)) {
             printError(error);
@@ -141,20 +201,5 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
-                                       duzor::HostVisibility::onScreen);
-    duzor::QtHistoryStore store(historyPath);
-    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
-    app.setHistoryKeeper(&store);
-    windowSystem.setEvents(&app);
-    if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing, touching no file
-    }
-    if (!found.problem.isEmpty()) {
-        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
-                                 duzor::setBadFileAside(store, found.problem).toStdString());
-    }
-    return QApplication::exec();
+    return runInteractive(historyPath);
 }

@@ -2,6 +2,7 @@
 #include "fake_window_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/window_types.h"
 
@@ -42,6 +43,32 @@ void FakeWindowSystem::runDialog(AnalyzerWindow& parent, std::string_view resour
 
 void FakeWindowSystem::showMessage(AnalyzerWindow&, std::string_view, std::string_view text) {
     messages.emplace_back(text);
+}
+
+int FakeWindowSystem::askChoice(AnalyzerWindow&, std::string_view, std::string_view text,
+                                const std::vector<std::string>& choices, int defaultChoice) {
+    questions.push_back({std::string(text), choices, defaultChoice});
+    if (whileAsking) {
+        const auto run = std::exchange(whileAsking, nullptr);
+        run();
+    }
+    if (answers.empty()) {
+        return -1;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::string FakeWindowSystem::chooseSaveFile(AnalyzerWindow&, std::string_view,
+                                             std::string_view suggested) {
+    suggestedFiles.emplace_back(suggested);
+    if (savedFiles.empty()) {
+        return {};
+    }
+    std::string file = savedFiles.front();
+    savedFiles.pop_front();
+    return file;
 }
 
 bool FakeWindowSystem::itemEnabled(const AnalyzerWindow* window, int command) const {
