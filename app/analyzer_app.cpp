@@ -269,6 +269,9 @@ void AnalyzerApp::queueSave() {
 }
 
 void AnalyzerApp::historySaved(const SaveResult& result) {
+    if (result.generation < firstCurrentGeneration_) {
+        return;  // a save from before the file was read again: the reload has seen its effect
+    }
     if (!result.error) {
         if (saveReport_) {
             for (const auto& change : unsaved_.changes()) {
@@ -363,7 +366,9 @@ void AnalyzerApp::reloadChangedFile() {
     history_ = merged.history;
     unsaved_.clear();
     lastFailure_.reset();
+    changedFilePending_ = false;
     ++generation_;
+    firstCurrentGeneration_ = generation_;
     for (const auto& change : merged.applied) {
         const auto file = reloaded.history->drawArchive();
         const auto index = static_cast<std::size_t>(change.drawIndex);

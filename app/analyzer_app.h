@@ -182,10 +182,11 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     HistoryKeeper* keeper_ = nullptr;
     std::function<void(const std::string&)> saveReport_;
     UnsavedDraws unsaved_;
-    std::uint64_t generation_ = 0;           // commits so far
-    std::optional<SaveResult> lastFailure_;  // the last save, when it failed
-    int eventDepth_ = 0;                     // events being handled (nested in modal loops)
-    bool changedFilePending_ = false;        // a conflict waits for the end of the event
+    std::uint64_t generation_ = 0;              // commits so far
+    std::uint64_t firstCurrentGeneration_ = 0;  // results of older saves are stale (a reload)
+    std::optional<SaveResult> lastFailure_;     // the last save, when it failed
+    int eventDepth_ = 0;                        // events being handled (nested in modal loops)
+    bool changedFilePending_ = false;           // a conflict waits for the end of the event
     bool resolvingConflict_ = false;
     bool showingSaveMessage_ = false;
     bool quiet_ = false;  // saving for the session: nothing is shown

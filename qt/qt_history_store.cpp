@@ -151,7 +151,7 @@ bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
     }
     QString aside;
     if (info.exists()) {
-        aside = moveAside(path_, QDateTime::currentDateTime());
+        aside = moveAside(path_, QDateTime::currentDateTime(), disk_);
         if (aside.isEmpty()) {
             result = saveFailure(path_, QStringLiteral("the file there holds a history that "
                                                        "could not be read and still cannot be "
@@ -264,13 +264,13 @@ QStringList recoveryFiles(const QString& dataPath) {
     return found;
 }
 
-QString moveAside(const QString& path, const QDateTime& now) {
+QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk) {
     const QString stem = path + QStringLiteral(".unreadable-") + stamp(now);
     for (int n = 1; n <= 100; ++n) {
         const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
         // QFile::rename never replaces an existing file.
         if (!QFileInfo::exists(candidate)) {
-            if (QFile::rename(path, candidate)) {
+            if (disk.beforeStep(SaveStep::rename) == 0 && QFile::rename(path, candidate)) {
                 return candidate;
             }
             if (!QFileInfo::exists(candidate)) {
@@ -294,7 +294,7 @@ QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDa
                           "now is saved there; when the program ends, it offers to save them "
                           "to another file. The program starts on its built-in history.");
     }
-    const QString aside = moveAside(path, now);
+    const QString aside = moveAside(path, now, store.disk());
     if (aside.isEmpty()) {
         store.keepFileUntouched();
         return head + QStringLiteral(

@@ -89,6 +89,7 @@ class QtHistoryStore {
     StartupHistory reload();
 
     const QString& path() const { return path_; }
+    SaveDisk& disk() const { return disk_; }
 
   private:
     /// Tries again to move a kept bad file aside; false while it stays.
@@ -106,9 +107,9 @@ class QtHistoryStore {
 QStringList recoveryFiles(const QString& dataPath);
 
 /// Moves the bad file at `path` aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name beside
-/// it that is free, never over an existing one): the new name, or empty when it could
-/// not be moved.
-QString moveAside(const QString& path, const QDateTime& now);
+/// it that is free, never over an existing one), asking `disk` before the rename: the new
+/// name, or empty when it could not be moved.
+QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk = realDisk());
 
 /// The interactive start-up's answer to a bad data file (`problem` from
 /// readStartupHistory): moves the file aside or, when that fails or the path is no

@@ -421,7 +421,7 @@ TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
     struct Row {
         const char* name;
         std::deque<int> answers;
-        std::function<void()> whileAsking;
+        std::function<void()> duringModal;
         bool inFile;  // the draw reaches the data file
         bool inCopy;  // ... or the file chosen with Save As
     };
@@ -442,7 +442,7 @@ TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
         limitFileSize(1000);
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
         t.windows.answers = row.answers;
-        t.windows.whileAsking = row.whileAsking;
+        t.windows.duringModal = row.duringModal;
         t.windows.savedFiles = {copy.toStdString()};
         t.app->endProgram();
         limitFileSize(RLIM_INFINITY);

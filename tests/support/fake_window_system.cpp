@@ -39,6 +39,10 @@ void FakeWindowSystem::setMenuItemEnabled(AnalyzerWindow& window, int command, b
 
 void FakeWindowSystem::runDialog(AnalyzerWindow& parent, std::string_view resource) {
     dialogs.push_back({&parent, std::string(resource)});
+    if (duringModal) {
+        const auto run = std::exchange(duringModal, nullptr);
+        run();
+    }
 }
 
 void FakeWindowSystem::showMessage(AnalyzerWindow&, std::string_view, std::string_view text) {
@@ -48,8 +52,8 @@ void FakeWindowSystem::showMessage(AnalyzerWindow&, std::string_view, std::strin
 int FakeWindowSystem::askChoice(AnalyzerWindow&, std::string_view, std::string_view text,
                                 const std::vector<std::string>& choices, int defaultChoice) {
     questions.push_back({std::string(text), choices, defaultChoice});
-    if (whileAsking) {
-        const auto run = std::exchange(whileAsking, nullptr);
+    if (duringModal) {
+        const auto run = std::exchange(duringModal, nullptr);
         run();
     }
     if (answers.empty()) {

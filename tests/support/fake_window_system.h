@@ -66,7 +66,8 @@ class FakeWindowSystem final : public WindowSystem {
     std::vector<std::string> messages;
     std::vector<Question> questions;
     std::deque<int> answers;  // the choices to press, in turn; -1 (closed) when none is left
-    std::function<void()> whileAsking;  // runs during a question, as a nested loop would
+    std::function<void()> duringModal;  // runs once in the next dialog or question, as a
+                                        // nested loop would
     std::vector<std::string> suggestedFiles;
     std::deque<std::string> savedFiles;  // the files to choose, in turn; "" (cancel) when none
     std::vector<std::string> told;       // lines told without a window
