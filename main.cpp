@@ -105,7 +105,7 @@ int runInteractive(const QString& historyPath) {
     if (!app.start()) {
         return 0;  // another instance runs: end at once, showing nothing, touching no file
     }
-    const duzor::ProgramEnds ends(app);
+    const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
     if (lockedOut) {
         // A run this one cannot reach (another runtime folder, another name for the file).
         const QString text =

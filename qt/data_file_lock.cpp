@@ -33,12 +33,14 @@ long holderOf(int fd) {
 DataFileLock::DataFileLock(const QString& dataPath)
     : path_(followedPath(dataPath) + QStringLiteral(".lock")) {}
 
-DataFileLock::~DataFileLock() {
+void DataFileLock::release() {
     if (fd_ >= 0) {
         // Removed while still held: a run that opened it meanwhile finds, once it has the
         // flock, that the name no longer leads to the file it locked, and starts over.
         ::unlink(QFile::encodeName(path_).constData());
         ::close(fd_);
+        fd_ = -1;
+        state_ = State::notTried;
     }
 }
 

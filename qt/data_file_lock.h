@@ -21,13 +21,15 @@ class DataFileLock {
     /// The lock of the data file `dataPath` (followed through symlinks).
     explicit DataFileLock(const QString& dataPath);
     /// Gives the lock up and removes the lock file.
-    ~DataFileLock();
+    ~DataFileLock() { release(); }
     DataFileLock(const DataFileLock&) = delete;
     DataFileLock& operator=(const DataFileLock&) = delete;
 
     /// Takes the lock unless this run holds it already, without waiting. A missing folder
     /// is not created.
     State acquire();
+    /// Gives the lock up, when held, and removes the lock file.
+    void release();
     State state() const { return state_; }
     /// When not held: one sentence that names the lock file and why (the process that
     /// holds it, when it says).

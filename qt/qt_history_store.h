@@ -55,6 +55,8 @@ class QtHistoryStore {
     /// The data file's lock, taken here unless held; its state (problem() says why not).
     DataFileLock::State lock();
     const DataFileLock& dataLock() const { return lock_; }
+    /// Gives the lock up (the process ends without its destructors).
+    void releaseLock() { lock_.release(); }
 
     /// The file as it was read: a save never replaces a file that has changed since (in
     /// size or content; a new modification time alone is no change). Until this is

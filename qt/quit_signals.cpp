@@ -87,9 +87,14 @@ ExitHook::~ExitHook() {
     exitCall = nullptr;
 }
 
-ProgramEnds::ProgramEnds(AnalyzerApp& app)
+ProgramEnds::ProgramEnds(AnalyzerApp& app, std::function<void()> lastly)
     : signals_(std::make_unique<QuitSignals>([&app](int) { app.endProgram(EndReason::signal); })),
-      exitHook_(std::make_unique<ExitHook>([&app] { app.endProgram(EndReason::lostDisplay); })) {
+      exitHook_(std::make_unique<ExitHook>([&app, lastly = std::move(lastly)] {
+          app.endProgram(EndReason::lostDisplay);
+          if (lastly) {
+              lastly();
+          }
+      })) {
     QObject::connect(qGuiApp, &QGuiApplication::aboutToQuit, &connections_,
                      [&app] { app.endProgram(EndReason::session); });
 #ifndef QT_NO_SESSIONMANAGER

@@ -44,10 +44,11 @@ class ExitHook {
     ExitHook& operator=(const ExitHook&) = delete;
 };
 
-/// Sends every way of ending from outside to `app`'s end while it lives.
+/// Sends every way of ending from outside to `app`'s end while it lives; after the end
+/// of a lost display, which no destructor follows, `lastly` runs.
 class ProgramEnds {
   public:
-    explicit ProgramEnds(AnalyzerApp& app);
+    explicit ProgramEnds(AnalyzerApp& app, std::function<void()> lastly = {});
     ~ProgramEnds();
     ProgramEnds(const ProgramEnds&) = delete;
     ProgramEnds& operator=(const ProgramEnds&) = delete;
