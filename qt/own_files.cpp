@@ -2,6 +2,7 @@
 #include "qt/own_files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +79,39 @@ std::optional<QString> writeNewFileOver(const QString& path, const QByteArray& b
         return errorText(renameError);
     }
     return std::nullopt;
+}
+
+MoveOutcome moveToOwnName(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat found {};
+    if (::lstat(target.constData(), &found) == 0) {
+        if (!S_ISLNK(found.st_mode)) {
+            return MoveOutcome::nameTaken;
+        }
+        // rename(2) replaces the link itself.
+        return ::rename(source.constData(), target.constData()) == 0 ? MoveOutcome::moved
+                                                                     : MoveOutcome::failed;
+    }
+    if (errno != ENOENT) {
+        return MoveOutcome::failed;
+    }
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        return MoveOutcome::moved;
+    }
+    if (errno == EEXIST) {
+        return MoveOutcome::nameTaken;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return MoveOutcome::failed;
+    }
+    // A file system without RENAME_NOREPLACE: a hard link never replaces anything either.
+    if (::link(source.constData(), target.constData()) != 0) {
+        return errno == EEXIST ? MoveOutcome::nameTaken : MoveOutcome::failed;
+    }
+    ::unlink(source.constData());
+    return MoveOutcome::moved;
 }
 
 QString sharedFolderProblem(const QString& folder) {

@@ -14,6 +14,13 @@ namespace duzor {
 /// reason when that failed; `path` is then as it was and no new file is left.
 std::optional<QString> writeNewFileOver(const QString& path, const QByteArray& bytes);
 
+enum class MoveOutcome { moved, nameTaken, failed };
+
+/// Renames `from` to the made-up name `to` unless a file or folder stands there
+/// (nameTaken); a symlink there is replaced, never followed. Never copies: a rename that the
+/// file system refuses is failed, and `from` stays where it was.
+MoveOutcome moveToOwnName(const QString& from, const QString& to);
+
 /// Why files the program names itself must not go into `folder`: other users can write it
 /// and it is not sticky. Empty when they may, or when it is no folder.
 QString sharedFolderProblem(const QString& folder);

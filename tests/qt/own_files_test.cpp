@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 #include "program_process.h"
 #include "qt/own_files.h"
+#include "qt/qt_history_store.h"
 
 namespace duzor {
 namespace {
@@ -96,6 +98,34 @@ TEST_F(OwnFilesTest, AFolderAnyUserCanWriteIsRefusedUnlessSticky) {
     EXPECT_TRUE(sharedFolderProblem(folder()).isEmpty());
     ::chmod(name.constData(), 0755);
     EXPECT_TRUE(sharedFolderProblem(folder()).isEmpty());
+}
+
+// Setting a bad data file aside to a name the program makes up: a symlink planted at
+// that name is replaced by the file, never followed (QFile::rename copied through one).
+TEST_F(OwnFilesTest, SettingABadFileAsideReplacesAPlantedSymlink) {
+    const QString data = dir_.filePath(QStringLiteral("out/draws.csv"));
+    const QDateTime now(QDate(2024, 1, 2), QTime(3, 4, 5));
+    const QString aside = data + QStringLiteral(".unreadable-20240102-030405");
+    const QString nowhere = dir_.filePath(QStringLiteral("nowhere"));
+    for (const QString& pointee : {victim(), nowhere}) {
+        QFile::remove(aside);
+        writeFile(data, "not a history");
+        ASSERT_TRUE(QFile::link(pointee, aside));
+        QtHistoryStore store(data);
+        const QString message = setBadFileAside(store, QStringLiteral("bad"), now);
+        EXPECT_TRUE(message.contains(aside)) << message.toStdString();
+        EXPECT_FALSE(isSymLink(aside));
+        EXPECT_EQ(contentOf(aside), "not a history");
+        EXPECT_FALSE(QFileInfo::exists(data));
+        EXPECT_EQ(contentOf(victim()), "the user's own");
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+    }
+    // An earlier file set aside under that name is kept; the next free name is taken.
+    writeFile(data, "another bad one");
+    QtHistoryStore store(data);
+    setBadFileAside(store, QStringLiteral("bad"), now);
+    EXPECT_EQ(contentOf(aside), "not a history");
+    EXPECT_EQ(contentOf(aside + QStringLiteral("-2")), "another bad one");
 }
 
 // The snapshot itself: a screen-0.png symlink planted in its folder is replaced by the
