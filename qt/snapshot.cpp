@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/analyzer_app.h"
-#include "app/launchers.h"
+#include "app/screen_table.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 

@@ -168,9 +168,15 @@ TEST(DatePanel, FirstDraw) {
     }
     EXPECT_EQ(textAt(s, {27, 60}), "Sun");
     EXPECT_EQ(textAt(s, {267, 60}), "Sat");
-    EXPECT_EQ(p.shared.drawDateText, "Saturday February  4, 1995");
-    EXPECT_EQ(p.shared.drawDateCaption, "Saturday February  4, 1995    (1 Draw)");
     EXPECT_FALSE(s.drawsOutsideClientArea());
+}
+
+TEST(DatePanel, DrawDateTextsForTheScreensOpenedFromIt) {
+    SharedState shared;
+    shared.selectedDraw = 0;
+    setDrawDateTexts(shared);
+    EXPECT_EQ(shared.drawDateText, "Saturday February  4, 1995");
+    EXPECT_EQ(shared.drawDateCaption, "Saturday February  4, 1995    (1 Draw)");
 }
 
 TEST(DatePanel, PromptByScreenState) {

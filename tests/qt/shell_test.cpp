@@ -23,8 +23,8 @@
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
 #include "app/dialogs.h"
-#include "app/launchers.h"
 #include "app/main_window.h"
+#include "app/screen_table.h"
 #include "archive/draw_entry.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_window_host.h"
@@ -327,10 +327,10 @@ TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
     NoEvents events;
     TestApp services;  // only to construct the window objects
     std::vector<std::unique_ptr<AnalyzerWindow>> windows;
-    windows.push_back(std::make_unique<MainWindow>(*services.app));
-    windows.push_back(makeLaunchedScreen(cmdLaunchFrequencyChartDate, *services.app));
-    windows.push_back(makeSecondLevelScreen(ScreenState::frequencyChartDate, *services.app));
-    windows.push_back(makeLaunchedScreen(cmdLaunchPatterns, *services.app));
+    windows.push_back(makeScreen(ScreenState::main, *services.app));
+    windows.push_back(makeScreen(ScreenState::frequencyChartDate, *services.app));
+    windows.push_back(makeScreen(ScreenState::frequencyChart, *services.app));
+    windows.push_back(makeScreen(ScreenState::patterns, *services.app));
     const std::vector<std::size_t> ownerOf{0, 0, 1, 0};  // index of the owner; 0 for main
 
     auto system = std::make_unique<QtWindowSystem>(&events, QString(), HostVisibility::offScreen);
