@@ -9,6 +9,7 @@
 
 #include "app/analyzer_app.h"
 #include "app/screen_table.h"
+#include "qt/qt_text.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 
@@ -60,7 +61,7 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
             windowSystem.hostOf(*window)->flushPendingPaint();
         }
         QImage picture(clientWidth, clientHeight, QImage::Format_RGB32);
-        picture.fill(QColor(0xC0, 0xC0, 0xC0));
+        picture.fill(backgroundColour());
         host->clientArea()->render(&picture);
         const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));
         if (!picture.save(path, "PNG")) {

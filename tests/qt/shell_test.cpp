@@ -27,6 +27,7 @@
 #include "app/screen_table.h"
 #include "archive/draw_entry.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_text.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 #include "shell/command_ids.h"
@@ -57,10 +58,6 @@ class QtApplicationEnvironment final : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const qtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-QString qText(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The program over the real Qt window system, its windows kept off screen.
 class ShellTest : public ::testing::Test {
@@ -356,7 +353,7 @@ TEST(ResourceDialogs, AreBuiltFromTheirResources) {
         SCOPED_TRACE(std::string(definition.name));
         const std::unique_ptr<QDialog> dialog = buildResourceDialog(definition.name, &parent);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), qText(definition.caption));
+        EXPECT_EQ(dialog->windowTitle(), qtText(definition.caption));
         EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
         EXPECT_EQ(dialog->minimumSize(),
                   QSize(2 * definition.rect.width, 2 * definition.rect.height));
@@ -376,7 +373,7 @@ TEST(ResourceDialogs, AreBuiltFromTheirResources) {
                 case ControlKind::text:
                 case ControlKind::centredText: {
                     ASSERT_NE(label, nullptr) << i;
-                    EXPECT_EQ(label->text(), qText(control.text));
+                    EXPECT_EQ(label->text(), qtText(control.text));
                     EXPECT_TRUE(label->wordWrap());
                     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
                               control.kind == ControlKind::text ? Qt::AlignLeft : Qt::AlignHCenter);
