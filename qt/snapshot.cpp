@@ -9,8 +9,9 @@
 #include <QWidget>
 
 #include "app/analyzer_app.h"
-#include "app/launchers.h"
+#include "app/screen_table.h"
 #include "qt/own_files.h"
+#include "qt/qt_text.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 
@@ -66,7 +67,7 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
             windowSystem.hostOf(*window)->flushPendingPaint();
         }
         QImage picture(clientWidth, clientHeight, QImage::Format_RGB32);
-        picture.fill(QColor(0xC0, 0xC0, 0xC0));
+        picture.fill(backgroundColour());
         host->clientArea()->render(&picture);
         const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));
         // A new file renamed over the name: a symlink planted there is replaced, not followed.

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "app/analyzer_app.h"
-#include "app/launchers.h"
+#include "app/screen_table.h"
 #include "program_process.h"
 #include "qt/instance_lock.h"
 #include "qt/private_folder.h"
