@@ -9,8 +9,10 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/given_arguments.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_system.h"
+#include "qt/single_instance.h"
 #include "qt/snapshot.h"
 
 namespace {
@@ -98,8 +100,21 @@ int main(int argc, char** argv) {
     parser.addOption(snapshotOption);
     parser.addOption(exportOption);
     parser.addOption(historyOption);
-    if (!parser.parse(QApplication::arguments())) {
+    // The arguments that Qt left (its own, such as -platform, are taken out of argv), from
+    // their bytes: a file name is used as typed or refused, never replaced.
+    QString argumentError;
+    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    if (!arguments) {
+        printError(argumentError);
+        return exitUsage;
+    }
+    if (!parser.parse(*arguments)) {
         printError(parser.errorText());
+        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
+        return exitUsage;
+    }
+    if (const QString refused = duzor::refusedCombination(parser); !refused.isEmpty()) {
+        printError(refused);
         std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
         return exitUsage;
     }
@@ -144,15 +159,18 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
+    duzor::SingleInstance instance;
+    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
                                        duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
     duzor::AnalyzerApp app(windowSystem, std::move(found.history));
     app.setHistoryKeeper(&store);
     windowSystem.setEvents(&app);
     if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing, touching no file
+        // Another instance runs: it is asked to come to the front; no file is touched.
+        return instance.answerSecondStart(windowSystem);
     }
+    instance.serve(windowSystem);
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  duzor::setBadFileAside(store, found.problem).toStdString());
