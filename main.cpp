@@ -12,11 +12,13 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/given_arguments.h"
 #include "qt/history_writer.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_system.h"
 #include "qt/quit_signals.h"
 #include "qt/recovery_offer.h"
+#include "qt/single_instance.h"
 #include "qt/snapshot.h"
 
 namespace {
@@ -88,7 +90,8 @@ void reportSaves(duzor::AnalyzerApp& app) {
 // run can end goes through the app's end.
 int runInteractive(const QString& historyPath) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
+    duzor::SingleInstance instance;
+    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
                                        duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
     const bool lockedOut = store.lock() == duzor::DataFileLock::State::heldByAnotherRun;
@@ -103,11 +106,14 @@ int runInteractive(const QString& historyPath) {
     reportSaves(app);
     windowSystem.setEvents(&app);
     if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing, touching no file
+        // Another instance runs: it is asked to come to the front; no file is touched.
+        return instance.answerSecondStart(windowSystem);
     }
+    instance.serve(windowSystem);
     const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
     if (lockedOut) {
-        // A run this one cannot reach (another runtime folder, another name for the file).
+        // A run that this one cannot reach (another runtime folder, another name for the
+        // file) writes the data file.
         const QString text =
             QStringLiteral(
                 "The draw history file %1 cannot be used: %2. Only one run at a "
@@ -135,6 +141,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duzor-analyzer"));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Plain bevelled grey buttons and menus, the same on every desktop.
     QApplication::setStyle(QStringLiteral("Windows"));
@@ -158,8 +165,21 @@ int main(int argc, char** argv) {
     parser.addOption(snapshotOption);
     parser.addOption(exportOption);
     parser.addOption(historyOption);
-    if (!parser.parse(QApplication::arguments())) {
+    // The arguments that Qt left (its own, such as -platform, are taken out of argv), from
+    // their bytes: a file name is used as typed or refused, never replaced.
+    QString argumentError;
+    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    if (!arguments) {
+        printError(argumentError);
+        return exitUsage;
+    }
+    if (!parser.parse(*arguments)) {
         printError(parser.errorText());
+        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
+        return exitUsage;
+    }
+    if (const QString refused = duzor::refusedCombination(parser); !refused.isEmpty()) {
+        printError(refused);
         std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
         return exitUsage;
     }

@@ -78,6 +78,9 @@ enum class EndReason {
     lostDisplay,  // the connection to the display is gone
 };
 
+// A menu item's state as the application sets it.
+enum class MenuItemState { greyed, enabled };
+
 class AnalyzerApp final : public ScreenServices, public WindowEvents, public SaveListener {
   public:
     AnalyzerApp(WindowSystem& windowSystem, DrawHistory history);
@@ -126,7 +129,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     /// True when draws committed in this run are not in the data file.
     bool hasUnsavedDraws() const { return !unsaved_.empty(); }
     /// Greys or enables menu item `command` of `window`, remembering it for routing.
-    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled);
+    void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
 
     // ScreenServices

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "history/history_file.h"
+#include "qt/own_files.h"
 
 namespace duzor {
 namespace {
@@ -221,6 +222,10 @@ std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawH
 QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& history,
                                                        const QDateTime& now) {
     const QString stem = followedPath(path_) + QStringLiteral(".recovered-") + stamp(now);
+    if (const QString shared = sharedFolderProblem(QFileInfo(stem).absolutePath());
+        !shared.isEmpty()) {
+        return {QString(), QStringLiteral("no recovery file is written there: %1").arg(shared)};
+    }
     const std::string csv = historyToCsv(history);
     WriteOutcome written;
     for (int n = 1; n <= 100; ++n) {
@@ -268,14 +273,17 @@ QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk) {
     const QString stem = path + QStringLiteral(".unreadable-") + stamp(now);
     for (int n = 1; n <= 100; ++n) {
         const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        // QFile::rename never replaces an existing file.
-        if (!QFileInfo::exists(candidate)) {
-            if (disk.beforeStep(SaveStep::rename) == 0 && QFile::rename(path, candidate)) {
-                return candidate;
-            }
-            if (!QFileInfo::exists(candidate)) {
-                break;  // not for want of a free name
-            }
+        if (disk.beforeStep(SaveStep::rename) != 0) {
+            break;
+        }
+        // Never over an existing file, never through a symlink planted at the name, never
+        // by copying (QFile::rename would copy through a dangling symlink).
+        const MoveOutcome moved = moveToOwnName(path, candidate);
+        if (moved == MoveOutcome::moved) {
+            return candidate;
+        }
+        if (moved == MoveOutcome::failed) {
+            break;  // not for want of a free name
         }
     }
     return {};
