@@ -75,8 +75,8 @@ struct Ending : ::testing::Test {
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
         keeper.finishSaves();
     }
+    HeldKeeper keeper;  // outlives the app, which lets go of it as it ends
     TestApp t;
-    HeldKeeper keeper;
 };
 
 TEST_F(Ending, ClosingTheQuestionKeepsTheProgramRunning) {
@@ -113,8 +113,8 @@ TEST_F(Ending, ASignalWhileTheQuestionIsAskedKeepsTheDrawsInARecoveryFile) {
 TEST_F(Ending, WhereNobodyCanBeAskedTheDrawsGoToARecoveryFile) {
     for (const EndReason reason : {EndReason::signal, EndReason::session, EndReason::lostDisplay}) {
         SCOPED_TRACE(static_cast<int>(reason));
-        TestApp app;
         HeldKeeper held;
+        TestApp app;
         app.app->setHistoryKeeper(&held);
         held.outcomes = {failed(), failed()};
         app.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
