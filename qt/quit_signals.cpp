@@ -42,7 +42,7 @@ extern "C" void onExit() {
 }  // namespace
 
 QuitSignals::QuitSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal)) {
-    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipeEnds[0] < 0 && ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
     notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
@@ -57,14 +57,11 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
 }
 
 QuitSignals::~QuitSignals() {
-    for (const int number : quitSignals) {
-        ::signal(number, SIG_DFL);
-    }
-    if (pipeEnds[0] >= 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        pipeEnds[0] = pipeEnds[1] = -1;
-    }
+    // The handlers and the pipe stay to the end of the process: a signal while the
+    // program winds down is taken as the request it already follows (a second one ends
+    // the process at once), and no byte is ever written to a closed descriptor.
+    delete notifier_;
+    notifier_ = nullptr;
 }
 
 void QuitSignals::readSignals() {

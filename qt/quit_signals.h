@@ -21,7 +21,7 @@ class QuitSignals final : public QObject {
     /// from the event loop. Each handler acts once: the same signal again ends the
     /// process at once, the way out when the end itself hangs.
     explicit QuitSignals(std::function<void(int)> onSignal);
-    /// Puts the default handlers back.
+    /// Stops the calls; a signal from now on is taken as the end already under way.
     ~QuitSignals() override;
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
