@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
@@ -80,6 +81,49 @@ TEST_F(DataFileTest, ASecondRunOnTheSameFileIsTurnedAway) {
     first.reset();
     EXPECT_FALSE(QFile::exists(lock_));
     EXPECT_EQ(second.lock(), DataFileLock::State::held);
+}
+
+// Two runs that cannot see each other's instance lock (another XDG_RUNTIME_DIR): the
+// second finds the data file's lock, says so and writes nothing.
+TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
+    writeFile(path_, csvOf(loadInitialDrawHistory()));
+    auto start = [this](QProcess& process, const QString& runtime) {
+        QDir().mkpath(runtime);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir_.filePath(QStringLiteral("cache")));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(DUZOR_ANALYZER_EXE), {QStringLiteral("--history"), path_});
+        ASSERT_TRUE(process.waitForStarted());
+    };
+    QProcess first;
+    start(first, dir_.filePath(QStringLiteral("runtime-1")));
+    for (int i = 0; i < 200 && !QFile::exists(lock_); ++i) {
+        first.waitForFinished(50);
+    }
+    ASSERT_TRUE(QFile::exists(lock_));
+    QProcess second;
+    start(second, dir_.filePath(QStringLiteral("runtime-2")));
+    QByteArray said;
+    for (int i = 0; i < 200 && !said.contains('\n'); ++i) {
+        second.waitForReadyRead(50);
+        said += second.readAllStandardError();
+    }
+    EXPECT_TRUE(said.contains("another run of the program (process " +
+                              QByteArray::number(first.processId()) + ")"))
+        << said.constData();
+    EXPECT_TRUE(said.contains(path_.toUtf8())) << said.constData();
+    EXPECT_EQ(second.state(), QProcess::Running);  // showing the same in a message box
+    second.kill();
+    second.waitForFinished();
+    EXPECT_TRUE(QFile::exists(lock_));  // still the first run's
+    EXPECT_EQ(contentOf(path_), csvOf(loadInitialDrawHistory()));
+    first.kill();
+    first.waitForFinished();
 }
 
 TEST_F(DataFileTest, ALockFileThatIsNoneOfTheProgramsIsNotTrusted) {
