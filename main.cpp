@@ -9,9 +9,9 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
-#include "ui/qt_history_store.h"
-#include "ui/qt_window_system.h"
-#include "ui/snapshot.h"
+#include "qt/qt_history_store.h"
+#include "qt/qt_window_system.h"
+#include "qt/snapshot.h"
 
 namespace {
 

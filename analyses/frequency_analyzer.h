@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analyses/number_bar_chart.h"
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 
@@ -17,8 +17,8 @@ std::string_view periodCaption(TimePeriod period);
 
 class FrequencyAnalyzerWindow final : public ScreenWindow {
   public:
-    explicit FrequencyAnalyzerWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    FrequencyAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

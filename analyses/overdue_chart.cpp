@@ -1,8 +1,8 @@
 // The 'OVERDUE' Chart screen: a 0-to-10 overdue rating of every number.
 #include "analyses/overdue_chart.h"
 
-#include "app/command_ids.h"
 #include "history/number_text.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 
@@ -66,17 +66,12 @@ int overdueBarHeight(double score, int pixelsPerScore) {
     return 4 * static_cast<int>(score * (pixelsPerScore * 0.25));
 }
 
-OverdueChartWindow::OverdueChartWindow(ScreenServices& services)
-    : ScreenWindow(services, {"'OVERDUE' Chart",
-                              ScreenState::overdueChart,
-                              "menu4",
-                              {{cmdExit, "Exit", 7, 395, 625, 40}},
-                              WindowFrame::screen}) {
-    shared().screenState = ScreenState::overdueChart;
+OverdueChartWindow::OverdueChartWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, {{cmdExit, "Exit", 7, 395, 625, 40}}) {
     shared().selectedPeriod = 1;
 }
 
-void OverdueChartWindow::paint(DrawingSurface& surface) {
+void OverdueChartWindow::paint(DrawingSurface& surface) const {
     const NumberBarChart chart;  // frame, axes and yellow labels only
     chart.drawFrameAndAxes(surface);
     const OverdueScores scores = overdueScores(history());

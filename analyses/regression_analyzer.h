@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 
@@ -62,8 +62,8 @@ LineSegment regressionLine(const PeriodRegression& r, TimePeriod period);
 
 class RegressionAnalyzerWindow final : public ScreenWindow {
   public:
-    explicit RegressionAnalyzerWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    RegressionAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

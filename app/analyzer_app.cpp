@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "app/command_ids.h"
+#include "analyses/random_set.h"
 #include "app/commands.h"
-#include "app/main_window.h"
-#include "resources/menus.h"
+#include "app/menus.h"
+#include "app/screen_table.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {
@@ -35,9 +36,9 @@ bool AnalyzerApp::start() {
     if (windowSystem_.anotherInstanceRuns()) {
         return false;
     }
-    windows_.push_back(std::make_unique<MainWindow>(*this));
+    windows_.push_back(makeScreen(ScreenState::main, *this));
     shared_.screenState = ScreenState::main;
-    drawRandomSet(shared_.randomNumbers);
+    drawShownRandomSet(shared_.randomNumbers);
     history_.clearSpareRow();
     shared_.testedNumber = 1;
     windowSystem_.openWindow(mainWindow(), nullptr);
@@ -88,7 +89,8 @@ void AnalyzerApp::endProgram() {
     windowSystem_.endProgram();
 }
 
-void AnalyzerApp::setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) {
+void AnalyzerApp::setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state) {
+    const bool enabled = state == MenuItemState::enabled;
     if (enabled) {
         greyedItems_[&window].erase(command);
     } else {

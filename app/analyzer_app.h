@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window_system.h"
-#include "app/window_types.h"
+#include "shell/window_system.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 
@@ -23,6 +23,9 @@ class HistoryKeeper {
     /// file and why.
     virtual std::optional<std::string> save(const DrawHistory& history) = 0;
 };
+
+// A menu item's state as the application sets it.
+enum class MenuItemState { greyed, enabled };
 
 class AnalyzerApp final : public ScreenServices, public WindowEvents {
   public:
@@ -53,7 +56,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     /// then closes every window and ends the message loop.
     void endProgram();
     /// Greys or enables menu item `command` of `window`, remembering it for routing.
-    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled);
+    void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
 
     // ScreenServices

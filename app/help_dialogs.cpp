@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the logo, the ten screen launchers and "Exit Program".
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 
@@ -9,9 +9,9 @@ inline constexpr Point logoPosition{221, 75};
 
 class MainWindow final : public AnalyzerWindow {
   public:
-    explicit MainWindow(ScreenServices& services);
+    MainWindow(ScreenServices& services, const ScreenIdentity& identity);
     /// Copies the logo to (221, 75); the light grey background comes from the window.
-    void paint(DrawingSurface& surface) override;
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

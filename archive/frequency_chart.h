@@ -2,7 +2,7 @@
 // The Frequency Chart screen: the number counts of the whole history up to a chosen draw.
 
 #include "analyses/number_bar_chart.h"
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 
@@ -15,8 +15,8 @@ NumberBarChart frequencyChartLayout();
 
 class FrequencyChartWindow final : public ScreenWindow {
   public:
-    explicit FrequencyChartWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    FrequencyChartWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

@@ -4,8 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/window_types.h"
-#include "ui/recording_surface.h"
+#include "app/screen_table.h"
+#include "shell/window_types.h"
+#include "surface/recording_surface.h"
 
 namespace duzor {
 
@@ -28,6 +29,11 @@ class BenchServices final : public ScreenServices {
 };
 
 /// The benchmark loop of a full paint of `window` on a RecordingSurface.
+/// The table's identity of the screen of `state`, to construct a screen type directly.
+inline const ScreenIdentity& identityOf(ScreenState state) {
+    return screenDefinition(state).identity;
+}
+
 inline void paintLoop(benchmark::State& state, AnalyzerWindow& window) {
     RecordingSurface surface;
     for (auto _ : state) {

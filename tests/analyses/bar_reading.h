@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analyses/number_bar_chart.h"
-#include "ui/recording_surface.h"
+#include "surface/recording_surface.h"
 
 namespace duzor {
 

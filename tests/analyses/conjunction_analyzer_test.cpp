@@ -7,9 +7,9 @@
 #include <numeric>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
 #include "bar_reading.h"
 #include "history/number_text.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

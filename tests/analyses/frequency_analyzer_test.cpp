@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
 #include "bar_reading.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

@@ -8,7 +8,7 @@
 #include "analyses/conjunction_analyzer.h"
 #include "archive/frequency_chart.h"
 #include "bar_reading.h"
-#include "ui/recording_surface.h"
+#include "surface/recording_surface.h"
 
 namespace duzor {
 namespace {

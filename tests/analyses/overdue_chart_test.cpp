@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
 #include "bar_reading.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

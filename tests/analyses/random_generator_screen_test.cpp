@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {
@@ -74,10 +74,10 @@ RecordingSurface paintSet(TestApp& t, RandomNumbers set) {
     return t.paintTop();
 }
 
-TEST(RandomGeneratorScreen, ShowsTheSetAscendingAndSortsItInPlace) {
+TEST(RandomGeneratorScreen, ShowsTheSetAscendingAndLeavesTheStateAsItWas) {
     TestApp t;
     const RecordingSurface s = paintSet(t, {33, 4, 17, 9, 1, 25});
-    EXPECT_EQ(t.shared().randomNumbers, (RandomNumbers{1, 4, 9, 17, 25, 33}));
+    EXPECT_EQ(t.shared().randomNumbers, (RandomNumbers{33, 4, 17, 9, 1, 25}));
     const std::array<std::pair<int, int>, 6> shown{
         {{-1, 1}, {-1, 4}, {-1, 9}, {1, 7}, {2, 5}, {3, 3}}};
     for (int k = 0; k < 6; ++k) {
@@ -121,7 +121,7 @@ TEST(RandomGeneratorScreen, NewSetRepaintsWithSixDistinctNumbers) {
     const std::size_t before = t.windows.repaints.size();
     t.press(cmdNewRandomSet);
     EXPECT_EQ(t.windows.repaints.size(), before + 1);
-    t.paintTop();
+    // The command leaves the set ascending before the repaint; the paint only reads it.
     const RandomNumbers& n = t.shared().randomNumbers;
     EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
     EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), 6U);

@@ -6,10 +6,10 @@
 #include <functional>
 #include <map>
 
-#include "app/command_ids.h"
+#include "app/dialogs.h"
 #include "app/help_dialogs.h"
-#include "resources/dialogs.h"
-#include "resources/menus.h"
+#include "app/menus.h"
+#include "shell/command_ids.h"
 #include "shell_fixtures.h"
 
 namespace duzor {

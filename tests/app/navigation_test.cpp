@@ -3,7 +3,7 @@
 // once with the private command 11115, also when the selection did not change.
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 #include "shell_fixtures.h"
 
 namespace duzor {

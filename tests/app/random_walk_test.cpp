@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 #include "shell_fixtures.h"
 
 namespace duzor {

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 #include "shell_fixtures.h"
 
 namespace duzor {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
-#include "history/date_panel.h"
+#include "archive/date_panel.h"
 #include "history/draw_dates.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

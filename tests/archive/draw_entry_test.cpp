@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

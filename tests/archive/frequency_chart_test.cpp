@@ -1,5 +1,6 @@
 // The Frequency Chart: counts of the archive up to the selected draw on a real scale.
 #include "archive/frequency_chart.h"
+#include "app/screen_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "../analyses/bar_reading.h"
 #include "../support/fixtures.h"
+#include "app/screen_table.h"
 
 namespace duzor {
 namespace {
@@ -58,7 +60,7 @@ TEST(FrequencyChartScreen, FirstDrawOnly) {
     TestApp t;
     t.shared().selectedDraw = 0;
     t.shared().drawDateCaption = "Saturday February 4, 1995     (1 Draw)";
-    FrequencyChartWindow window(*t.app);
+    FrequencyChartWindow window(*t.app, screenDefinition(ScreenState::frequencyChart).identity);
     RecordingSurface surface;
     window.paint(surface);
 
@@ -97,7 +99,7 @@ TEST(FrequencyChartScreen, EqualCountsDrawStubsOnly) {
     }
     TestApp t(historyOf(archive));
     t.shared().selectedDraw = 10;
-    FrequencyChartWindow window(*t.app);
+    FrequencyChartWindow window(*t.app, screenDefinition(ScreenState::frequencyChart).identity);
     RecordingSurface surface;
     window.paint(surface);
 

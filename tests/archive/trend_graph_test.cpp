@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/fixtures.h"
-#include "app/command_ids.h"
+#include "shell/command_ids.h"
 
 namespace duzor {
 namespace {

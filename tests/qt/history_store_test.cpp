@@ -1,7 +1,7 @@
 // The data file through real files in a temporary XDG_DATA_HOME: save and read back, each
 // kind of bad file at start-up (set aside by the program, left in place by the two
 // commands), failed saves that keep the old file whole, and a save killed half-way.
-#include "ui/qt_history_store.h"
+#include "qt/qt_history_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

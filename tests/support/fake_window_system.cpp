@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/window_types.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window_system.h"
-#include "ui/recording_surface.h"
+#include "shell/window_system.h"
+#include "surface/recording_surface.h"
 
 namespace duzor {
 

@@ -9,7 +9,7 @@
 #include "app/analyzer_app.h"
 #include "fake_window_system.h"
 #include "history/draw_history.h"
-#include "ui/recording_surface.h"
+#include "surface/recording_surface.h"
 
 namespace duzor {
 

@@ -1,0 +1,41 @@
+#pragma once
+// DrawingSurface over a QPainter on a window's canvas: lines and boxes without
+// antialiasing in exactly the program's colours, texts in the program's font over an
+// opaque light grey background.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "surface/drawing_surface.h"
+
+namespace duzor {
+
+/// The height of one text line and of the opaque background behind a text.
+inline constexpr int textLineHeight = 16;
+
+/// The program's text font: DejaVu Sans Bold with a character cell of about 8 x 16
+/// pixels (the default sans font where DejaVu is missing).
+QFont programFont();
+
+/// The bitmap resources (logo 198 x 79, icon 32 x 32).
+const QImage& bitmapImage(Bitmap bitmap);
+
+class QtSurface final : public DrawingSurface {
+  public:
+    explicit QtSurface(QPainter& painter);
+
+    void drawLine(Point from, Point to, Pen pen) override;
+    void drawBox(Point a, Point b, int width, Rgb colour) override;
+    void fillBox(Point a, Point b, int borderWidth, Rgb border) override;
+    void putText(Point at, std::string_view text, Rgb colour) override;
+    void copyBitmap(Point at, Bitmap bitmap) override;
+    void moveTo(Point at) override;
+    void lineTo(Point to, Pen pen) override;
+
+  private:
+    QPainter& painter_;
+    Point position_;
+};
+
+}  // namespace duzor

@@ -1,0 +1,74 @@
+#pragma once
+// One Qt widget per open program window: a persistent canvas of 640 x 440 logical pixels
+// that every paint and private redraw draws into, a menu bar built from the window's menu
+// resource (Help at the right end), and push buttons from its button table.
+
+#include <QImage>
+#include <QMap>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+#include "shell/window_system.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace duzor {
+
+class AnalyzerWindow;
+struct MenuItem;
+
+class QtWindowHost final : public QWidget {
+  public:
+    /// `parent` is the owner's host (null for the main window); hidden until shown.
+    QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent);
+
+    /// Erases the canvas to light grey and paints the whole client area.
+    void paintWhole();
+    /// Adds `area` to the region to repaint at the next turn of the event loop.
+    void invalidate(const Rect& area);
+    /// Runs the window's paint for the pending region now (no-op when none).
+    void flushPendingPaint();
+    /// Draws into the canvas at once and shows the result.
+    void drawNow(const std::function<void(DrawingSurface&)>& draw);
+    void setCommandEnabled(int command, bool enabled);
+    bool isCommandEnabled(int command) const;
+    /// The action of menu item `command`, or null.
+    QAction* actionOf(int command) const;
+    /// The client area under the menu bar: canvas with its buttons.
+    QWidget* clientArea() const { return canvas_; }
+    QPushButton* button(int command) const;
+    /// The menu bar; its "Help" popup lives in a bar of its own in the top-right corner.
+    QMenuBar* menuBar() const { return menuBar_; }
+    /// The window is gone from the program; later events are dropped.
+    void detach();
+    const QImage& canvasImage() const { return canvasImage_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    class Canvas;
+
+    void buildMenu();
+    void addItems(QMenu* menu, const MenuItem& popup);
+    void paintRegion(const QRegion& region, bool erase);
+
+    AnalyzerWindow* window_;
+    WindowEvents& events_;
+    QImage canvasImage_;
+    QWidget* canvas_ = nullptr;  // a Canvas
+    QMenuBar* menuBar_ = nullptr;
+    QMenuBar* helpBar_ = nullptr;  // the corner bar that holds "Help" alone
+    QMap<int, QAction*> actions_;
+    QMap<int, QPushButton*> buttons_;
+    QRegion pending_;
+    bool flushScheduled_ = false;
+};
+
+}  // namespace duzor

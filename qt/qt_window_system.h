@@ -1,0 +1,51 @@
+#pragma once
+// WindowSystem over Qt Widgets: one QtWindowHost per open window, owned windows as Qt
+// child windows of their owner's host, single instance by a lock file.
+
+#include <QLockFile>
+#include <QMap>
+#include <QString>
+#include <memory>
+
+#include "shell/window_system.h"
+
+namespace duzor {
+
+class QtWindowHost;
+
+enum class HostVisibility { onScreen, offScreen };
+
+class QtWindowSystem final : public WindowSystem {
+  public:
+    /// `lockPath` is the single-instance lock file; offScreen renders windows without
+    /// mapping them (snapshots).
+    QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility);
+    ~QtWindowSystem() override;
+
+    void setEvents(WindowEvents* events) { events_ = events; }
+    QtWindowHost* hostOf(const AnalyzerWindow& window) const;
+
+    void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
+    void closeWindow(AnalyzerWindow& window) override;
+    void requestRepaint(AnalyzerWindow& window, Rect area) override;
+    void redrawNow(AnalyzerWindow& window,
+                   const std::function<void(DrawingSurface&)>& draw) override;
+    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) override;
+    void runDialog(AnalyzerWindow& parent, std::string_view resource) override;
+    void showMessage(AnalyzerWindow& parent, std::string_view title,
+                     std::string_view text) override;
+    void endProgram() override;
+    bool anotherInstanceRuns() override;
+
+  private:
+    WindowEvents* events_;
+    QString lockPath_;
+    HostVisibility visibility_;
+    std::unique_ptr<QLockFile> lock_;
+    QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
+};
+
+/// The single-instance lock file of this user.
+QString defaultLockPath();
+
+}  // namespace duzor

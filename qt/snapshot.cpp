@@ -1,0 +1,75 @@
+// Snapshots: each screen opened in a fresh, hidden application and rendered to PNG.
+#include "qt/snapshot.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMessageLogContext>
+#include <QPainter>
+#include <QWidget>
+
+#include "app/analyzer_app.h"
+#include "app/screen_table.h"
+#include "qt/qt_text.h"
+#include "qt/qt_window_host.h"
+#include "qt/qt_window_system.h"
+
+namespace duzor {
+namespace {
+
+// The offscreen platform warns for every fixed-size window that it has no window
+// manager to pass the size on to; for a snapshot that is expected, so it is not shown.
+QtMessageHandler shownHandler = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("This plugin does not support propagateSizeHints"))) {
+        return;
+    }
+    if (shownHandler != nullptr) {
+        shownHandler(type, context, message);
+    }
+}
+
+class SizeHintWarningsDropped {
+  public:
+    SizeHintWarningsDropped() { shownHandler = qInstallMessageHandler(dropSizeHintWarnings); }
+    ~SizeHintWarningsDropped() { qInstallMessageHandler(shownHandler); }
+    SizeHintWarningsDropped(const SizeHintWarningsDropped&) = delete;
+    SizeHintWarningsDropped& operator=(const SizeHintWarningsDropped&) = delete;
+};
+
+}  // namespace
+
+bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error) {
+    const SizeHintWarningsDropped quiet;
+    if (!QDir().mkpath(directory)) {
+        error = QStringLiteral("cannot create the directory %1").arg(directory);
+        return false;
+    }
+    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
+         ++state) {
+        QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
+        AnalyzerApp app(windowSystem, history);
+        windowSystem.setEvents(&app);
+        app.start();
+        for (const int command : launchPath(static_cast<ScreenState>(state))) {
+            app.command(app.topWindow(), command);
+        }
+        QtWindowHost* host = windowSystem.hostOf(app.topWindow());
+        for (AnalyzerWindow* window : app.openWindows()) {
+            windowSystem.hostOf(*window)->flushPendingPaint();
+        }
+        QImage picture(clientWidth, clientHeight, QImage::Format_RGB32);
+        picture.fill(backgroundColour());
+        host->clientArea()->render(&picture);
+        const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));
+        if (!picture.save(path, "PNG")) {
+            error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace duzor

@@ -1,0 +1,75 @@
+#pragma once
+// The platform's windowing interface as the program needs it: windows owned by other
+// windows, repaints served later, redraws at once, menu items greyed by command number,
+// modal dialogs by resource name. The Qt backend implements it; tests use a fake.
+
+#include <functional>
+#include <string_view>
+
+#include "surface/drawing_surface.h"
+
+namespace duzor {
+
+class AnalyzerWindow;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+inline constexpr int clientWidth = 640;
+inline constexpr int clientHeight = 440;
+inline constexpr Rect wholeClientArea{0, 0, clientWidth, clientHeight};
+// What requestRepaint marks: the area above the row of buttons.
+inline constexpr Rect repaintArea{3, 3, 637, 394};
+
+// What a platform window reports back to the program.
+class WindowEvents {
+  public:
+    virtual ~WindowEvents() = default;
+    /// A push button or menu item of `window` reported `command`.
+    virtual void command(AnalyzerWindow& window, int command) = 0;
+    /// The left mouse button went down at `at` (client coordinates) in `window`.
+    virtual void leftButtonDown(AnalyzerWindow& window, Point at) = 0;
+    /// A key that no button or menu took was typed in `window`: a digit '0'..'9',
+    /// '\n' for Enter, '\b' for Backspace or '\x1b' for Escape.
+    virtual void keyTyped(AnalyzerWindow& window, char key) = 0;
+    /// `window` needs its client area painted on `surface` (clipped to the invalid area).
+    virtual void paint(AnalyzerWindow& window, DrawingSurface& surface) = 0;
+    /// The window manager asks to close `window` (title-bar close, Alt+F4).
+    virtual void closeRequested(AnalyzerWindow& window) = 0;
+};
+
+class WindowSystem {
+  public:
+    virtual ~WindowSystem() = default;
+
+    /// Creates and shows the platform window of `window` (title, buttons, menu from its
+    /// attributes) owned by `owner`, or top-level when `owner` is null; the first paint
+    /// of the whole client area (erased to light grey) follows before it is shown.
+    virtual void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) = 0;
+    /// Destroys the platform window of `window`; the window below is uncovered and
+    /// repainted whole.
+    virtual void closeWindow(AnalyzerWindow& window) = 0;
+    /// Marks `area` of `window` as needing paint without erasing; served later.
+    virtual void requestRepaint(AnalyzerWindow& window, Rect area) = 0;
+    /// Runs `draw` at once on a surface over the client area of `window`.
+    virtual void redrawNow(AnalyzerWindow& window,
+                           const std::function<void(DrawingSurface&)>& draw) = 0;
+    /// Greys (false) or enables (true) the menu item `command` of `window`'s menu.
+    virtual void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) = 0;
+    /// Runs the dialog resource `resource` modally over `parent` until it is closed.
+    virtual void runDialog(AnalyzerWindow& parent, std::string_view resource) = 0;
+    /// Shows a modal message box with `text` over `parent` (errors of the history file).
+    virtual void showMessage(AnalyzerWindow& parent, std::string_view title,
+                             std::string_view text) = 0;
+    /// Ends the program's message loop.
+    virtual void endProgram() = 0;
+    /// True when another instance of the program is running.
+    virtual bool anotherInstanceRuns() = 0;
+};
+
+}  // namespace duzor
