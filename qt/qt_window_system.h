@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "qt/window_actions.h"
 #include "shell/window_system.h"
 
 namespace duzor {
@@ -23,6 +24,9 @@ class QtWindowSystem final : public WindowSystem {
     ~QtWindowSystem() override;
 
     void setEvents(WindowEvents* events) { events_ = events; }
+    /// What the undo and redo keys of every window and a file dropped on the main window
+    /// ask of the program.
+    void setProgramActions(ProgramActions actions) { actions_ = std::move(actions); }
     QtWindowHost* hostOf(const AnalyzerWindow& window) const;
 
     void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
@@ -43,6 +47,7 @@ class QtWindowSystem final : public WindowSystem {
     HostVisibility visibility_;
     std::unique_ptr<QLockFile> lock_;
     QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
+    ProgramActions actions_;
 };
 
 /// The single-instance lock file of this user.
