@@ -177,8 +177,8 @@ class ImportReader {
     void readHeader(const Fields& fields, int line) {
         if (fields.count != columnsWithIndex && fields.count != columnsWithoutIndex) {
             fail(line, 0,
-                 "a header of " + columnsText(fields.count) + " where " +
-                     std::string(layoutsText) + " were expected");
+                 "a header of " + columnsText(fields.count) + " where " + std::string(layoutsText) +
+                     " were expected");
         }
         columns_ = fields.count;
     }
@@ -200,8 +200,7 @@ class ImportReader {
         const int widest = columns_ == 0 ? columnsWithIndex : columns_;
         const int column = fields.count < widest ? fields.count + 1 : widest + 1;
         fail(line, column,
-             "the line has " + columnsText(fields.count) + " where " + expected +
-                 " were expected");
+             "the line has " + columnsText(fields.count) + " where " + expected + " were expected");
     }
 
     // The draw index of the date in `column`.
