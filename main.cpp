@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duzor-analyzer"));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Plain bevelled grey buttons and menus, the same on every desktop.
     QApplication::setStyle(QStringLiteral("Windows"));

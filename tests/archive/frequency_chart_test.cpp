@@ -75,8 +75,8 @@ TEST(FrequencyChartScreen, FirstDrawOnly) {
         tickLines += op.to.x == 39 && op.from.y == op.to.y ? 1 : 0;
     }
     EXPECT_EQ(tickLines, 1);
-    EXPECT_EQ(barOf(surface, 10)->to.y, 355 - 331);
-    EXPECT_EQ(barOf(surface, 11)->to.y, 356);
+    EXPECT_EQ(barOf(surface, 10).to.y, 355 - 331);
+    EXPECT_EQ(barOf(surface, 11).to.y, 356);
 
     EXPECT_EQ(surface.textAt({51, 415})->text, t.shared().drawDateCaption);
     EXPECT_EQ(surface.textAt({51, 415})->colour, colour::blue);
@@ -106,7 +106,7 @@ TEST(FrequencyChartScreen, EqualCountsDrawStubsOnly) {
     EXPECT_EQ(surface.textAt({3, 355})->text, "   2");
     EXPECT_EQ(surface.textAt({3, 347 - 331})->text, "   3");
     for (int n = lowestNumber; n <= highestNumber; ++n) {
-        EXPECT_EQ(barOf(surface, n)->to.y, 356) << n;
+        EXPECT_EQ(barOf(surface, n).to.y, 356) << n;
         EXPECT_TRUE(guidesOf(surface, n).empty()) << n;
     }
 }

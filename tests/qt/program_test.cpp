@@ -164,7 +164,7 @@ TEST_F(ProgramTest, SnapshotsMatchTheReferencePictures) {
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     auto randomDigits = [](int x, int y) {
         for (int k = 0; k < 6; ++k) {
-            const int top = k % 2 == 0 ? 10 : 207;  // the boxes alternate high and low
+            const int top = k % 2 == 0 ? 10 : 208;  // the boxes alternate high and low
             if (x > 100 * k + 13 && x < 100 * k + 125 && y > top + 5 && y < top + 165) {
                 return true;
             }
