@@ -10,9 +10,11 @@
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
 #include "qt/draw_import_file.h"
+#include "qt/given_arguments.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
+#include "qt/single_instance.h"
 #include "qt/snapshot.h"
 #include "qt/stats_export_files.h"
 
@@ -134,8 +136,21 @@ int main(int argc, char** argv) {
     parser.addOption(exportStatsOption);
     parser.addOption(importOption);
     parser.addOption(dryRunOption);
-    if (!parser.parse(QApplication::arguments())) {
+    // The arguments that Qt left (its own, such as -platform, are taken out of argv), from
+    // their bytes: a file name is used as typed or refused, never replaced.
+    QString argumentError;
+    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    if (!arguments) {
+        printError(argumentError);
+        return exitUsage;
+    }
+    if (!parser.parse(*arguments)) {
         printError(parser.errorText());
+        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
+        return exitUsage;
+    }
+    if (const QString refused = duzor::refusedCombination(parser); !refused.isEmpty()) {
+        printError(refused);
         std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
         return exitUsage;
     }
@@ -198,7 +213,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
+    duzor::SingleInstance instance;
+    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
                                        duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
     duzor::AnalyzerApp app(windowSystem, std::move(found.history));
@@ -206,8 +222,10 @@ int main(int argc, char** argv) {
     windowSystem.setEvents(&app);
     windowSystem.setProgramActions(programActions(app, windowSystem));
     if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing, touching no file
+        // Another instance runs: it is asked to come to the front; no file is touched.
+        return instance.answerSecondStart(windowSystem);
     }
+    instance.serve(windowSystem);
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  duzor::setBadFileAside(store, found.problem).toStdString());

@@ -11,8 +11,10 @@
 #include "app/analyzer_app.h"
 #include "history/draw_dates.h"
 #include "history/history_file.h"
+#include "qt/instance_lock.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_system.h"
+#include "qt/single_instance.h"
 
 namespace duzor {
 namespace {
@@ -97,13 +99,20 @@ QString newDrawsText(const DrawImport& import, int firstNewDraw) {
 
 int runImportOption(const QString& file, bool dryRun, const QString& historyPath) {
     constexpr int exitFailure = 1;
-    // The lock of the interactive program: while it runs, its next save would put its
-    // own history over the import.
-    QtWindowSystem lock(nullptr, dryRun ? QString() : defaultLockPath(), HostVisibility::offScreen);
+    // The lock of the interactive program, held until the import is saved: while the
+    // program runs, its next save would put its own history over the import.
+    const SingleInstance instance;
+    QtWindowSystem lock(nullptr, dryRun ? QString() : instance.lockPath(),
+                        HostVisibility::offScreen);
     if (lock.anotherInstanceRuns()) {
-        printError(QStringLiteral("the program is running: drop %1 on its main window, or end it "
-                                  "and import again")
-                       .arg(file));
+        const InstanceLock* held = lock.instanceLock();
+        printError(held != nullptr && held->state() == InstanceLock::State::running
+                       ? QStringLiteral("the program is running: drop %1 on its main window, "
+                                        "or end it and import again")
+                             .arg(file)
+                       : QStringLiteral("%1 is not imported: the instance lock of the program "
+                                        "cannot be taken")
+                             .arg(file));
         return exitFailure;
     }
     StartupHistory found = readStartupHistory(historyPath);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "app/stats_export.h"
-#include "qt/qt_history_store.h"
+#include "qt/own_files.h"
 
 namespace duzor {
 
@@ -14,9 +14,15 @@ bool writeStatsExport(const QString& directory, const DrawHistory& history, QStr
         error = QStringLiteral("cannot create the directory %1").arg(directory);
         return false;
     }
+    // The file names are the program's own, so they follow the snapshot pictures' rule.
+    if (const QString shared = sharedFolderProblem(directory); !shared.isEmpty()) {
+        error = QStringLiteral("the figures are not written: %1").arg(shared);
+        return false;
+    }
     for (const StatsFile& file : statsExport(history)) {
         const QString path = QDir(directory).filePath(QString::fromStdString(file.name));
-        if (const auto why = replaceFileAtomically(path, file.csv)) {
+        const QByteArray bytes(file.csv.data(), static_cast<qsizetype>(file.csv.size()));
+        if (const auto why = writeNewFileOver(path, bytes)) {
             error = QStringLiteral("cannot write %1: %2").arg(path, *why);
             return false;
         }

@@ -36,12 +36,15 @@ const char* formatOfSuffix(const QString& suffix) {
     return nullptr;
 }
 
-// The window's title as a file name: "'OVERDUE' Chart" -> "OVERDUE Chart".
+// The window's title as a file name: "'OVERDUE' Chart" -> "OVERDUE Chart",
+// "Zentrova 'Duzor 6/33' Analyzer" -> "Zentrova Duzor 6-33 Analyzer".
 QString pictureName(const QString& title) {
     QString name;
     for (const QChar c : title) {
         if (c.isLetterOrNumber() || c == u' ' || c == u'-') {
             name += c;
+        } else if (c == u'/') {
+            name += u'-';
         }
     }
     name = name.simplified();

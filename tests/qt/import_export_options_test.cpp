@@ -117,6 +117,12 @@ TEST_F(ImportExportOptions, ABadFileIsToldAndChangesNothing) {
     EXPECT_TRUE(missing.err.contains(QStringLiteral("none.csv cannot be read")));
     EXPECT_EQ(run({QStringLiteral("--dry-run")}).exitCode, 2);
     EXPECT_EQ(run({QStringLiteral("--import")}).exitCode, 2);
+    // One command at a time: an import with an export is refused, not half done.
+    const ProgramRun both = run(
+        {QStringLiteral("--import"), bad, QStringLiteral("--export-stats"), QStringLiteral("d")});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("cannot be given together")))
+        << both.err.toStdString();
 }
 
 TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {

@@ -63,7 +63,7 @@ class ProgramTest : public ::testing::Test {
     }
     bool lockFileExists() const {
         return !QDir(runtime_.path())
-                    .entryList({QStringLiteral("duzor-analyzer-*.lock")}, QDir::Files)
+                    .entryList({QStringLiteral("duzor-analyzer.lock")}, QDir::Files)
                     .isEmpty();
     }
     /// Waits up to ten seconds for a running instance to hold its lock.

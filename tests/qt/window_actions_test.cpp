@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -97,14 +98,21 @@ TEST_F(WindowActions, CtrlCCopiesWhatTheWindowShowsAtItsPixelRatio) {
 
 TEST_F(WindowActions, CtrlSSavesThePictureAsPngByDefault) {
     QTemporaryDir dir;
-    const QString chosen = dir.filePath(QStringLiteral("main window"));  // no suffix typed
     QString caption;
+    QString suggested;
+    QString suffix;
     QTimer watchdog;
     watchdog.setInterval(10);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (name != nullptr) {
             caption = dialog->windowTitle();
-            dialog->selectFile(chosen);
+            suggested = name->text();
+            suffix = dialog->defaultSuffix();
+            // As a user would: into the folder, a name typed without a suffix, Save.
+            dialog->setDirectory(dir.path());
+            name->setText(QStringLiteral("main window"));
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, virtually
         }
     });
@@ -112,6 +120,9 @@ TEST_F(WindowActions, CtrlSSavesThePictureAsPngByDefault) {
     ASSERT_TRUE(press(mainHost(), QKeySequence(Qt::CTRL | Qt::Key_S)));
     watchdog.stop();
     EXPECT_EQ(caption, QStringLiteral("Save Picture"));
+    EXPECT_EQ(suggested, QStringLiteral("Zentrova Duzor 6-33 Analyzer.png"));
+    EXPECT_EQ(suffix, QStringLiteral("png"));
+    const QString chosen = dir.filePath(QStringLiteral("main window"));
     const QString saved = chosen + QStringLiteral(".png");
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << saved.toStdString();
