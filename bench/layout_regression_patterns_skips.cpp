@@ -1,13 +1,14 @@
-// Benchmarks of the Regression Analyzer, Patterns, Skipping Habit Table and Random Numbers
-// Generator screens: each full paint, the two private redraws, and the skip count over a
-// history as long as the calendar can date.
+// Layout benchmarks of the Regression Analyzer, Patterns, Skipping Habit Table and Random
+// Numbers Generator screens, timed on the recording double (no pixel is drawn: paint_bench
+// times the paint itself): each full paint's layout, the two private redraws' layout, and the
+// skip count over a history as long as the calendar can date.
 #include <benchmark/benchmark.h>
 
 #include "analyses/patterns.h"
 #include "analyses/random_generator_screen.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_habit.h"
-#include "bench/bench_support.h"
+#include "bench/layout_support.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -22,18 +23,18 @@ BenchServices screenServices() {
 }
 
 template <typename Window>
-void paintScreen(benchmark::State& state) {
+void layoutScreen(benchmark::State& state) {
     BenchServices services = screenServices();
     Window window(services);
-    paintLoop(state, window);
+    layoutLoop(state, window);
 }
-BENCHMARK(paintScreen<RegressionAnalyzerWindow>)->Name("paintRegressionAnalyzer");
-BENCHMARK(paintScreen<PatternsWindow>)->Name("paintPatterns");
-BENCHMARK(paintScreen<SkippingHabitWindow>)->Name("paintSkippingHabitTable");
-BENCHMARK(paintScreen<RandomGeneratorWindow>)->Name("paintRandomGenerator");
+BENCHMARK(layoutScreen<RegressionAnalyzerWindow>)->Name("layoutRegressionAnalyzer");
+BENCHMARK(layoutScreen<PatternsWindow>)->Name("layoutPatterns");
+BENCHMARK(layoutScreen<SkippingHabitWindow>)->Name("layoutSkippingHabitTable");
+BENCHMARK(layoutScreen<RandomGeneratorWindow>)->Name("layoutRandomGenerator");
 
 // The click redraw of Patterns (11116): a click on the band of 23, then the map.
-void redrawPatternMap(benchmark::State& state) {
+void patternMapLayout(benchmark::State& state) {
     BenchServices services = screenServices();
     PatternsWindow window(services);
     RecordingSurface surface;
@@ -44,10 +45,10 @@ void redrawPatternMap(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(redrawPatternMap);
+BENCHMARK(patternMapLayout);
 
 // The table redraw of the Skipping Habit Table (11117) for every draw since the first.
-void redrawSkippingTable(benchmark::State& state) {
+void skippingTableLayout(benchmark::State& state) {
     BenchServices services = screenServices();
     SkippingHabitWindow window(services);
     services.shared().selectedPeriod = sinceFirstDrawPeriod;
@@ -58,7 +59,7 @@ void redrawSkippingTable(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(redrawSkippingTable);
+BENCHMARK(skippingTableLayout);
 
 // countSkips over ten thousand draws, the whole history as the period.
 void countSkipsLargeHistory(benchmark::State& state) {
