@@ -9,9 +9,14 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/draw_import_file.h"
+#include "qt/given_arguments.h"
 #include "qt/qt_history_store.h"
+#include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
+#include "qt/single_instance.h"
 #include "qt/snapshot.h"
+#include "qt/stats_export_files.h"
 
 namespace {
 
@@ -23,9 +28,10 @@ bool wantsHeadless(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strncmp(arg, "--snapshot", 10) == 0 ||
-            std::strncmp(arg, "--export-history", 16) == 0 || std::strcmp(arg, "--help") == 0 ||
-            std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--version") == 0 ||
-            std::strcmp(arg, "-v") == 0) {
+            std::strncmp(arg, "--export-history", 16) == 0 ||
+            std::strncmp(arg, "--export-stats", 14) == 0 || std::strncmp(arg, "--import", 8) == 0 ||
+            std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
+            std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
             return true;
         }
     }
@@ -65,6 +71,23 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
     return 0;
 }
 
+// Undo and redo beep when there is nothing to undo or redo.
+duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
+    return {[&app] {
+                if (!app.undoChange()) {
+                    QApplication::beep();
+                }
+            },
+            [&app] {
+                if (!app.redoChange()) {
+                    QApplication::beep();
+                }
+            },
+            [&app, &windows](const QString& path) {
+                duzor::importDroppedFile(app, windows.hostOf(app.mainWindow()), path);
+            }};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +97,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duzor-analyzer"));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Plain bevelled grey buttons and menus, the same on every desktop.
     QApplication::setStyle(QStringLiteral("Windows"));
@@ -94,11 +118,39 @@ int main(int argc, char** argv) {
         QStringLiteral("history"),
         QStringLiteral("Keep the draw history in FILE instead of the data file of this user."),
         QStringLiteral("FILE"));
+    const QCommandLineOption exportStatsOption(
+        QStringLiteral("export-stats"),
+        QStringLiteral("Write the figures of every statistics screen as CSV files into DIR and "
+                       "exit."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption importOption(
+        QStringLiteral("import"),
+        QStringLiteral("Add the new draws of the CSV file FILE to the draw history and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption dryRunOption(
+        QStringLiteral("dry-run"),
+        QStringLiteral("With --import: say what the import would do and change nothing."));
     parser.addOption(snapshotOption);
     parser.addOption(exportOption);
     parser.addOption(historyOption);
-    if (!parser.parse(QApplication::arguments())) {
+    parser.addOption(exportStatsOption);
+    parser.addOption(importOption);
+    parser.addOption(dryRunOption);
+    // The arguments that Qt left (its own, such as -platform, are taken out of argv), from
+    // their bytes: a file name is used as typed or refused, never replaced.
+    QString argumentError;
+    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    if (!arguments) {
+        printError(argumentError);
+        return exitUsage;
+    }
+    if (!parser.parse(*arguments)) {
         printError(parser.errorText());
+        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
+        return exitUsage;
+    }
+    if (const QString refused = duzor::refusedCombination(parser); !refused.isEmpty()) {
+        printError(refused);
         std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
         return exitUsage;
     }
@@ -123,15 +175,33 @@ int main(int argc, char** argv) {
     }
     const QString historyPath =
         parser.isSet(historyOption) ? parser.value(historyOption) : duzor::defaultHistoryPath();
+    if (parser.isSet(dryRunOption) && !parser.isSet(importOption)) {
+        printError(QStringLiteral("--dry-run goes with --import FILE"));
+        return exitUsage;
+    }
+    if (parser.isSet(importOption)) {
+        return duzor::runImportOption(parser.value(importOption), parser.isSet(dryRunOption),
+                                      historyPath);
+    }
     duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
 
     // A bad data file stops the two commands at once and stays where it is.
-    if ((parser.isSet(exportOption) || parser.isSet(snapshotOption)) && !found.problem.isEmpty()) {
+    if ((parser.isSet(exportOption) || parser.isSet(snapshotOption) ||
+         parser.isSet(exportStatsOption)) &&
+        !found.problem.isEmpty()) {
         printError(found.problem);
         return exitFailure;
     }
     if (parser.isSet(exportOption)) {
         return exportHistory(parser.value(exportOption), found.history);
+    }
+    if (parser.isSet(exportStatsOption)) {
+        QString error;
+        if (!duzor::writeStatsExport(parser.value(exportStatsOption), found.history, error)) {
+            printError(error);
+            return exitFailure;
+        }
+        return 0;
     }
     if (parser.isSet(snapshotOption)) {
         QString error;
@@ -143,15 +213,19 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
+    duzor::SingleInstance instance;
+    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
                                        duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
     duzor::AnalyzerApp app(windowSystem, std::move(found.history));
     app.setHistoryKeeper(&store);
     windowSystem.setEvents(&app);
+    windowSystem.setProgramActions(programActions(app, windowSystem));
     if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing, touching no file
+        // Another instance runs: it is asked to come to the front; no file is touched.
+        return instance.answerSecondStart(windowSystem);
     }
+    instance.serve(windowSystem);
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  duzor::setBadFileAside(store, found.problem).toStdString());

@@ -5,8 +5,9 @@
 
 #include "analyses/random_set.h"
 #include "app/commands.h"
-#include "app/main_window.h"
 #include "app/menus.h"
+#include "app/screen_table.h"
+#include "archive/date_panel.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -36,9 +37,9 @@ bool AnalyzerApp::start() {
     if (windowSystem_.anotherInstanceRuns()) {
         return false;
     }
-    windows_.push_back(std::make_unique<MainWindow>(*this));
+    windows_.push_back(makeScreen(ScreenState::main, *this));
     shared_.screenState = ScreenState::main;
-    drawRandomSet(shared_.randomNumbers);
+    drawShownRandomSet(shared_.randomNumbers);
     history_.clearSpareRow();
     shared_.testedNumber = 1;
     windowSystem_.openWindow(mainWindow(), nullptr);
@@ -89,7 +90,8 @@ void AnalyzerApp::endProgram() {
     windowSystem_.endProgram();
 }
 
-void AnalyzerApp::setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) {
+void AnalyzerApp::setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state) {
+    const bool enabled = state == MenuItemState::enabled;
     if (enabled) {
         greyedItems_[&window].erase(command);
     } else {
@@ -131,6 +133,7 @@ bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
                                   "further draw can be entered.");
         return false;
     }
+    std::optional<HistoryStep> step = commitStep(history_, row, draw);
     if (history_.commit(row, draw) == CommitKind::newDraw &&
         shared_.screenState == ScreenState::drawEntry) {
         // The entry date screen follows the grown history: the committed draw is now the
@@ -138,18 +141,88 @@ bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
         shared_.entryEnd = history_.drawCount();
         shared_.entryRow = tableRows;
     }
-    if (keeper_ != nullptr) {
-        const auto error = keeper_->save(history_);
-        saveFailed_ = error.has_value();
-        if (error) {
-            windowSystem_.showMessage(topWindow(), messageTitle,
-                                      *error +
-                                          "\n\nThe draws entered stay in memory; saving is "
-                                          "tried again at the next commit and when the "
-                                          "program ends.");
-        }
+    if (step) {
+        undo_.record(std::move(*step));
     }
+    saveHistory();
     return true;
+}
+
+void AnalyzerApp::saveHistory() {
+    if (keeper_ == nullptr) {
+        return;
+    }
+    const auto error = keeper_->save(history_);
+    saveFailed_ = error.has_value();
+    if (error) {
+        windowSystem_.showMessage(topWindow(), messageTitle,
+                                  *error +
+                                      "\n\nThe draws entered stay in memory; saving is "
+                                      "tried again at the next commit and when the "
+                                      "program ends.");
+    }
+}
+
+bool AnalyzerApp::undoChange() {
+    if (undo_.undo(history_) == nullptr) {
+        return false;
+    }
+    followHistory();
+    saveHistory();
+    return true;
+}
+
+bool AnalyzerApp::redoChange() {
+    if (undo_.redo(history_) == nullptr) {
+        return false;
+    }
+    followHistory();
+    saveHistory();
+    return true;
+}
+
+bool AnalyzerApp::importDraws(const DrawImport& import) {
+    const auto added = static_cast<int>(import.newDraws.size());
+    if (added == 0 || history_.drawCount() + added > maxDrawCount) {
+        return false;
+    }
+    HistoryStep step = appendStep(history_, import.newDraws);
+    appendImport(history_, import);
+    undo_.record(std::move(step));
+    followHistory();
+    saveHistory();
+    return true;
+}
+
+void AnalyzerApp::followHistory() {
+    SharedState& s = shared_;
+    const int count = history_.drawCount();
+    switch (s.screenState) {
+        case ScreenState::entryDate:
+        case ScreenState::drawEntry:
+            // The chosen draw stays chosen while the table holds it; the new-draw slot,
+            // or a draw that is gone, becomes the slot of the next draw.
+            s.selectedDraw = s.entryRow == spareRow
+                                 ? count
+                                 : std::clamp(s.selectedDraw, count - tableRows, count);
+            s.entryEnd = count;
+            s.entryRow = s.selectedDraw - count + spareRow;
+            setDrawDateTexts(s);
+            break;
+        case ScreenState::frequencyChartDate:
+        case ScreenState::trendGraphDate:
+        case ScreenState::frequencyChart:
+        case ScreenState::trendGraph:
+            s.selectionEnd = count;
+            s.selectedDraw = std::min(s.selectedDraw, count - 1);
+            setDrawDateTexts(s);
+            break;
+        default:
+            break;
+    }
+    for (const auto& window : windows_) {
+        windowSystem_.requestRepaint(*window, wholeClientArea);
+    }
 }
 
 bool AnalyzerApp::isOpen(const AnalyzerWindow& window) const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "history/draw_import.h"
+#include "history/undo_history.h"
 #include "shell/window_system.h"
 #include "shell/window_types.h"
 
@@ -23,6 +25,9 @@ class HistoryKeeper {
     /// file and why.
     virtual std::optional<std::string> save(const DrawHistory& history) = 0;
 };
+
+// A menu item's state as the application sets it.
+enum class MenuItemState { greyed, enabled };
 
 class AnalyzerApp final : public ScreenServices, public WindowEvents {
   public:
@@ -53,8 +58,22 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     /// then closes every window and ends the message loop.
     void endProgram();
     /// Greys or enables menu item `command` of `window`, remembering it for routing.
-    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled);
+    void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
+
+    // The changes of the history since start-up, each saved as a commit is; afterwards
+    // the selection of an open date screen follows the history and every open window
+    // repaints whole.
+    /// Undoes the last change (a corrected draw gets its old numbers back, an appended
+    /// draw or an import goes); false when there is none.
+    bool undoChange();
+    /// Makes the last undone change again; false when there is none.
+    bool redoChange();
+    /// Appends the import's new draws as one change; false, changing nothing, when it has
+    /// none or they would pass the last draw the calendar can date.
+    bool importDraws(const DrawImport& import);
+    bool canUndo() const { return undo_.canUndo(); }
+    bool canRedo() const { return undo_.canRedo(); }
 
     // ScreenServices
     const DrawHistory& history() const override { return history_; }
@@ -75,6 +94,11 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
     bool offersCommand(const AnalyzerWindow& window, int command) const;
+    /// Hands the history to the keeper, telling the user when that failed.
+    void saveHistory();
+    /// After an undo, a redo or an import: the date screens' bounds and selection follow
+    /// the history's new length, and every open window repaints.
+    void followHistory();
 
     WindowSystem& windowSystem_;
     DrawHistory history_;
@@ -83,6 +107,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;
     HistoryKeeper* keeper_ = nullptr;
     bool saveFailed_ = false;
+    UndoHistory undo_;
 };
 
 }  // namespace duzor

@@ -12,18 +12,21 @@
 namespace duzor {
 namespace {
 
-template <typename Screen>
+template <typename Screen, ScreenState screenState>
 void layoutScreen(benchmark::State& state) {
     BenchServices services;
     services.shared().selectedDraw = services.history().drawCount() - 1;
     services.shared().drawDateCaption = "Saturday April 19, 1997       (231 Draws)";
-    Screen screen(services);
+    Screen screen(services, identityOf(screenState));
     layoutLoop(state, screen);
 }
-BENCHMARK(layoutScreen<FrequencyAnalyzerWindow>)->Name("layoutFrequencyAnalyzer");
-BENCHMARK(layoutScreen<ConjunctionAnalyzerWindow>)->Name("layoutConjunctionAnalyzer");
-BENCHMARK(layoutScreen<OverdueChartWindow>)->Name("layoutOverdueChart");
-BENCHMARK(layoutScreen<FrequencyChartWindow>)->Name("layoutFrequencyChart");
+BENCHMARK(layoutScreen<FrequencyAnalyzerWindow, ScreenState::frequencyAnalyzer>)
+    ->Name("layoutFrequencyAnalyzer");
+BENCHMARK(layoutScreen<ConjunctionAnalyzerWindow, ScreenState::conjunctionAnalyzer>)
+    ->Name("layoutConjunctionAnalyzer");
+BENCHMARK(layoutScreen<OverdueChartWindow, ScreenState::overdueChart>)->Name("layoutOverdueChart");
+BENCHMARK(layoutScreen<FrequencyChartWindow, ScreenState::frequencyChart>)
+    ->Name("layoutFrequencyChart");
 
 void countPeriod(benchmark::State& state) {
     const DrawHistory history = loadInitialDrawHistory();

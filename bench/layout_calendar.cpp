@@ -23,7 +23,7 @@ DrawHistory longHistory() {
 
 void dateScreenLayout(benchmark::State& state) {
     BenchServices services(loadInitialDrawHistory());
-    DateSelectionWindow window(services, static_cast<ScreenState>(state.range(0)));
+    DateSelectionWindow window(services, identityOf(static_cast<ScreenState>(state.range(0))));
     layoutLoop(state, window);
 }
 BENCHMARK(dateScreenLayout)
@@ -33,7 +33,7 @@ BENCHMARK(dateScreenLayout)
 
 void datePanelLayout(benchmark::State& state) {
     BenchServices services(loadInitialDrawHistory());
-    DateSelectionWindow window(services, ScreenState::frequencyChartDate);
+    DateSelectionWindow window(services, identityOf(ScreenState::frequencyChartDate));
     RecordingSurface surface;
     int draw = 0;
     for (auto _ : state) {
@@ -48,10 +48,10 @@ BENCHMARK(datePanelLayout);
 
 void trendGraphLayout(benchmark::State& state) {
     BenchServices services(longHistory());
-    DateSelectionWindow dateScreen(services, ScreenState::trendGraphDate);
+    DateSelectionWindow dateScreen(services, identityOf(ScreenState::trendGraphDate));
     RecordingSurface surface;
     dateScreen.paint(surface);
-    TrendGraphWindow window(services);
+    TrendGraphWindow window(services, identityOf(ScreenState::trendGraph));
     for (auto _ : state) {
         surface.clear();
         window.paint(surface);

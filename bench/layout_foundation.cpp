@@ -31,7 +31,7 @@ BENCHMARK(loadLargeHistory);
 
 void mainWindowLayout(benchmark::State& state) {
     BenchServices services;
-    MainWindow window(services);
+    MainWindow window(services, identityOf(ScreenState::main));
     layoutLoop(state, window);
 }
 BENCHMARK(mainWindowLayout);

@@ -22,21 +22,24 @@ BenchServices screenServices() {
     return services;
 }
 
-template <typename Window>
+template <typename Window, ScreenState screenState>
 void layoutScreen(benchmark::State& state) {
     BenchServices services = screenServices();
-    Window window(services);
+    Window window(services, identityOf(screenState));
     layoutLoop(state, window);
 }
-BENCHMARK(layoutScreen<RegressionAnalyzerWindow>)->Name("layoutRegressionAnalyzer");
-BENCHMARK(layoutScreen<PatternsWindow>)->Name("layoutPatterns");
-BENCHMARK(layoutScreen<SkippingHabitWindow>)->Name("layoutSkippingHabitTable");
-BENCHMARK(layoutScreen<RandomGeneratorWindow>)->Name("layoutRandomGenerator");
+BENCHMARK(layoutScreen<RegressionAnalyzerWindow, ScreenState::regressionAnalyzer>)
+    ->Name("layoutRegressionAnalyzer");
+BENCHMARK(layoutScreen<PatternsWindow, ScreenState::patterns>)->Name("layoutPatterns");
+BENCHMARK(layoutScreen<SkippingHabitWindow, ScreenState::skippingHabit>)
+    ->Name("layoutSkippingHabitTable");
+BENCHMARK(layoutScreen<RandomGeneratorWindow, ScreenState::randomGenerator>)
+    ->Name("layoutRandomGenerator");
 
 // The click redraw of Patterns (11116): a click on the band of 23, then the map.
 void patternMapLayout(benchmark::State& state) {
     BenchServices services = screenServices();
-    PatternsWindow window(services);
+    PatternsWindow window(services, identityOf(ScreenState::patterns));
     RecordingSurface surface;
     for (auto _ : state) {
         services.shared().clickY = 254;
@@ -50,7 +53,7 @@ BENCHMARK(patternMapLayout);
 // The table redraw of the Skipping Habit Table (11117) for every draw since the first.
 void skippingTableLayout(benchmark::State& state) {
     BenchServices services = screenServices();
-    SkippingHabitWindow window(services);
+    SkippingHabitWindow window(services, identityOf(ScreenState::skippingHabit));
     services.shared().selectedPeriod = sinceFirstDrawPeriod;
     RecordingSurface surface;
     for (auto _ : state) {

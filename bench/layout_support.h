@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/screen_table.h"
 #include "shell/window_types.h"
 #include "surface/recording_surface.h"
 
@@ -26,6 +27,11 @@ class BenchServices final : public ScreenServices {
     DrawHistory history_;
     SharedState shared_;
 };
+
+/// The table's identity of the screen of `state`, to construct a screen type directly.
+inline const ScreenIdentity& identityOf(ScreenState state) {
+    return screenDefinition(state).identity;
+}
 
 /// The benchmark loop of the layout of a full paint of `window`: the paint on a
 /// RecordingSurface, which keeps the operations and draws nothing.

@@ -30,7 +30,7 @@
 
 #include "analyses/patterns.h"
 #include "app/analyzer_app.h"
-#include "app/launchers.h"
+#include "app/screen_table.h"
 #include "archive/draw_entry.h"
 #include "bench/paint_floor.h"
 #include "history/history_file.h"

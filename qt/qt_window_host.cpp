@@ -18,6 +18,7 @@
 
 #include "app/menus.h"
 #include "qt/qt_surface.h"
+#include "qt/qt_text.h"
 #include "shell/window_types.h"
 
 namespace duzor {
@@ -40,7 +41,7 @@ QImage allocateCanvas(qreal ratio) {
         static_cast<uchar*>(data), size.width(), size.height(), rowBytes, QImage::Format_RGB32,
         [](void* memory) { std::free(memory); }, data);
     canvas.setDevicePixelRatio(ratio);
-    canvas.fill(QColor(0xC0, 0xC0, 0xC0));
+    canvas.fill(backgroundColour());
     return canvas;
 }
 
@@ -84,12 +85,11 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     }
     setWindowFlags(flags);
-    setWindowTitle(
-        QString::fromLatin1(window.title().data(), static_cast<qsizetype>(window.title().size())));
+    setWindowTitle(qtText(window.title()));
     setFont(programFont());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, backgroundColour());
+    palette.setColor(QPalette::Button, backgroundColour());
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -108,10 +108,7 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     layout->setMenuBar(menuBar_);
 
     for (const ButtonDefinition& definition : window.buttons()) {
-        auto* button =
-            new QPushButton(QString::fromLatin1(definition.text.data(),
-                                                static_cast<qsizetype>(definition.text.size())),
-                            canvas_);
+        auto* button = new QPushButton(qtText(definition.text), canvas_);
         button->setGeometry(definition.x, definition.y, definition.width, definition.height);
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -137,25 +134,19 @@ void QtWindowHost::buildMenu() {
     // "Help" stands at the right end of the bar: it lives in a bar of its own in the
     // top-right corner.
     for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
-        addItems(
-            menuBar_->addMenu(QString::fromLatin1(
-                menu->popups[i].text.data(), static_cast<qsizetype>(menu->popups[i].text.size()))),
-            menu->popups[i]);
+        addItems(menuBar_->addMenu(qtText(menu->popups[i].text)), menu->popups[i]);
     }
     // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
     helpBar_ = new QMenuBar(menuBar_);
     helpBar_->setNativeMenuBar(false);
     const MenuItem& help = menu->popups.back();
-    addItems(helpBar_->addMenu(
-                 QString::fromLatin1(help.text.data(), static_cast<qsizetype>(help.text.size()))),
-             help);
+    addItems(helpBar_->addMenu(qtText(help.text)), help);
     menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
 void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
     for (const MenuItem& item : popup.popup) {
-        const QString text =
-            QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size()));
+        const QString text = qtText(item.text);
         if (!item.popup.empty()) {
             addItems(menu->addMenu(text), item);
             continue;
@@ -177,7 +168,7 @@ void QtWindowHost::paintRegion(const QRegion& region, bool erase) {
     }
     QPainter painter(&canvasImage_);
     if (erase) {
-        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), QColor(0xC0, 0xC0, 0xC0));
+        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), backgroundColour());
     } else {
         painter.setClipRegion(region);
     }
