@@ -127,6 +127,9 @@ class OpenScreen {
         : windows_(nullptr, QString(), HostVisibility::offScreen), app_(windows_, history) {
         windows_.setEvents(&app_);
         app_.start();
+        // The same random set on every run and history, so that the Random Numbers
+        // Generator draws the same digits.
+        app_.shared().randomNumbers = {1, 9, 17, 25, 28, 33};
         for (const int command : launchPath(state)) {
             app_.command(app_.topWindow(), command);
         }
@@ -175,6 +178,19 @@ struct PaintFigure {
     int state = 0;
     double realUs = 0;
     double floorUs = 0;
+    double layoutUs = 0;  // the paint's own computation, on a surface that draws nothing
+};
+
+// A surface that draws nothing: a paint on it costs its statistics and layout alone.
+class NullSurface final : public DrawingSurface {
+  public:
+    void drawLine(Point, Point, Pen) override {}
+    void drawBox(Point, Point, int, Rgb) override {}
+    void fillBox(Point, Point, int, Rgb) override {}
+    void putText(Point, std::string_view, Rgb) override {}
+    void copyBitmap(Point, Bitmap) override {}
+    void moveTo(Point) override {}
+    void lineTo(Point, Pen) override {}
 };
 
 struct RedrawFigure {
@@ -213,8 +229,10 @@ PaintFigure measurePaint(const DrawHistory& history, ScreenState state) {
              " history=" + std::to_string(history.drawCount()) +
              ": the floor and the real paint differ: " + difference);
     }
-    const std::vector<double> medians = interleavedMedians({paintReal, paintFloor});
-    return {number, medians[0], medians[1]};
+    NullSurface nothing;
+    auto paintLayout = [&screen, &nothing] { screen.app().paint(screen.window(), nothing); };
+    const std::vector<double> medians = interleavedMedians({paintReal, paintFloor, paintLayout});
+    return {number, medians[0], medians[1], medians[2]};
 }
 
 // The private redraws, each run as the user starts it, in the screen it belongs to.
@@ -365,52 +383,81 @@ BlitFigures measureBlit() {
     return {*low, *high, allocations};
 }
 
+// One line per goal: met, or MISSED with a "miss" line per case that misses it, which
+// says how much of the paint is its own computation (layout_us: statistics and layout,
+// timed on a surface that draws nothing) rather than drawing.
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
 void printGoals(const HistoryFigures& base, const HistoryFigures& longer, const BlitFigures& blit) {
-    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
-    double worstRatio = 0;
-    int worstRatioState = 0;
-    double worstPaint = 0;
-    int worstPaintState = 0;
-    double worstGrowth = 0;
-    int worstGrowthState = 0;
-    for (std::size_t i = 0; i < base.paints.size(); ++i) {
-        for (const PaintFigure& p : {base.paints[i], longer.paints[i]}) {
-            if (p.realUs / p.floorUs > worstRatio) {
-                worstRatio = p.realUs / p.floorUs;
-                worstRatioState = p.state;
-            }
-            if (p.realUs > worstPaint) {
-                worstPaint = p.realUs;
-                worstPaintState = p.state;
-            }
+    std::vector<std::string> misses;
+    auto paintCase = [](const PaintFigure& p, int draws) {
+        char text[160];
+        std::snprintf(text, sizeof text, "state=%d history=%d real_us=%.1f layout_us=%.1f", p.state,
+                      draws, p.realUs, p.layoutUs);
+        return std::string(text);
+    };
+    auto report = [&misses](const char* goal, double worst) {
+        std::printf("goal %s worst=%.2f %s\n", goal, worst, misses.empty() ? "met" : "MISSED");
+        for (const std::string& miss : misses) {
+            std::printf("miss %s %s\n", goal, miss.c_str());
         }
-        const double growth = longer.paints[i].realUs / base.paints[i].realUs;
-        if (growth > worstGrowth) {
-            worstGrowth = growth;
-            worstGrowthState = base.paints[i].state;
+        misses.clear();
+    };
+
+    double worst = 0;
+    for (const HistoryFigures* h : {&base, &longer}) {
+        for (const PaintFigure& p : h->paints) {
+            const double ratio = p.realUs / p.floorUs;
+            worst = std::max(worst, ratio);
+            if (ratio > ratioGoal) {
+                misses.push_back(paintCase(p, h->draws) + " ratio=" + fixed(ratio, 2));
+            }
         }
     }
-    double worstRedraw = 0;
-    int worstRedrawId = 0;
+    report("ratio<=1.25", worst);
+
+    worst = 0;
+    for (const HistoryFigures* h : {&base, &longer}) {
+        for (const PaintFigure& p : h->paints) {
+            worst = std::max(worst, p.realUs);
+            if (p.realUs > paintGoalUs) {
+                misses.push_back(paintCase(p, h->draws));
+            }
+        }
+    }
+    report("paint_us<=2000", worst);
+
+    worst = 0;
     for (const HistoryFigures* h : {&base, &longer}) {
         for (const RedrawFigure& r : h->redraws) {
-            if (r.us > worstRedraw) {
-                worstRedraw = r.us;
-                worstRedrawId = r.command;
+            worst = std::max(worst, r.us);
+            if (r.us > redrawGoalUs) {
+                misses.push_back("id=" + std::to_string(r.command) +
+                                 " history=" + std::to_string(h->draws));
             }
         }
     }
-    std::printf("goal ratio<=%.2f worst=%.2f state=%d %s\n", ratioGoal, worstRatio, worstRatioState,
-                verdict(worstRatio <= ratioGoal));
-    std::printf("goal paint_us<=%.0f worst=%.1f state=%d %s\n", paintGoalUs, worstPaint,
-                worstPaintState, verdict(worstPaint <= paintGoalUs));
-    std::printf("goal redraw_us<=%.0f worst=%.1f id=%d %s\n", redrawGoalUs, worstRedraw,
-                worstRedrawId, verdict(worstRedraw <= redrawGoalUs));
-    std::printf("goal history=%d/history=%d<=%.2f worst=%.2f state=%d %s\n", longer.draws,
-                base.draws, longHistoryGoal, worstGrowth, worstGrowthState,
-                verdict(worstGrowth <= longHistoryGoal));
-    std::printf("goal blit max/min<=%.2f ratio=%.2f %s\n", blitGoal, blit.maxUs / blit.minUs,
-                verdict(blit.maxUs <= blitGoal * blit.minUs));
+    report("redraw_us<=500", worst);
+
+    worst = 0;
+    for (std::size_t i = 0; i < base.paints.size() && i < longer.paints.size(); ++i) {
+        const double growth = longer.paints[i].realUs / base.paints[i].realUs;
+        worst = std::max(worst, growth);
+        if (growth > longHistoryGoal) {
+            misses.push_back(paintCase(longer.paints[i], longer.draws) + " against " +
+                             paintCase(base.paints[i], base.draws));
+        }
+    }
+    report("history=9000/history=231<=1.10", worst);
+
+    if (blit.maxUs > blitGoal * blit.minUs) {
+        misses.push_back("min_us=" + fixed(blit.minUs, 1) + " max_us=" + fixed(blit.maxUs, 1));
+    }
+    report("blit_max/min<=2.00", blit.maxUs / blit.minUs);
 }
 
 int run() {

@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QStaticText>
