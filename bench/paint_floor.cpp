@@ -27,7 +27,7 @@ QRect pixels(int left, int top, int right, int bottom) {
 }  // namespace
 
 PaintFloor::PaintFloor(const std::vector<DrawOp>& ops, const QImage& canvas)
-    : font_(programFont()) {
+    : font_(programFont()), canvasHeight_(canvas.height()) {
     // The kept pixels of short lines (LineBatch) hold on device pixels one to one.
     if (canvas.devicePixelRatio() != 1.0) {
         throw std::invalid_argument("the floor is lowered for a canvas of pixel ratio 1");
@@ -97,7 +97,7 @@ void PaintFloor::addLine(const QPen& pen, QPoint from, QPoint to) {
         endLines();
     }
     if (lines_.empty()) {
-        lines_.start(pen);
+        lines_.start(pen, 0, canvasHeight_ - 1);
     }
     lines_.add(from, to);
 }
@@ -121,7 +121,7 @@ void PaintFloor::endLines() {
     step.pen = lines_.pen();
     step.lines = lines_.lowered();
     steps_.push_back(std::move(step));
-    lines_.start(QPen());
+    lines_.start(QPen(), 0, canvasHeight_ - 1);
 }
 
 void PaintFloor::lowerLine(const DrawOp& op) {

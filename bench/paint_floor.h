@@ -55,6 +55,7 @@ class PaintFloor {
     void lowerText(const DrawOp& op, const QImage& canvas);
 
     QFont font_;
+    int canvasHeight_;
     std::vector<Step> steps_;
     LineBatch lines_;
 };

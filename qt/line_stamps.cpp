@@ -114,8 +114,10 @@ bool LineBatch::fitsPainter(const QPainter& painter) {
            transform.dy() == std::floor(transform.dy());
 }
 
-void LineBatch::start(const QPen& pen) {
+void LineBatch::start(const QPen& pen, int top, int bottom) {
     pen_ = pen;
+    top_ = top;
+    bottom_ = bottom;
     shapes_ = keptShapesOf(pen);
     open_.clear();
     rects_.clear();
@@ -130,9 +132,17 @@ void LineBatch::add(QPoint from, QPoint to) {
         return;
     }
     // The runs go down the rows: room for the first and the last, then each in its row.
-    reserveRows(from.y() + runs->front().row, from.y() + runs->back().row);
+    const int first = std::max(from.y() + runs->front().row, top_);
+    const int last = std::min(from.y() + runs->back().row, bottom_);
+    if (first > last) {
+        return;
+    }
+    reserveRows(first, last);
     for (const StampRun& run : *runs) {
         const int y = from.y() + run.row;
+        if (y < first || y > last) {
+            continue;
+        }
         const int left = from.x() + run.left;
         const int right = from.x() + run.right;
         Span& span = open_[static_cast<std::size_t>(y - firstRow_)];

@@ -21,8 +21,10 @@ class LineBatch {
     /// Whether the kept pixels fit `painter`: it draws on device pixels one to one.
     static bool fitsPainter(const QPainter& painter);
 
-    /// Starts an empty batch of lines drawn with `pen` (solid, round caps, aliased).
-    void start(const QPen& pen);
+    /// Starts an empty batch of lines drawn with `pen` (solid, round caps, aliased) on
+    /// rows top..bottom: the pixels of kept shapes outside them are left out, as the
+    /// device would clip them.
+    void start(const QPen& pen, int top, int bottom);
     const QPen& pen() const { return pen_; }
     bool empty() const { return open_.empty() && stroked_.empty(); }
 
@@ -55,6 +57,8 @@ class LineBatch {
     KeptShapes* shapes_ = nullptr;  // the kept shapes of the pen's width
     // The open span of each row from firstRow_ on: a new piece that meets it joins it,
     // one that does not closes it into rects_.
+    int top_ = 0;
+    int bottom_ = -1;
     int firstRow_ = 0;
     std::vector<Span> open_;
     std::vector<QRect> rects_;

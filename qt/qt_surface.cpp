@@ -123,6 +123,13 @@ const QImage& bitmapImage(Bitmap bitmap) {
 
 QtSurface::QtSurface(QPainter& painter)
     : painter_(painter), batchesLines_(LineBatch::fitsPainter(painter)) {
+    // The device's rows in the painter's coordinates (it only translates when lines are
+    // batched): a pen walk's pixels beyond them are not gathered.
+    if (batchesLines_ && painter.device() != nullptr) {
+        const int dy = static_cast<int>(painter.deviceTransform().dy());
+        visibleTop_ = -dy;
+        visibleBottom_ = painter.device()->height() - 1 - dy;
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(SurfaceResources::get().font());
 }
@@ -279,7 +286,7 @@ void QtSurface::lineTo(Point to, Pen pen) {
         QPen qpen(toQColor(pen.colour));
         qpen.setWidth(std::max(pen.width, 1));
         qpen.setCapStyle(Qt::RoundCap);
-        walk_.start(qpen);
+        walk_.start(qpen, visibleTop_, visibleBottom_);
         walkPen_ = pen;
     }
     walk_.add(QPoint(from.x, from.y), QPoint(to.x, to.y));

@@ -56,6 +56,8 @@ class QtSurface final : public DrawingSurface {
     // The pen walk's slanted segments, drawn in one call when the walk ends.
     LineBatch walk_;
     Pen walkPen_;
+    int visibleTop_ = 0;
+    int visibleBottom_ = -1;
     bool batchesLines_;
 };
 
