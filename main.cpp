@@ -12,14 +12,17 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/draw_import_file.h"
 #include "qt/given_arguments.h"
 #include "qt/history_writer.h"
 #include "qt/qt_history_store.h"
+#include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 #include "qt/quit_signals.h"
 #include "qt/recovery_offer.h"
 #include "qt/single_instance.h"
 #include "qt/snapshot.h"
+#include "qt/stats_export_files.h"
 
 namespace {
 
@@ -31,9 +34,10 @@ bool wantsHeadless(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strncmp(arg, "--snapshot", 10) == 0 ||
-            std::strncmp(arg, "--export-history", 16) == 0 || std::strcmp(arg, "--help") == 0 ||
-            std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--version") == 0 ||
-            std::strcmp(arg, "-v") == 0) {
+            std::strncmp(arg, "--export-history", 16) == 0 ||
+            std::strncmp(arg, "--export-stats", 14) == 0 || std::strncmp(arg, "--import", 8) == 0 ||
+            std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
+            std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
             return true;
         }
     }
@@ -73,6 +77,23 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
     return 0;
 }
 
+// Undo and redo beep when there is nothing to undo or redo.
+duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
+    return {[&app] {
+                if (!app.undoChange()) {
+                    QApplication::beep();
+                }
+            },
+            [&app] {
+                if (!app.redoChange()) {
+                    QApplication::beep();
+                }
+            },
+            [&app, &windows](const QString& path) {
+                duzor::importDroppedFile(app, windows.hostOf(app.mainWindow()), path);
+            }};
+}
+
 // Under DUZOR_SAVE_REPORT, one line on standard error for each draw committed and for
 // each draw whose save is confirmed (the soak test reads them).
 void reportSaves(duzor::AnalyzerApp& app) {
@@ -105,6 +126,7 @@ int runInteractive(const QString& historyPath) {
     app.setHistoryKeeper(&writer);
     reportSaves(app);
     windowSystem.setEvents(&app);
+    windowSystem.setProgramActions(programActions(app, windowSystem));
     if (!app.start()) {
         // Another instance runs: it is asked to come to the front; no file is touched.
         return instance.answerSecondStart(windowSystem);
@@ -162,9 +184,24 @@ int main(int argc, char** argv) {
         QStringLiteral("history"),
         QStringLiteral("Keep the draw history in FILE instead of the data file of this user."),
         QStringLiteral("FILE"));
+    const QCommandLineOption exportStatsOption(
+        QStringLiteral("export-stats"),
+        QStringLiteral("Write the figures of every statistics screen as CSV files into DIR and "
+                       "exit."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption importOption(
+        QStringLiteral("import"),
+        QStringLiteral("Add the new draws of the CSV file FILE to the draw history and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption dryRunOption(
+        QStringLiteral("dry-run"),
+        QStringLiteral("With --import: say what the import would do and change nothing."));
     parser.addOption(snapshotOption);
     parser.addOption(exportOption);
     parser.addOption(historyOption);
+    parser.addOption(exportStatsOption);
+    parser.addOption(importOption);
+    parser.addOption(dryRunOption);
     // The arguments that Qt left (its own, such as -platform, are taken out of argv), from
     // their bytes: a file name is used as typed or refused, never replaced.
     QString argumentError;
@@ -204,22 +241,35 @@ int main(int argc, char** argv) {
     }
     const QString historyPath =
         parser.isSet(historyOption) ? parser.value(historyOption) : duzor::defaultHistoryPath();
-    if (parser.isSet(exportOption) || parser.isSet(snapshotOption)) {
-        const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-        // A bad data file stops the two commands at once and stays where it is.
-        if (!found.problem.isEmpty()) {
-            printError(found.problem);
-            return exitFailure;
-        }
-        if (parser.isSet(exportOption)) {
-            return exportHistory(parser.value(exportOption), found.history);
-        }
-        QString error;
-        if (!duzor::writeSnapshots(parser.value(snapshotOption), found.history, error)) {
-            printError(error);
-            return exitFailure;
-        }
-        return 0;
+    if (parser.isSet(dryRunOption) && !parser.isSet(importOption)) {
+        printError(QStringLiteral("--dry-run goes with --import FILE"));
+        return exitUsage;
     }
-    return runInteractive(historyPath);
+    if (parser.isSet(importOption)) {
+        return duzor::runImportOption(parser.value(importOption), parser.isSet(dryRunOption),
+                                      historyPath);
+    }
+    if (!parser.isSet(exportOption) && !parser.isSet(exportStatsOption) &&
+        !parser.isSet(snapshotOption)) {
+        return runInteractive(historyPath);
+    }
+    const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
+    // A bad data file stops the commands at once and stays where it is.
+    if (!found.problem.isEmpty()) {
+        printError(found.problem);
+        return exitFailure;
+    }
+    if (parser.isSet(exportOption)) {
+        return exportHistory(parser.value(exportOption), found.history);
+    }
+    QString error;
+    const bool written =
+        parser.isSet(exportStatsOption)
+            ? duzor::writeStatsExport(parser.value(exportStatsOption), found.history, error)
+            : duzor::writeSnapshots(parser.value(snapshotOption), found.history, error);
+    if (!written) {
+        printError(error);
+        return exitFailure;
+    }
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/menus.h"
 #include "app/screen_table.h"
+#include "archive/date_panel.h"
 #include "history/draw_dates.h"
 #include "history/history_file.h"
 #include "shell/command_ids.h"
@@ -31,9 +32,11 @@ std::string numbersText(const Draw& draw, char between) {
     return text;
 }
 
+// "commit draw 231 1997-04-23 1,2,3,4,5,6"; "-" for a draw that is gone.
 std::string reportLine(std::string_view what, const UnsavedDraws::Change& change) {
     return std::string(what) + " draw " + std::to_string(change.drawIndex) + " " +
-           isoDateOfDraw(change.drawIndex) + " " + numbersText(change.after, ',');
+           isoDateOfDraw(change.drawIndex) + " " +
+           (change.after ? numbersText(*change.after, ',') : std::string("-"));
 }
 
 // One line for standard error: the sentences of a message without its line breaks.
@@ -117,18 +120,12 @@ void AnalyzerApp::setHistoryKeeper(HistoryKeeper* keeper) {
 }
 
 void AnalyzerApp::adoptHistory(DrawHistory history) {
-    const auto old = history_.drawArchive();
-    const auto taken = history.drawArchive();
-    ++generation_;
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        if (i >= old.size() || old[i] != taken[i]) {
-            unsaved_.record(generation_, static_cast<int>(i),
-                            i < old.size() ? std::optional<Draw>(old[i]) : std::nullopt, taken[i]);
-        }
-    }
+    const std::vector<Draw> was(history_.drawArchive().begin(), history_.drawArchive().end());
     history_ = std::move(history);
     history_.clearSpareRow();
-    queueSave();
+    undo_ = UndoHistory{};  // its steps were made on the history let go
+    noteChange(0, was, history_.drawArchive());
+    followHistory();
 }
 
 void AnalyzerApp::closeAllWindows() {
@@ -326,8 +323,7 @@ void AnalyzerApp::resolveChangedFile() {
     const std::string text =
         *lastFailure_->error + "\n\nReload the file and apply your " + drawsText(count) +
         " not saved to it again (a draw that the other program changed as well keeps its "
-        "numbers), or save the whole history to another file? The open screens close "
-        "when the file is reloaded.";
+        "numbers), or save the whole history to another file?";
     const int choice = windowSystem_.askChoice(topWindow(), messageTitle, text,
                                                {"Reload", "Save As\u2026", "Not Now"}, 0);
     if (!ending_ && !ended_) {
@@ -340,18 +336,6 @@ void AnalyzerApp::resolveChangedFile() {
     resolvingConflict_ = false;
 }
 
-void AnalyzerApp::returnToMainWindow() {
-    while (windows_.size() > 1) {
-        const std::size_t open = windows_.size();
-        runSharedCommand(*this, topWindow(),
-                         isSecondLevel(shared_.screenState) ? cmdExitSecondLevel : cmdExit);
-        if (windows_.size() == open) {
-            closeTopWindow();  // not reached by the screens of the table
-        }
-    }
-    shared_.screenState = ScreenState::main;
-}
-
 void AnalyzerApp::reloadChangedFile() {
     keeper_->finishSaves();
     HistoryKeeper::Reloaded reloaded = keeper_->reload();
@@ -362,23 +346,20 @@ void AnalyzerApp::reloadChangedFile() {
         return;
     }
     const UnsavedDraws::Reapplied merged = unsaved_.reapply(*reloaded.history);
-    returnToMainWindow();
+    const std::vector<Draw> file(reloaded.history->drawArchive().begin(),
+                                 reloaded.history->drawArchive().end());
     history_ = merged.history;
     unsaved_.clear();
     lastFailure_.reset();
     changedFilePending_ = false;
-    ++generation_;
-    firstCurrentGeneration_ = generation_;
-    for (const auto& change : merged.applied) {
-        const auto file = reloaded.history->drawArchive();
-        const auto index = static_cast<std::size_t>(change.drawIndex);
-        unsaved_.record(generation_, change.drawIndex,
-                        index < file.size() ? std::optional<Draw>(file[index]) : std::nullopt,
-                        change.after);
+    undo_ = UndoHistory{};  // its steps were made on the history the file no longer holds
+    firstCurrentGeneration_ = generation_ + 1;
+    if (merged.applied.empty()) {
+        ++generation_;  // nothing to save: the file is the history now
+    } else {
+        noteChange(0, file, history_.drawArchive());
     }
-    if (!unsaved_.empty()) {
-        queueSave();
-    }
+    followHistory();
     std::string text = "The draw history was read again from " + keeper_->dataFileName() +
                        ": it holds " + drawsText(history_.drawCount()) + ". " +
                        drawsText(static_cast<int>(merged.applied.size())) +
@@ -388,8 +369,9 @@ void AnalyzerApp::reloadChangedFile() {
             "\n\nThe other program wrote these draws differently, and its numbers are "
             "kept; enter yours again where they are right:";
         for (const auto& clash : merged.clashes) {
-            text += "\n" + drawDateText(clash.drawIndex) + ": yours were " +
-                    numbersText(clash.after, ' ');
+            text += "\n" + drawDateText(clash.drawIndex) + ": " +
+                    (clash.after ? "yours were " + numbersText(*clash.after, ' ')
+                                 : std::string("you had removed it"));
         }
     }
     windowSystem_.showMessage(topWindow(), messageTitle, text);
@@ -438,11 +420,7 @@ bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
                                   "further draw can be entered.");
         return false;
     }
-    const int drawIndex = history_.drawIndexOfRow(row);
-    const std::optional<Draw> before =
-        row == spareRow
-            ? std::nullopt
-            : std::optional<Draw>(history_.twoYearTable()[static_cast<std::size_t>(row)]);
+    std::optional<HistoryStep> step = commitStep(history_, row, draw);
     if (history_.commit(row, draw) == CommitKind::newDraw &&
         shared_.screenState == ScreenState::drawEntry) {
         // The entry date screen follows the grown history: the committed draw is now the
@@ -450,16 +428,97 @@ bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
         shared_.entryEnd = history_.drawCount();
         shared_.entryRow = tableRows;
     }
+    if (step) {
+        noteChange(step->firstDraw, step->before, step->after);
+        undo_.record(std::move(*step));
+    } else {
+        queueSave();  // the same numbers again: still a save (the one tried again, maybe)
+    }
+    return true;
+}
+
+void AnalyzerApp::noteChange(int firstDraw, std::span<const Draw> was, std::span<const Draw> now) {
     ++generation_;
-    if (before != draw) {
-        unsaved_.record(generation_, drawIndex, before, draw);
+    for (std::size_t k = 0; k < std::max(was.size(), now.size()); ++k) {
+        const UnsavedDraws::Change change{
+            firstDraw + static_cast<int>(k),
+            k < was.size() ? std::optional<Draw>(was[k]) : std::nullopt,
+            k < now.size() ? std::optional<Draw>(now[k]) : std::nullopt, generation_};
+        if (change.before == change.after) {
+            continue;
+        }
+        unsaved_.record(change.generation, change.drawIndex, change.before, change.after);
         if (saveReport_) {
-            saveReport_(reportLine("commit", {drawIndex, before, draw, generation_}));
+            saveReport_(reportLine("commit", change));
         }
     }
     // The write and its sync run off this thread; the result comes back later.
     queueSave();
+}
+
+bool AnalyzerApp::undoChange() {
+    const HistoryStep* step = undo_.undo(history_);
+    if (step == nullptr) {
+        return false;
+    }
+    noteChange(step->firstDraw, step->after, step->before);
+    followHistory();
     return true;
+}
+
+bool AnalyzerApp::redoChange() {
+    const HistoryStep* step = undo_.redo(history_);
+    if (step == nullptr) {
+        return false;
+    }
+    noteChange(step->firstDraw, step->before, step->after);
+    followHistory();
+    return true;
+}
+
+bool AnalyzerApp::importDraws(const DrawImport& import) {
+    const auto added = static_cast<int>(import.newDraws.size());
+    if (added == 0 || history_.drawCount() + added > maxDrawCount) {
+        return false;
+    }
+    HistoryStep step = appendStep(history_, import.newDraws);
+    appendImport(history_, import);
+    noteChange(step.firstDraw, step.before, step.after);
+    undo_.record(std::move(step));
+    followHistory();
+    return true;
+}
+
+void AnalyzerApp::followHistory() {
+    SharedState& s = shared_;
+    const int count = history_.drawCount();
+    switch (s.screenState) {
+        case ScreenState::entryDate:
+        case ScreenState::drawEntry:
+            // The chosen draw stays chosen while the table holds it; the new-draw slot,
+            // or a draw that is gone, becomes the slot of the next draw.
+            s.selectedDraw = s.entryRow == spareRow
+                                 ? count
+                                 : std::clamp(s.selectedDraw, count - tableRows, count);
+            s.entryEnd = count;
+            s.entryRow = s.selectedDraw - count + spareRow;
+            setDrawDateTexts(s);
+            break;
+        case ScreenState::frequencyChartDate:
+        case ScreenState::trendGraphDate:
+        case ScreenState::frequencyChart:
+        case ScreenState::trendGraph:
+            s.selectionEnd = count;
+            s.selectedDraw = std::min(s.selectedDraw, count - 1);
+            setDrawDateTexts(s);
+            break;
+        default:
+            break;
+    }
+    for (const auto& window : windows_) {
+        window->historyChanged();
+        windowSystem_.requestRepaint(*window, wholeClientArea);
+    }
 }
 
 bool AnalyzerApp::isOpen(const AnalyzerWindow& window) const {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/unsaved_draws.h"
+#include "history/draw_import.h"
+#include "history/undo_history.h"
 #include "shell/window_system.h"
 #include "shell/window_types.h"
 
@@ -132,6 +134,20 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
 
+    // The changes of the history since start-up, each saved as a commit is; afterwards
+    // the selection of an open date screen follows the history and every open window
+    // repaints whole.
+    /// Undoes the last change (a corrected draw gets its old numbers back, an appended
+    /// draw or an import goes); false when there is none.
+    bool undoChange();
+    /// Makes the last undone change again; false when there is none.
+    bool redoChange();
+    /// Appends the import's new draws as one change; false, changing nothing, when it has
+    /// none or they would pass the last draw the calendar can date.
+    bool importDraws(const DrawImport& import);
+    bool canUndo() const { return undo_.canUndo(); }
+    bool canRedo() const { return undo_.canRedo(); }
+
     // ScreenServices
     const DrawHistory& history() const override { return history_; }
     SharedState& shared() override { return shared_; }
@@ -158,7 +174,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     void queueSave();
     /// Another program changed the data file: reload, save elsewhere, or not now.
     void resolveChangedFile();
-    /// Reloads the file and applies the unsaved draws again, from the main window.
+    /// Reloads the file and applies the unsaved draws again; the open screens follow.
     void reloadChangedFile();
     /// The exit question until the draws are saved or let go; false when the user closed
     /// it (the program runs on).
@@ -170,12 +186,17 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     bool saveElsewhere();
     /// Shows a message about saving, one at a time.
     void showSaveMessage(const std::string& text);
-    /// Leaves every screen through its Exit, down to the main window.
-    void returnToMainWindow();
     void closeAllWindows();
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
     bool offersCommand(const AnalyzerWindow& window, int command) const;
+    /// After a change of draws `firstDraw`.. from `was` to `now` (a draw in one and not
+    /// the other is new or gone): each is unsaved until a save holds it, is reported, and
+    /// the history is queued for saving.
+    void noteChange(int firstDraw, std::span<const Draw> was, std::span<const Draw> now);
+    /// After an undo, a redo or an import: the date screens' bounds and selection follow
+    /// the history's new length, and every open window repaints.
+    void followHistory();
 
     WindowSystem& windowSystem_;
     DrawHistory history_;
@@ -197,6 +218,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     bool ending_ = false;
     bool unattended_ = false;  // ending where nobody can be asked
     bool ended_ = false;
+    UndoHistory undo_;
 };
 
 }  // namespace duzor

@@ -17,8 +17,9 @@ namespace duzor {
 std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error);
 
 /// After `parser` parsed the arguments: the sentence that names options given together
-/// that cannot all take effect (an option given twice, --snapshot with --export-history,
-/// --help or --version with anything else); empty when they all can.
+/// that cannot all take effect (an option given twice, two of --snapshot,
+/// --export-history, --export-stats and --import, --help or --version with anything
+/// else); empty when they all can.
 QString refusedCombination(const QCommandLineParser& parser);
 
 }  // namespace duzor

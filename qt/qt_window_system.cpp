@@ -37,6 +37,10 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
     QtWindowHost* parent = owner != nullptr ? hostOf(*owner) : nullptr;
     auto* host = new QtWindowHost(window, *events_, parent);
     hosts_.insert(&window, host);
+    addWindowKeys(*host, actions_);
+    if (owner == nullptr) {
+        acceptFileDrops(*host, actions_);
+    }
     stack_.append(host);
     if (visibility_ == HostVisibility::offScreen) {
         host->setAttribute(Qt::WA_DontShowOnScreen);

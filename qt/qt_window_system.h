@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "qt/window_actions.h"
 #include "shell/window_system.h"
 
 namespace duzor {
@@ -24,6 +25,9 @@ class QtWindowSystem final : public WindowSystem {
     ~QtWindowSystem() override;
 
     void setEvents(WindowEvents* events) { events_ = events; }
+    /// What the undo and redo keys of every window and a file dropped on the main window
+    /// ask of the program.
+    void setProgramActions(ProgramActions actions) { actions_ = std::move(actions); }
     QtWindowHost* hostOf(const AnalyzerWindow& window) const;
     /// Restores, raises and activates the window in front (a dialog open over it
     /// included), as for a second start; false when no window is open.
@@ -54,6 +58,7 @@ class QtWindowSystem final : public WindowSystem {
     HostVisibility visibility_;
     std::unique_ptr<InstanceLock> lock_;
     QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
+    ProgramActions actions_;
     QList<QtWindowHost*> stack_;  // in the order opened: the last one is in front
 };
 

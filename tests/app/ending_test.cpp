@@ -180,6 +180,7 @@ TEST(UnsavedDraws, AreAppliedAgainWhereTheFileAllowsIt) {
         std::vector<std::pair<int, Draw>> fileChanges;
         bool applied;
         bool clash;
+        bool takenAway = false;  // an undo took the draw away
     };
     const std::vector<Row> rows{
         {"a draw the file left alone", 100, plain, 220, {}, true, false},
@@ -188,17 +189,30 @@ TEST(UnsavedDraws, AreAppliedAgainWhereTheFileAllowsIt) {
         {"a new draw that continues the file", 220, std::nullopt, 220, {}, true, false},
         {"a new draw the file has another", 220, std::nullopt, 221, {}, false, true},
         {"a new draw after a gap", 225, std::nullopt, 220, {}, false, true},
+        {"a draw taken away from the end", 219, plain, 220, {}, true, false, true},
+        {"a draw taken away that the file changed",
+         219,
+         plain,
+         220,
+         {{219, theirs}},
+         false,
+         true,
+         true},
+        {"a draw taken away that the file lacks", 225, plain, 220, {}, false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         UnsavedDraws unsaved;
-        unsaved.record(1, row.index, row.before, mine);
+        unsaved.record(1, row.index, row.before,
+                       row.takenAway ? std::nullopt : std::optional<Draw>(mine));
         const DrawHistory file = plainHistory(row.fileDraws, row.fileChanges);
         const UnsavedDraws::Reapplied result = unsaved.reapply(file);
         EXPECT_EQ(result.applied.size(), row.applied ? 1u : 0u);
         EXPECT_EQ(result.clashes.size(), row.clash ? 1u : 0u);
         const auto draws = result.history.drawArchive();
-        if (row.applied) {
+        if (row.applied && row.takenAway) {
+            EXPECT_EQ(draws.size(), static_cast<std::size_t>(row.index));
+        } else if (row.applied) {
             EXPECT_EQ(draws[static_cast<std::size_t>(row.index)], mine);
         } else {
             EXPECT_TRUE(std::equal(draws.begin(), draws.end(), file.drawArchive().begin(),
@@ -219,6 +233,28 @@ TEST(UnsavedDraws, CountEachDrawOnceAndForgetWhatASaveHolds) {
     EXPECT_EQ(unsaved.changes()[0].drawIndex, 230);
     unsaved.markSaved(3);
     EXPECT_TRUE(unsaved.empty());
+
+    // Changed and changed back (an undo): nothing is left to save.
+    unsaved.record(4, 100, drawOf({1, 2, 3, 4, 5, 6}), drawOf({1, 2, 3, 4, 5, 9}));
+    unsaved.record(5, 100, drawOf({1, 2, 3, 4, 5, 9}), drawOf({1, 2, 3, 4, 5, 6}));
+    unsaved.record(6, 232, std::nullopt, drawOf({1, 2, 3, 4, 5, 9}));
+    unsaved.record(7, 232, drawOf({1, 2, 3, 4, 5, 9}), std::nullopt);
+    EXPECT_TRUE(unsaved.empty());
+}
+
+TEST_F(Ending, AnUndoneCommitIsAChangeToSaveLikeAnyOther) {
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    keeper.finishSaves();
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    keeper.outcomes = {failed()};
+    ASSERT_TRUE(t.app->undoChange());  // the appended draw goes: not saved yet
+    keeper.finishSaves();
+    EXPECT_TRUE(t.app->hasUnsavedDraws());
+    keeper.outcomes = {failed()};
+    t.windows.answers = {2};
+    t.press(cmdExitProgram);
+    ASSERT_EQ(t.windows.questions.size(), 1u);
+    EXPECT_EQ(t.windows.questions[0].choices.back(), "Discard 1 Draw");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ LAUNCHERS = [(124, 277), (144, 312), (164, 347), (184, 382), (204, 417), (513, 2
 DATE_SCREENS = {"Frequency Chart - Select Date", ENTRY_DATE, "Archives - Trend Graph Select Date"}
 KEYS = ["1", "2", "3", "5", "7", "9", "0", "Return", "Escape", "BackSpace", "Tab", "space",
         "Left", "Right", "Up", "Down", "F1", "alt", "alt+h", "ISO_Left_Tab"]
-LINE = re.compile(r"duzor-analyzer: (commit|saved) draw (\d+) \S+ ([\d,]+)$")
+LINE = re.compile(r"duzor-analyzer: (commit|saved) draw (\d+) \S+ ([\d,]+|-)$")
 
 
 class Failure(Exception):
@@ -247,13 +247,17 @@ class Soak:
             if not match:
                 continue
             index = int(match.group(2))
-            numbers = tuple(int(n) for n in match.group(3).split(","))
+            # None for a draw taken away (an undo of an added draw).
+            numbers = None if match.group(3) == "-" else tuple(
+                int(n) for n in match.group(3).split(","))
             if match.group(1) == "commit":
                 self.figures["commits"] += 1
                 self.committed_since.setdefault(index, []).append(numbers)
                 while len(self.history) <= index:
                     self.history.append(None)
                 self.history[index] = numbers
+                while self.history and self.history[-1] is None:
+                    self.history.pop()
             else:
                 self.figures["saved"] += 1
                 self.confirmed[index] = numbers
