@@ -1,36 +1,23 @@
-// Program entry: command-line options, then the Qt application with the main window.
+// Program entry: the command line and the platform are settled first, then the Qt
+// application runs a command or the main window.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
-#include <cstring>
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/command_line.h"
+#include "qt/platform_choice.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_system.h"
 #include "qt/snapshot.h"
 
 namespace {
 
-constexpr int exitUsage = 2;
 constexpr int exitFailure = 1;
-
-// The options that need no display run on the offscreen platform unless told otherwise.
-bool wantsHeadless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strncmp(arg, "--snapshot", 10) == 0 ||
-            std::strncmp(arg, "--export-history", 16) == 0 || std::strcmp(arg, "--help") == 0 ||
-            std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--version") == 0 ||
-            std::strcmp(arg, "-v") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr int exitUsage = 2;
 
 void printError(const QString& message) {
     std::fprintf(stderr, "duzor-analyzer: %s\n", message.toLocal8Bit().constData());
@@ -68,74 +55,63 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (wantsHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
+    // Everything that needs no display is settled before anything needs one.
+    const duzor::CommandLine commandLine(arguments, QStringLiteral(DUZOR_VERSION));
+    if (commandLine.outcome() == duzor::CommandLine::Outcome::print) {
+        std::fputs(commandLine.text().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (commandLine.outcome() == duzor::CommandLine::Outcome::refused) {
+        std::fprintf(stderr, "%s\n", commandLine.text().toLocal8Bit().constData());
+        return exitUsage;
+    }
+    const duzor::PlatformChoice platform =
+        duzor::choosePlatform(duzor::currentDisplayEnvironment(), commandLine.runsWithoutWindow(),
+                              commandLine.choosesPlatform());
+    if (!platform.refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.refusal.toLocal8Bit().constData());
+        return exitFailure;
+    }
+    if (!platform.platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.platform);
+    }
+    const bool snapshot = commandLine.isSet(QStringLiteral("snapshot"));
+    if (snapshot) {
+        // The pictures are drawn at the scale asked for, whatever the user's own setting.
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(commandLine.scale()));
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("duzor-analyzer"));
+    QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     // Plain bevelled grey buttons and menus, the same on every desktop.
     QApplication::setStyle(QStringLiteral("Windows"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Zentrova 'Duzor 6/33' Analyzer: statistics of the Duzor 6/33 draws."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption snapshotOption(
-        QStringLiteral("snapshot"),
-        QStringLiteral("Write every screen as DIR/screen-N.png and exit."), QStringLiteral("DIR"));
-    const QCommandLineOption exportOption(
-        QStringLiteral("export-history"),
-        QStringLiteral("Write the draw history as CSV to FILE ('-' for standard output) and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption historyOption(
-        QStringLiteral("history"),
-        QStringLiteral("Keep the draw history in FILE instead of the data file of this user."),
-        QStringLiteral("FILE"));
-    parser.addOption(snapshotOption);
-    parser.addOption(exportOption);
-    parser.addOption(historyOption);
-    if (!parser.parse(QApplication::arguments())) {
-        printError(parser.errorText());
-        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
-        return exitUsage;
-    }
-    if (parser.isSet(helpOption)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        std::printf("duzor-analyzer %s\n", DUZOR_VERSION);
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        printError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
-        return exitUsage;
-    }
-
-    if (parser.isSet(historyOption) && parser.value(historyOption).isEmpty()) {
-        printError(QStringLiteral("--history needs a file name"));
-        return exitUsage;
-    }
-    const QString historyPath =
-        parser.isSet(historyOption) ? parser.value(historyOption) : duzor::defaultHistoryPath();
+    const QString historyOption = QStringLiteral("history");
+    const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
+                                                                 : duzor::defaultHistoryPath();
     duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
 
     // A bad data file stops the two commands at once and stays where it is.
-    if ((parser.isSet(exportOption) || parser.isSet(snapshotOption)) && !found.problem.isEmpty()) {
+    const QString exportOption = QStringLiteral("export-history");
+    if ((commandLine.isSet(exportOption) || snapshot) && !found.problem.isEmpty()) {
         printError(found.problem);
         return exitFailure;
     }
-    if (parser.isSet(exportOption)) {
-        return exportHistory(parser.value(exportOption), found.history);
+    if (commandLine.isSet(exportOption)) {
+        return exportHistory(commandLine.value(exportOption), found.history);
     }
-    if (parser.isSet(snapshotOption)) {
+    if (snapshot) {
         QString error;
-        if (!duzor::writeSnapshots(parser.value(snapshotOption), found.history, error)) {
+        if (!duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
+                                   error)) {
             printError(error);
             return exitFailure;
         }
