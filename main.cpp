@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Plain bevelled grey buttons and menus, the same on every desktop.
     QApplication::setStyle(QStringLiteral("Windows"));

@@ -61,10 +61,9 @@ NumberBarChart conjunctionChartLayout(int testedNumber) {
     return chart;
 }
 
-ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Conjunction Analyzer", ScreenState::conjunctionAnalyzer, "menu3",
-                              periodButtonRow(), WindowFrame::screen}) {
-    shared().screenState = ScreenState::conjunctionAnalyzer;
+ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(ScreenServices& services,
+                                                     const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, periodButtonRow()) {
     shared().selectedPeriod = 1;
     shared().clickX = noClick;
 }
@@ -73,6 +72,9 @@ void ConjunctionAnalyzerWindow::leftButtonDown(Point at) {
     shared().clickX = at.x;
     shared().clickY = at.y;
     if (clickAccepted(at)) {
+        // The click chooses the number; clickX keeps it, as later repaints would choose it
+        // again.
+        shared().testedNumber = numberAtClickX(at.x);
         services().requestRepaint(*this);
     } else {
         shared().clickX = noClick;
@@ -85,12 +87,8 @@ void ConjunctionAnalyzerWindow::keyTyped(char key) {
     }
 }
 
-void ConjunctionAnalyzerWindow::paint(DrawingSurface& surface) {
-    SharedState& state = shared();
-    // The last accepted click chooses the number again on every paint.
-    if (const int clicked = numberAtClickX(state.clickX); clicked != 0) {
-        state.testedNumber = clicked;
-    }
+void ConjunctionAnalyzerWindow::paint(DrawingSurface& surface) const {
+    const SharedState& state = shared();
     // The handlers keep both in range; the clamps only guard the tables.
     const int tested = std::clamp(state.testedNumber, lowestNumber, highestNumber);
     const TimePeriod period = std::clamp(state.selectedPeriod, 1, periodCount);

@@ -27,8 +27,8 @@ NumberBarChart conjunctionChartLayout(int testedNumber);
 
 class ConjunctionAnalyzerWindow final : public ScreenWindow {
   public:
-    explicit ConjunctionAnalyzerWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    ConjunctionAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
     /// Records the click; an accepted one repaints, any other sets clickX back to 1000.
     void leftButtonDown(Point at) override;
     /// A typed number is chosen as a click on its column would choose it.

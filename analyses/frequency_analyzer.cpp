@@ -26,14 +26,13 @@ std::string_view periodCaption(TimePeriod period) {
     return captions[static_cast<std::size_t>(period)];
 }
 
-FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Frequency Analyzer", ScreenState::frequencyAnalyzer, "menu1",
-                              periodButtonRow(), WindowFrame::screen}) {
-    shared().screenState = ScreenState::frequencyAnalyzer;
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(ScreenServices& services,
+                                                 const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, periodButtonRow()) {
     shared().selectedPeriod = 1;
 }
 
-void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) {
+void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) const {
     const NumberBarChart chart;  // the defaults are this screen's parameters
     // The period buttons keep the period in 1..5; the clamp only guards the tables.
     const TimePeriod period = std::clamp(shared().selectedPeriod, 1, periodCount);

@@ -17,8 +17,8 @@ std::string_view periodCaption(TimePeriod period);
 
 class FrequencyAnalyzerWindow final : public ScreenWindow {
   public:
-    explicit FrequencyAnalyzerWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    FrequencyAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

@@ -1,4 +1,4 @@
-// The shared 33-bar chart: its scale, its tick and bar geometry and its drawing steps.
+// The shared 33-bar chart: its scale, its tick and bar geometry and its drawing stages.
 #include "analyses/number_bar_chart.h"
 
 #include <algorithm>

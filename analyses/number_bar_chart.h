@@ -99,20 +99,21 @@ struct NumberBarChart {
         return chartScale(counts, numbersTaken, scaleRule);
     }
 
-    // The drawing steps in the order a screen calls them.
-    /// Step 1: the red frame around the client area.
+    // The drawing stages, in the order a screen calls them; a screen may put its own texts
+    // between them.
+    /// The red frame around the client area.
     void drawFrame(DrawingSurface& surface) const;
-    /// Step 2: the horizontal axis.
+    /// The horizontal axis with the baseline.
     void drawHorizontalAxis(DrawingSurface& surface) const;
-    /// Step 3: the number labels 1..33, read downward.
+    /// The number labels 1..33, read downward, the highlighted one in its colour.
     void drawNumberLabels(DrawingSurface& surface) const;
-    /// Step 4: the vertical axis.
+    /// The vertical axis.
     void drawVerticalAxis(DrawingSurface& surface) const;
-    /// Steps 1 to 4.
+    /// The frame, both axes and the labels, for the screens that put nothing between them.
     void drawFrameAndAxes(DrawingSurface& surface) const;
-    /// Steps 5 and 6: the value ticks with their labels and the minimum label.
+    /// The value ticks with their labels, then the label of the minimum count.
     void drawValueAxis(DrawingSurface& surface, const ChartScale& scale) const;
-    /// Step 7: the bars of the numbers taken, 33 down to 1, with their guides.
+    /// The bars of the numbers taken, 33 down to 1, each with its dotted guide.
     void drawBars(DrawingSurface& surface, const NumberCounts& counts,
                   const ChartScale& scale) const;
 };

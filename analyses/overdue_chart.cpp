@@ -66,17 +66,12 @@ int overdueBarHeight(double score, int pixelsPerScore) {
     return 4 * static_cast<int>(score * (pixelsPerScore * 0.25));
 }
 
-OverdueChartWindow::OverdueChartWindow(ScreenServices& services)
-    : ScreenWindow(services, {"'OVERDUE' Chart",
-                              ScreenState::overdueChart,
-                              "menu4",
-                              {{cmdExit, "Exit", 7, 395, 625, 40}},
-                              WindowFrame::screen}) {
-    shared().screenState = ScreenState::overdueChart;
+OverdueChartWindow::OverdueChartWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, {{cmdExit, "Exit", 7, 395, 625, 40}}) {
     shared().selectedPeriod = 1;
 }
 
-void OverdueChartWindow::paint(DrawingSurface& surface) {
+void OverdueChartWindow::paint(DrawingSurface& surface) const {
     const NumberBarChart chart;  // frame, axes and yellow labels only
     chart.drawFrameAndAxes(surface);
     const OverdueScores scores = overdueScores(history());

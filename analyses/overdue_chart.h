@@ -40,8 +40,8 @@ int overdueBarHeight(double score, int pixelsPerScore);
 
 class OverdueChartWindow final : public ScreenWindow {
   public:
-    explicit OverdueChartWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    OverdueChartWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

@@ -18,18 +18,13 @@ std::string indicatedNumberText(int number) {
     return padded(integerText(number), 2) + " ";
 }
 
-PatternsWindow::PatternsWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Patterns",
-                              ScreenState::patterns,
-                              "menu6",
-                              {{cmdExit, "Exit", 7, 395, 625, 40}},
-                              WindowFrame::screen}) {
+PatternsWindow::PatternsWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, {{cmdExit, "Exit", 7, 395, 625, 40}}) {
     shared().clickY = -1;  // no click pending
-    shared().screenState = ScreenState::patterns;
     shared().selectedPeriod = 1;
 }
 
-void PatternsWindow::paint(DrawingSurface& s) {
+void PatternsWindow::paint(DrawingSurface& s) const {
     s.drawBox({1, 1}, {636, 438}, 3, colour::violet);
     for (int row = 1; row <= tableRows; ++row) {
         const int x = patternColumnX(row);
@@ -45,7 +40,9 @@ void PatternsWindow::paint(DrawingSurface& s) {
 void PatternsWindow::leftButtonDown(Point at) {
     shared().clickX = at.x;
     shared().clickY = at.y;
-    if (patternNumberAt(at.y)) {
+    if (const auto clicked = patternNumberAt(at.y)) {
+        shared().testedNumber = *clicked;
+        shared().clickY = -1;  // applied: a later repaint changes nothing
         services().sendPrivateCommand(cmdDrawPatternMap);
     }
 }
@@ -56,19 +53,14 @@ void PatternsWindow::keyTyped(char key) {
     }
 }
 
-void PatternsWindow::privateCommand(int command, DrawingSurface& surface) {
+void PatternsWindow::privateCommand(int command, DrawingSurface& surface) const {
     if (command == cmdDrawPatternMap) {
         drawPatternMap(surface);
     }
 }
 
-void PatternsWindow::drawPatternMap(DrawingSurface& s) {
-    SharedState& state = shared();
-    if (const auto clicked = patternNumberAt(state.clickY)) {
-        state.testedNumber = *clicked;
-    }
-    state.clickY = -1;  // a later repaint changes nothing
-
+void PatternsWindow::drawPatternMap(DrawingSurface& s) const {
+    const SharedState& state = shared();
     s.putText({604, 5}, indicatedNumberText(state.testedNumber), colour::blue);
     const TwoYearTable& table = history().twoYearTable();
     for (int row = 1; row <= tableRows; ++row) {

@@ -27,19 +27,19 @@ std::string indicatedNumberText(int number);
 
 class PatternsWindow final : public ScreenWindow {
   public:
-    explicit PatternsWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    PatternsWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
     /// Records the click; a click on a number's band redraws the map at once.
     void leftButtonDown(Point at) override;
     /// A typed number is indicated as a click on its band would indicate it.
     void keyTyped(char key) override;
-    void privateCommand(int command, DrawingSurface& surface) override;
+    void privateCommand(int command, DrawingSurface& surface) const override;
 
   private:
     TypedNumber typed_;
 
-    /// Applies a pending click, then draws the indicated number and every mark of the map.
-    void drawPatternMap(DrawingSurface& surface);
+    /// Draws the indicated number and every mark of the map.
+    void drawPatternMap(DrawingSurface& surface) const;
 };
 
 }  // namespace duzor

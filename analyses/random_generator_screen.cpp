@@ -78,19 +78,15 @@ bool digitCellSet(int digit, int row, int column) {
     return ((pattern + 1) & (4 >> column)) != 0;
 }
 
-RandomGeneratorWindow::RandomGeneratorWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Random Numbers Generator",
-                              ScreenState::randomGenerator,
-                              "menu0",
-                              {{cmdNewRandomSet, "Generate New Random Numbers", 7, 386, 410, 50},
-                               {cmdExit, "Exit", 417, 386, 215, 50}},
-                              WindowFrame::screen}) {
-    shared().screenState = ScreenState::randomGenerator;
-}
+RandomGeneratorWindow::RandomGeneratorWindow(ScreenServices& services,
+                                             const ScreenIdentity& identity)
+    : ScreenWindow(services, identity,
+                   {{cmdNewRandomSet, "Generate New Random Numbers", 7, 386, 410, 50},
+                    {cmdExit, "Exit", 417, 386, 215, 50}}) {}
 
-void RandomGeneratorWindow::paint(DrawingSurface& s) {
+void RandomGeneratorWindow::paint(DrawingSurface& s) const {
     s.drawBox({1, 1}, {636, 438}, 3, colour::magenta);
-    RandomNumbers& numbers = shared().randomNumbers;
+    RandomNumbers numbers = shared().randomNumbers;  // shown ascending
     std::sort(numbers.begin(), numbers.end());
     for (int k = 0; k < static_cast<int>(numbers.size()); ++k) {
         const BoxStyle& style = boxStyles[static_cast<std::size_t>(k)];

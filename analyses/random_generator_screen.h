@@ -15,9 +15,9 @@ bool digitCellSet(int digit, int row, int column);
 
 class RandomGeneratorWindow final : public ScreenWindow {
   public:
-    explicit RandomGeneratorWindow(ScreenServices& services);
-    /// Sorts the shared random set ascending in place, then draws it.
-    void paint(DrawingSurface& surface) override;
+    RandomGeneratorWindow(ScreenServices& services, const ScreenIdentity& identity);
+    /// Draws the shared random set sorted ascending.
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

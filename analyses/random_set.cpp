@@ -26,4 +26,9 @@ void drawRandomSet(RandomNumbers& randomNumbers) {
     drawRandomSet(randomNumbers, generator);
 }
 
+void drawShownRandomSet(RandomNumbers& randomNumbers) {
+    drawRandomSet(randomNumbers);
+    std::sort(randomNumbers.begin(), randomNumbers.end());
+}
+
 }  // namespace duzor

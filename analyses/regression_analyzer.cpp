@@ -127,14 +127,13 @@ LineSegment regressionLine(const PeriodRegression& r, TimePeriod period) {
     return {{rowX(periodFirstRow[index(period)]), h + rise}, {lineRightX, h}};
 }
 
-RegressionAnalyzerWindow::RegressionAnalyzerWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Regression Analyzer", ScreenState::regressionAnalyzer, "menu2",
-                              numberButtonRow("Number DOWN", cmdExit), WindowFrame::screen}) {
-    shared().screenState = ScreenState::regressionAnalyzer;
+RegressionAnalyzerWindow::RegressionAnalyzerWindow(ScreenServices& services,
+                                                   const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, numberButtonRow("Number DOWN", cmdExit)) {
     shared().selectedPeriod = 1;
 }
 
-void RegressionAnalyzerWindow::paint(DrawingSurface& s) {
+void RegressionAnalyzerWindow::paint(DrawingSurface& s) const {
     const TwoYearTable& table = history().twoYearTable();
     const int tested = shared().testedNumber;
 

@@ -62,8 +62,8 @@ LineSegment regressionLine(const PeriodRegression& r, TimePeriod period);
 
 class RegressionAnalyzerWindow final : public ScreenWindow {
   public:
-    explicit RegressionAnalyzerWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    RegressionAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

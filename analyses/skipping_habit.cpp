@@ -76,14 +76,12 @@ std::string_view skipPeriodCaption(TimePeriod period) {
     return captions[static_cast<std::size_t>(std::clamp(period, 1, sinceFirstDrawPeriod))];
 }
 
-SkippingHabitWindow::SkippingHabitWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Skipping Habit Table", ScreenState::skippingHabit, "menu9",
-                              numberButtonRow("Number DN", cmdExit), WindowFrame::screen}) {
-    shared().screenState = ScreenState::skippingHabit;
+SkippingHabitWindow::SkippingHabitWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, numberButtonRow("Number DN", cmdExit)) {
     shared().selectedPeriod = 1;
 }
 
-void SkippingHabitWindow::paint(DrawingSurface& s) {
+void SkippingHabitWindow::paint(DrawingSurface& s) const {
     s.drawBox({1, 1}, {636, 438}, 3, colour::red);
     for (int i = 0; i <= 9; ++i) {
         s.putText({40 * i + 156, 40}, integerText(i), colour::black);
@@ -105,13 +103,13 @@ void SkippingHabitWindow::paint(DrawingSurface& s) {
     drawSkippingTable(s);
 }
 
-void SkippingHabitWindow::privateCommand(int command, DrawingSurface& surface) {
+void SkippingHabitWindow::privateCommand(int command, DrawingSurface& surface) const {
     if (command == cmdDrawSkippingTable) {
         drawSkippingTable(surface);
     }
 }
 
-void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) {
+void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
     const DrawHistory& h = history();
     const int tested = shared().testedNumber;
     const TimePeriod period = shared().selectedPeriod;

@@ -32,13 +32,13 @@ std::string_view skipPeriodCaption(TimePeriod period);
 
 class SkippingHabitWindow final : public ScreenWindow {
   public:
-    explicit SkippingHabitWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
-    void privateCommand(int command, DrawingSurface& surface) override;
+    SkippingHabitWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
+    void privateCommand(int command, DrawingSurface& surface) const override;
 
   private:
     /// The tested number, every cell and the period caption; the frame stays.
-    void drawSkippingTable(DrawingSurface& surface);
+    void drawSkippingTable(DrawingSurface& surface) const;
 };
 
 }  // namespace duzor

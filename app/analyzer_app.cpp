@@ -6,9 +6,9 @@
 #include "analyses/random_set.h"
 #include "app/commands.h"
 #include "app/keys.h"
-#include "app/main_window.h"
 #include "app/menus.h"
 #include "app/screen_descriptions.h"
+#include "app/screen_table.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -38,9 +38,9 @@ bool AnalyzerApp::start() {
     if (windowSystem_.anotherInstanceRuns()) {
         return false;
     }
-    windows_.push_back(std::make_unique<MainWindow>(*this));
+    windows_.push_back(makeScreen(ScreenState::main, *this));
     shared_.screenState = ScreenState::main;
-    drawRandomSet(shared_.randomNumbers);
+    drawShownRandomSet(shared_.randomNumbers);
     history_.clearSpareRow();
     shared_.testedNumber = 1;
     windowSystem_.openWindow(mainWindow(), nullptr);
@@ -91,7 +91,8 @@ void AnalyzerApp::endProgram() {
     windowSystem_.endProgram();
 }
 
-void AnalyzerApp::setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) {
+void AnalyzerApp::setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state) {
+    const bool enabled = state == MenuItemState::enabled;
     if (enabled) {
         greyedItems_[&window].erase(command);
     } else {

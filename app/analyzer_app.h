@@ -25,6 +25,9 @@ class HistoryKeeper {
     virtual std::optional<std::string> save(const DrawHistory& history) = 0;
 };
 
+// A menu item's state as the application sets it.
+enum class MenuItemState { greyed, enabled };
+
 class AnalyzerApp final : public ScreenServices, public WindowEvents {
   public:
     AnalyzerApp(WindowSystem& windowSystem, DrawHistory history);
@@ -54,7 +57,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     /// then closes every window and ends the message loop.
     void endProgram();
     /// Greys or enables menu item `command` of `window`, remembering it for routing.
-    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled);
+    void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
 
     // ScreenServices

@@ -3,27 +3,20 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 
 #include "analyses/random_set.h"
 #include "app/analyzer_app.h"
 #include "app/help_dialogs.h"
-#include "app/launchers.h"
+#include "app/menus.h"
+#include "app/screen_table.h"
+#include "archive/date_panel.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
 namespace {
 
-constexpr std::array<int, 11> mainMenuItems{cmdAbout,
-                                            cmdHelpFrequencyAnalyzer,
-                                            cmdHelpRegressionAnalyzer,
-                                            cmdHelpConjunctionAnalyzer,
-                                            cmdHelpOverdueChart,
-                                            cmdHelpFrequencyChartMain,
-                                            cmdHelpPatterns,
-                                            cmdHelpEntryMain,
-                                            cmdHelpTrendGraphMain,
-                                            cmdHelpSkippingHabit,
-                                            cmdHelpRandomGenerator};
 constexpr std::array<int, 8> jumpMenuItems{
     cmdGoBackFirst,    cmdGoBackFirst + 1,    cmdGoBackFirst + 2,    cmdGoBackFirst + 3,
     cmdGoForwardFirst, cmdGoForwardFirst + 1, cmdGoForwardFirst + 2, cmdGoForwardFirst + 3};
@@ -33,80 +26,75 @@ bool inRange(int value, int first, int last) {
     return value >= first && value <= last;
 }
 
-void setItems(AnalyzerApp& app, AnalyzerWindow& window, std::span<const int> items, bool enabled) {
+void setItems(AnalyzerApp& app, AnalyzerWindow& window, std::span<const int> items,
+              MenuItemState state) {
     for (const int item : items) {
-        app.setMenuItemEnabled(window, item, enabled);
+        app.setMenuItemState(window, item, state);
     }
 }
 
-// The help item of a date screen: greyed while the screen opened from it is open.
-int dateScreenHelpItem(ScreenState dateState) {
-    switch (dateState) {
-        case ScreenState::frequencyChartDate:
-            return cmdHelpFrequencyChartDate;
-        case ScreenState::trendGraphDate:
-            return cmdHelpTrendGraphDate;
-        default:
-            return cmdHelpEntryDate;
-    }
+// Every item of the main window's menu: About and the help items, greyed while a screen
+// covers the main window.
+std::vector<int> mainMenuItems(const AnalyzerWindow& mainWindow) {
+    const MenuDefinition* menu = findMenu(mainWindow.menuName());
+    return menu == nullptr ? std::vector<int>{} : menuCommands(*menu);
 }
 
-ScreenState dateStateBelow(ScreenState secondLevel) {
-    switch (secondLevel) {
-        case ScreenState::frequencyChart:
-            return ScreenState::frequencyChartDate;
-        case ScreenState::trendGraph:
-            return ScreenState::trendGraphDate;
-        default:
-            return ScreenState::entryDate;
+// The jump items of a date screen's menu ("Go Back", "Go Forward"), which the screen it
+// opens covers.
+std::vector<int> jumpItemsOf(const AnalyzerWindow& dateScreen) {
+    std::vector<int> items;
+    if (const MenuDefinition* menu = findMenu(dateScreen.menuName())) {
+        const std::vector<int> all = menuCommands(*menu);
+        std::copy_if(
+            jumpMenuItems.begin(), jumpMenuItems.end(), std::back_inserter(items),
+            [&all](int item) { return std::find(all.begin(), all.end(), item) != all.end(); });
     }
+    return items;
 }
 
 void launchScreen(AnalyzerApp& app, int command) {
-    if (app.shared().screenState != ScreenState::main) {
+    const ScreenDefinition* row = screenOpenedBy(app.shared().screenState, command);
+    if (row == nullptr || app.shared().screenState != ScreenState::main) {
         return;
     }
-    setItems(app, app.mainWindow(), mainMenuItems, false);
-    app.openWindow(makeLaunchedScreen(command, app));
+    setItems(app, app.mainWindow(), mainMenuItems(app.mainWindow()), MenuItemState::greyed);
+    app.openWindow(row->make(app, row->identity));
 }
 
 void exitTopLevel(AnalyzerApp& app) {
-    const int state = stateNumber(app.shared().screenState);
-    if (state < 1 || state > 10) {
+    const ScreenDefinition& row = screenDefinition(app.shared().screenState);
+    if (row.parent != ScreenState::main) {
         return;
     }
-    setItems(app, app.mainWindow(), mainMenuItems, true);
+    setItems(app, app.mainWindow(), mainMenuItems(app.mainWindow()), MenuItemState::enabled);
     app.shared().screenState = ScreenState::main;
     app.closeTopWindow();
 }
 
 void exitSecondLevel(AnalyzerApp& app) {
-    const ScreenState state = app.shared().screenState;
-    if (!isSecondLevel(state)) {
+    const ScreenDefinition& row = screenDefinition(app.shared().screenState);
+    if (!row.parent || *row.parent == ScreenState::main) {
         return;
     }
     const auto windows = app.openWindows();
     AnalyzerWindow& dateScreen = *windows[windows.size() - 2];
-    const ScreenState dateState = dateStateBelow(state);
-    if (dateState != ScreenState::entryDate) {
-        setItems(app, dateScreen, jumpMenuItems, true);
-    }
-    app.shared().screenState = dateState;
-    app.setMenuItemEnabled(dateScreen, dateScreenHelpItem(dateState), true);
+    setItems(app, dateScreen, jumpItemsOf(dateScreen), MenuItemState::enabled);
+    app.shared().screenState = *row.parent;
+    app.setMenuItemState(dateScreen, screenDefinition(*row.parent).helpItem,
+                         MenuItemState::enabled);
     app.closeTopWindow();
 }
 
 void openSecondLevel(AnalyzerApp& app, AnalyzerWindow& window) {
     const ScreenState state = app.shared().screenState;
-    if (state != ScreenState::frequencyChartDate && state != ScreenState::trendGraphDate &&
-        state != ScreenState::entryDate) {
+    const ScreenDefinition* opened = screenOpenedBy(state, cmdOpenSecondLevel);
+    if (opened == nullptr) {
         return;
     }
-    app.setMenuItemEnabled(window, dateScreenHelpItem(state), false);
-    if (state != ScreenState::entryDate) {
-        setItems(app, window, jumpMenuItems, false);
-    }
-    app.openWindow(makeSecondLevelScreen(state, app));
+    app.setMenuItemState(window, screenDefinition(state).helpItem, MenuItemState::greyed);
+    setItems(app, window, jumpItemsOf(window), MenuItemState::greyed);
+    app.openWindow(opened->make(app, opened->identity));
 }
 
 // Draw navigation on the screens of states 5 and 8, bounded by selectionEnd.
@@ -182,6 +170,7 @@ void navigate(AnalyzerApp& app, int command) {
     } else {
         return;
     }
+    setDrawDateTexts(s);
     app.sendPrivateCommand(cmdRefreshDatePanel);
 }
 
@@ -218,7 +207,7 @@ void changePeriod(AnalyzerApp& app, AnalyzerWindow& window, int command) {
 
 void newRandomSet(AnalyzerApp& app, AnalyzerWindow& window) {
     app.requestRepaint(window);
-    drawRandomSet(app.shared().randomNumbers);
+    drawShownRandomSet(app.shared().randomNumbers);
 }
 
 }  // namespace

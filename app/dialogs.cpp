@@ -244,9 +244,11 @@ constexpr std::array<DialogControl, 3> controls0{{
     {ControlKind::okButton, {61, 38, 40, 18}, "OK"},
 }};
 
-constexpr std::array<DialogControl, 5> controlsAbout{{
+// DUZOR_VERSION comes from the project's version in CMake.
+constexpr std::array<DialogControl, 6> controlsAbout{{
     {ControlKind::centredText, {17, 15, 114, 9}, "Zentrova 'Duzor 6/33' Analyzer"},
-    {ControlKind::centredText, {24, 64, 100, 10}, "for MS-Windows 3.0 and Up"},
+    {ControlKind::centredText, {12, 64, 125, 10}, "for Linux desktops (X11 and Wayland)"},
+    {ControlKind::centredText, {24, 78, 100, 10}, "Version " DUZOR_VERSION},
     {ControlKind::icon, {66, 40, 16, 16}, ""},
     {ControlKind::okButton, {54, 121, 40, 18}, "OK"},
     {ControlKind::blackFrame, {8, 8, 133, 106}, ""},

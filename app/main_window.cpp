@@ -1,29 +1,40 @@
-// The main window: its title, menu and the eleven buttons in creation order.
+// The main window: a launcher button for every top-level screen of the screen table, in
+// their creation order, then "Exit Program".
 #include "app/main_window.h"
 
+#include <algorithm>
+
+#include "app/screen_table.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
+namespace {
 
-MainWindow::MainWindow(ScreenServices& services)
-    : AnalyzerWindow(services,
-                     {"Zentrova 'Duzor 6/33' Analyzer",
-                      ScreenState::main,
-                      "menum",
-                      {{cmdLaunchFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
-                       {cmdLaunchRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
-                       {cmdLaunchConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
-                       {cmdLaunchOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
-                       {cmdLaunchFrequencyChartDate, "Frequency Chart", 90, 400, 229, 35},
-                       {cmdLaunchPatterns, "Patterns", 399, 260, 229, 35},
-                       {cmdLaunchSkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
-                       {cmdLaunchTrendGraphDate, "Archives and Trend Analyses", 359, 330, 229, 35},
-                       {cmdLaunchEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
-                       {cmdLaunchRandomGenerator, "Random Generator", 319, 400, 229, 35},
-                       {cmdExitProgram, "Exit Program", 259, 260, 120, 70}},
-                      WindowFrame::main}) {}
+std::vector<ButtonDefinition> mainWindowButtons() {
+    std::vector<const ScreenDefinition*> launched;
+    for (const ScreenDefinition& row : screenTable()) {
+        if (row.launcher) {
+            launched.push_back(&row);
+        }
+    }
+    std::sort(launched.begin(), launched.end(), [](const auto* a, const auto* b) {
+        return a->launcher->creationOrder < b->launcher->creationOrder;
+    });
+    std::vector<ButtonDefinition> buttons;
+    for (const ScreenDefinition* row : launched) {
+        const LauncherButton& b = *row->launcher;
+        buttons.push_back({row->openCommand, b.text, b.x, b.y, b.width, b.height});
+    }
+    buttons.push_back({cmdExitProgram, "Exit Program", 259, 260, 120, 70});
+    return buttons;
+}
 
-void MainWindow::paint(DrawingSurface& surface) {
+}  // namespace
+
+MainWindow::MainWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : AnalyzerWindow(services, identity, mainWindowButtons(), WindowFrame::main) {}
+
+void MainWindow::paint(DrawingSurface& surface) const {
     surface.copyBitmap(logoPosition, Bitmap::logo);
 }
 

@@ -9,9 +9,9 @@ inline constexpr Point logoPosition{221, 75};
 
 class MainWindow final : public AnalyzerWindow {
   public:
-    explicit MainWindow(ScreenServices& services);
+    MainWindow(ScreenServices& services, const ScreenIdentity& identity);
     /// Copies the logo to (221, 75); the light grey background comes from the window.
-    void paint(DrawingSurface& surface) override;
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

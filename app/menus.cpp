@@ -10,16 +10,39 @@
 namespace duzor {
 namespace {
 
-constexpr std::array<MenuItem, 7> numbers1to7{
-    {{"1", 601}, {"2", 602}, {"3", 603}, {"4", 604}, {"5", 605}, {"6", 606}, {"7", 607}}};
-constexpr std::array<MenuItem, 7> numbers8to14{
-    {{"  8", 608}, {"  9", 609}, {"10", 610}, {"11", 611}, {"12", 612}, {"13", 613}, {"14", 614}}};
-constexpr std::array<MenuItem, 7> numbers15to21{
-    {{"15", 615}, {"16", 616}, {"17", 617}, {"18", 618}, {"19", 619}, {"20", 620}, {"21", 621}}};
-constexpr std::array<MenuItem, 7> numbers22to28{
-    {{"22", 622}, {"23", 623}, {"24", 624}, {"25", 625}, {"26", 626}, {"27", 627}, {"28", 628}}};
-constexpr std::array<MenuItem, 5> numbers29to33{
-    {{"29", 629}, {"30", 630}, {"31", 631}, {"32", 632}, {"33", 633}}};
+constexpr std::array<MenuItem, 7> numbers1to7{{{"1", cmdNumberToTest(1)},
+                                               {"2", cmdNumberToTest(2)},
+                                               {"3", cmdNumberToTest(3)},
+                                               {"4", cmdNumberToTest(4)},
+                                               {"5", cmdNumberToTest(5)},
+                                               {"6", cmdNumberToTest(6)},
+                                               {"7", cmdNumberToTest(7)}}};
+constexpr std::array<MenuItem, 7> numbers8to14{{{"  8", cmdNumberToTest(8)},
+                                                {"  9", cmdNumberToTest(9)},
+                                                {"10", cmdNumberToTest(10)},
+                                                {"11", cmdNumberToTest(11)},
+                                                {"12", cmdNumberToTest(12)},
+                                                {"13", cmdNumberToTest(13)},
+                                                {"14", cmdNumberToTest(14)}}};
+constexpr std::array<MenuItem, 7> numbers15to21{{{"15", cmdNumberToTest(15)},
+                                                 {"16", cmdNumberToTest(16)},
+                                                 {"17", cmdNumberToTest(17)},
+                                                 {"18", cmdNumberToTest(18)},
+                                                 {"19", cmdNumberToTest(19)},
+                                                 {"20", cmdNumberToTest(20)},
+                                                 {"21", cmdNumberToTest(21)}}};
+constexpr std::array<MenuItem, 7> numbers22to28{{{"22", cmdNumberToTest(22)},
+                                                 {"23", cmdNumberToTest(23)},
+                                                 {"24", cmdNumberToTest(24)},
+                                                 {"25", cmdNumberToTest(25)},
+                                                 {"26", cmdNumberToTest(26)},
+                                                 {"27", cmdNumberToTest(27)},
+                                                 {"28", cmdNumberToTest(28)}}};
+constexpr std::array<MenuItem, 5> numbers29to33{{{"29", cmdNumberToTest(29)},
+                                                 {"30", cmdNumberToTest(30)},
+                                                 {"31", cmdNumberToTest(31)},
+                                                 {"32", cmdNumberToTest(32)},
+                                                 {"33", cmdNumberToTest(33)}}};
 constexpr std::array<MenuItem, 5> numberToTest{{
     {"   1    2    3    4    5    6    7", 0, numbers1to7},
     {"   8    9  10  11  12  13  14", 0, numbers8to14},
@@ -28,20 +51,20 @@ constexpr std::array<MenuItem, 5> numberToTest{{
     {" 29  30  31  32  33", 0, numbers29to33},
 }};
 
-constexpr std::array<MenuItem, 4> goBack{{{"  100 Draws", cmdGoBackFirst},
-                                          {"  200 Draws", cmdGoBackFirst + 1},
-                                          {"  500 Draws", cmdGoBackFirst + 2},
-                                          {"1000 Draws", cmdGoBackFirst + 3}}};
-constexpr std::array<MenuItem, 4> goForward{{{"  100 Draws", cmdGoForwardFirst},
-                                             {"  200 Draws", cmdGoForwardFirst + 1},
-                                             {"  500 Draws", cmdGoForwardFirst + 2},
-                                             {"1000 Draws", cmdGoForwardFirst + 3}}};
-constexpr std::array<MenuItem, 6> timePeriod{{{"Past 2 Years", 101},
-                                              {"Past Year", 102},
-                                              {"Past 6 Months", 103},
-                                              {"Past 3 Months", 104},
-                                              {"Past 6 Weeks", 105},
-                                              {"Since February 4, 1995", 106}}};
+constexpr std::array<MenuItem, 4> goBack{{{"  100 Draws", cmdGoBack(0)},
+                                          {"  200 Draws", cmdGoBack(1)},
+                                          {"  500 Draws", cmdGoBack(2)},
+                                          {"1000 Draws", cmdGoBack(3)}}};
+constexpr std::array<MenuItem, 4> goForward{{{"  100 Draws", cmdGoForward(0)},
+                                             {"  200 Draws", cmdGoForward(1)},
+                                             {"  500 Draws", cmdGoForward(2)},
+                                             {"1000 Draws", cmdGoForward(3)}}};
+constexpr std::array<MenuItem, 6> timePeriod{{{"Past 2 Years", cmdPeriodMenu(1)},
+                                              {"Past Year", cmdPeriodMenu(2)},
+                                              {"Past 6 Months", cmdPeriodMenu(3)},
+                                              {"Past 3 Months", cmdPeriodMenu(4)},
+                                              {"Past 6 Weeks", cmdPeriodMenu(5)},
+                                              {"Since February 4, 1995", cmdPeriodMenu(6)}}};
 
 constexpr std::array<MenuItem, 1> aboutItems{{{"About Zentrova 'Duzor 6/33' Analyzer", cmdAbout}}};
 constexpr std::array<MenuItem, 10> mainHelp{{
@@ -118,6 +141,25 @@ const MenuDefinition* findMenu(std::string_view name) {
         return sameResourceName(m.name, name);
     });
     return it == menus.end() ? nullptr : &*it;
+}
+
+namespace {
+
+void appendCommands(std::span<const MenuItem> items, std::vector<int>& commands) {
+    for (const MenuItem& item : items) {
+        if (item.command != 0) {
+            commands.push_back(item.command);
+        }
+        appendCommands(item.popup, commands);
+    }
+}
+
+}  // namespace
+
+std::vector<int> menuCommands(const MenuDefinition& menu) {
+    std::vector<int> commands;
+    appendCommands(menu.popups, commands);
+    return commands;
 }
 
 std::span<const MenuDefinition> allMenus() {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace duzor {
 
@@ -25,6 +26,9 @@ const MenuDefinition* findMenu(std::string_view name);
 
 /// Every menu resource, in the order of the resource names above.
 std::span<const MenuDefinition> allMenus();
+
+/// The command of every item of `menu`, popups left to right, items top to bottom.
+std::vector<int> menuCommands(const MenuDefinition& menu);
 
 /// True when two resource names (menus, dialogs) are the same without regard to case.
 bool sameResourceName(std::string_view a, std::string_view b);

@@ -107,7 +107,13 @@ CalendarCell calendarCell(int row, int column) {
             {40 * column - 12, 36 * row + 60}};
 }
 
-void paintDatePanel(DrawingSurface& surface, SharedState& shared, const DrawHistory& history) {
+void setDrawDateTexts(SharedState& shared) {
+    shared.drawDateText = longDateText(dateOfDraw(shared.selectedDraw));
+    shared.drawDateCaption = drawDateCaption(shared.selectedDraw);
+}
+
+void paintDatePanel(DrawingSurface& surface, const SharedState& shared,
+                    const DrawHistory& history) {
     surface.drawBox({1, 1}, {636, 438}, 3, colour::red);
     surface.drawBox({5, 5}, {313, 434}, 3, colour::magenta);
     surface.drawBox({313, 5}, {632, 434}, 3, colour::magenta);
@@ -133,11 +139,10 @@ void paintDatePanel(DrawingSurface& surface, SharedState& shared, const DrawHist
     refreshDatePanel(surface, shared, history);
 }
 
-void refreshDatePanel(DrawingSurface& surface, SharedState& shared, const DrawHistory& history) {
+void refreshDatePanel(DrawingSurface& surface, const SharedState& shared,
+                      const DrawHistory& history) {
     const DrawDate date = dateOfDraw(shared.selectedDraw);
-    shared.drawDateText = longDateText(date);
-    shared.drawDateCaption = drawDateCaption(shared.selectedDraw);
-    surface.putText({320, 96}, centredDateText(shared.drawDateText), colour::yellow);
+    surface.putText({320, 96}, centredDateText(longDateText(date)), colour::yellow);
     surface.putText({82, 24}, monthCaption(date.month, date.year), colour::black);
 
     const CalendarMonth month = calendarMonth(date.month, date.year);

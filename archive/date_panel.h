@@ -39,14 +39,18 @@ struct CalendarCell {
 
 CalendarCell calendarCell(int row, int column);
 
+/// Sets drawDateText and drawDateCaption for selectedDraw: what the panel shows and what
+/// the screens opened from it read. Called wherever selectedDraw changes.
+void setDrawDateTexts(SharedState& shared);
+
 /// The frame, heading, the prompt of the current screen state, the grid and the day
 /// names; then refreshDatePanel.
-void paintDatePanel(DrawingSurface& surface, SharedState& shared, const DrawHistory& history);
+void paintDatePanel(DrawingSurface& surface, const SharedState& shared, const DrawHistory& history);
 
 /// The contents for selectedDraw: the centred date, the month caption, every cell box
 /// (red for the draw's day), the day texts and the six numbers, from twoYearTable row
-/// entryRow in states 7 and 13 and from drawArchive otherwise. Leaves drawDateText and
-/// drawDateCaption in `shared`.
-void refreshDatePanel(DrawingSurface& surface, SharedState& shared, const DrawHistory& history);
+/// entryRow in states 7 and 13 and from drawArchive otherwise.
+void refreshDatePanel(DrawingSurface& surface, const SharedState& shared,
+                      const DrawHistory& history);
 
 }  // namespace duzor

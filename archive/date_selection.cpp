@@ -10,19 +10,23 @@
 namespace duzor {
 namespace {
 
+// Whether a date screen has the "First Entered Draw" button.
+enum class FirstDrawButton { shown, left };
+
 // The buttons of a date screen in creation order. The state-7 screen has no "First
 // Entered Draw"; its "Last Entered Draw", created last, is twice as wide in its place.
-std::vector<ButtonDefinition> dateScreenButtons(std::string_view openText, bool firstDrawButton) {
+std::vector<ButtonDefinition> dateScreenButtons(std::string_view openText,
+                                                FirstDrawButton firstDraw) {
     std::vector<ButtonDefinition> buttons{{cmdOpenSecondLevel, openText, 318, 310, 310, 60},
                                           {cmdExit, "Exit", 318, 370, 310, 60},
                                           {cmdDrawBack, "1 Draw Back", 10, 310, 150, 40},
                                           {cmdEightDrawsBack, "8 Draws Back", 10, 350, 150, 40}};
-    if (firstDrawButton) {
+    if (firstDraw == FirstDrawButton::shown) {
         buttons.push_back({cmdFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40});
     }
     buttons.push_back({cmdDrawAhead, "1 Draw Ahead", 160, 310, 150, 40});
     buttons.push_back({cmdEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40});
-    if (firstDrawButton) {
+    if (firstDraw == FirstDrawButton::shown) {
         buttons.push_back({cmdLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40});
     } else {
         buttons.push_back({cmdLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40});
@@ -30,17 +34,14 @@ std::vector<ButtonDefinition> dateScreenButtons(std::string_view openText, bool 
     return buttons;
 }
 
-WindowAttributes attributesOf(ScreenState state) {
+std::vector<ButtonDefinition> buttonsOf(ScreenState state) {
     switch (state) {
         case ScreenState::frequencyChartDate:
-            return {"Frequency Chart - Select Date", state, "menu5",
-                    dateScreenButtons("View Chart", true), WindowFrame::screen};
+            return dateScreenButtons("View Chart", FirstDrawButton::shown);
         case ScreenState::entryDate:
-            return {"Enter New or Change Old Data - Select Date", state, "menu7",
-                    dateScreenButtons("Enter/Change Data", false), WindowFrame::screen};
+            return dateScreenButtons("Enter/Change Data", FirstDrawButton::left);
         case ScreenState::trendGraphDate:
-            return {"Archives - Trend Graph Select Date", state, "menu8",
-                    dateScreenButtons("View Graph", true), WindowFrame::screen};
+            return dateScreenButtons("View Graph", FirstDrawButton::shown);
         default:
             throw std::invalid_argument("DateSelectionWindow: not a date selection state");
     }
@@ -48,26 +49,26 @@ WindowAttributes attributesOf(ScreenState state) {
 
 }  // namespace
 
-DateSelectionWindow::DateSelectionWindow(ScreenServices& services, ScreenState state)
-    : ScreenWindow(services, attributesOf(state)) {
+DateSelectionWindow::DateSelectionWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, buttonsOf(identity.state)) {
     SharedState& s = shared();
-    s.screenState = state;
     const int drawCount = history().drawCount();
-    if (state == ScreenState::entryDate) {
+    if (identity.state == ScreenState::entryDate) {
         s.selectedDraw = drawCount - 1;
         s.entryRow = tableRows;
         s.entryEnd = drawCount;
     } else {
-        s.selectedDraw = state == ScreenState::frequencyChartDate ? drawCount - 1 : 0;
+        s.selectedDraw = identity.state == ScreenState::frequencyChartDate ? drawCount - 1 : 0;
         s.selectionEnd = drawCount;
     }
+    setDrawDateTexts(s);
 }
 
-void DateSelectionWindow::paint(DrawingSurface& surface) {
+void DateSelectionWindow::paint(DrawingSurface& surface) const {
     paintDatePanel(surface, shared(), history());
 }
 
-void DateSelectionWindow::privateCommand(int command, DrawingSurface& surface) {
+void DateSelectionWindow::privateCommand(int command, DrawingSurface& surface) const {
     if (command == cmdRefreshDatePanel) {
         refreshDatePanel(surface, shared(), history());
     }

@@ -8,13 +8,13 @@ namespace duzor {
 
 class DateSelectionWindow final : public ScreenWindow {
   public:
-    /// `state` is frequencyChartDate, entryDate or trendGraphDate.
-    DateSelectionWindow(ScreenServices& services, ScreenState state);
+    /// The identity's state is frequencyChartDate, entryDate or trendGraphDate.
+    DateSelectionWindow(ScreenServices& services, const ScreenIdentity& identity);
 
     /// The date panel, frame and contents.
-    void paint(DrawingSurface& surface) override;
+    void paint(DrawingSurface& surface) const override;
     /// cmdRefreshDatePanel redraws the panel's contents for the new selection.
-    void privateCommand(int command, DrawingSurface& surface) override;
+    void privateCommand(int command, DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

@@ -87,20 +87,16 @@ void showEntry(DrawingSurface& surface, const EntryNumbers& slots) {
     }
 }
 
-DrawEntryWindow::DrawEntryWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Enter New Data",
-                              ScreenState::drawEntry,
-                              "menu_3",
-                              {{cmdSaveEntry, "Save New Data and Exit", 353, 67, 279, 80},
-                               {cmdExitSecondLevel, "Exit without Saving", 353, 356, 279, 80}},
-                              WindowFrame::screen}) {
-    shared().screenState = ScreenState::drawEntry;
+DrawEntryWindow::DrawEntryWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity,
+                   {{cmdSaveEntry, "Save New Data and Exit", 353, 67, 279, 80},
+                    {cmdExitSecondLevel, "Exit without Saving", 353, 356, 279, 80}}) {
     shared().clickX = 0;
     shared().clickY = 0;
     entryNumbers_ = history().twoYearTable()[static_cast<std::size_t>(shared().entryRow)].numbers;
 }
 
-void DrawEntryWindow::paint(DrawingSurface& surface) {
+void DrawEntryWindow::paint(DrawingSurface& surface) const {
     surface.drawBox({1, 1}, {636, 438}, 3, colour::red);
     surface.fillBox({355, 208}, {630, 296}, 5, colour::red);
     surface.putText({373, 224}, "Use  Left Mouse Button  to  Select  or", colour::navy);
@@ -141,6 +137,10 @@ void DrawEntryWindow::leftButtonDown(Point at) {
     shared().clickX = at.x;
     shared().clickY = at.y;
     if (inPressArea(at)) {
+        // The press changes the slots; the private redraw then shows them.
+        const EntryToggle toggle = toggleEntryNumber(entryNumbers_, at.x, at.y);
+        entryNumbers_ = toggle.numbers;
+        deselected_ = toggle.deselected;
         services().sendPrivateCommand(cmdToggleEntryNumber);
     }
 }
@@ -153,14 +153,12 @@ void DrawEntryWindow::keyTyped(char key) {
     }
 }
 
-void DrawEntryWindow::privateCommand(int command, DrawingSurface& surface) {
+void DrawEntryWindow::privateCommand(int command, DrawingSurface& surface) const {
     if (command != cmdToggleEntryNumber) {
         return;
     }
-    const EntryToggle toggle = toggleEntryNumber(entryNumbers_, shared().clickX, shared().clickY);
-    entryNumbers_ = toggle.numbers;
-    if (toggle.deselected != 0) {
-        const EntryMark mark = entryMarkOf(toggle.deselected);
+    if (deselected_ != 0) {
+        const EntryMark mark = entryMarkOf(deselected_);
         surface.drawBox(mark.from, mark.to, 4, colour::lightGrey);
     }
     showEntry(surface, entryNumbers_);

@@ -42,19 +42,20 @@ void showEntry(DrawingSurface& surface, const EntryNumbers& slots);
 
 class DrawEntryWindow final : public ScreenWindow {
   public:
-    explicit DrawEntryWindow(ScreenServices& services);
+    DrawEntryWindow(ScreenServices& services, const ScreenIdentity& identity);
 
-    void paint(DrawingSurface& surface) override;
+    void paint(DrawingSurface& surface) const override;
     bool handleOwnCommand(int command) override;
     void leftButtonDown(Point at) override;
     void keyTyped(char key) override;
-    void privateCommand(int command, DrawingSurface& surface) override;
+    void privateCommand(int command, DrawingSurface& surface) const override;
 
     const EntryNumbers& entryNumbers() const { return entryNumbers_; }
     bool entryValid() const { return isValidEntry(entryNumbers_); }
 
   private:
     EntryNumbers entryNumbers_{};
+    int deselected_ = 0;  // the number the last press took out, whose mark the redraw erases
     TypedNumber typed_;
 };
 

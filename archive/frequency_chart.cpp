@@ -34,16 +34,10 @@ NumberBarChart frequencyChartLayout() {
     return chart;
 }
 
-FrequencyChartWindow::FrequencyChartWindow(ScreenServices& services)
-    : ScreenWindow(services, {"Frequency Chart",
-                              ScreenState::frequencyChart,
-                              "menu_1",
-                              {{cmdExitSecondLevel, "Exit", 433, 396, 200, 40}},
-                              WindowFrame::screen}) {
-    shared().screenState = ScreenState::frequencyChart;
-}
+FrequencyChartWindow::FrequencyChartWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, {{cmdExitSecondLevel, "Exit", 433, 396, 200, 40}}) {}
 
-void FrequencyChartWindow::paint(DrawingSurface& surface) {
+void FrequencyChartWindow::paint(DrawingSurface& surface) const {
     const NumberBarChart chart = frequencyChartLayout();
     chart.drawFrame(surface);
     chart.drawHorizontalAxis(surface);

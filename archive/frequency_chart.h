@@ -15,8 +15,8 @@ NumberBarChart frequencyChartLayout();
 
 class FrequencyChartWindow final : public ScreenWindow {
   public:
-    explicit FrequencyChartWindow(ScreenServices& services);
-    void paint(DrawingSurface& surface) override;
+    FrequencyChartWindow(ScreenServices& services, const ScreenIdentity& identity);
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

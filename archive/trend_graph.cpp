@@ -46,14 +46,10 @@ int trendLastDraw(int first, int end) {
     return end - first > trendMaxDraws ? first + trendMaxDraws - 1 : end - 1;
 }
 
-TrendGraphWindow::TrendGraphWindow(ScreenServices& services)
-    : ScreenWindow(services,
-                   {"Trend Graph", ScreenState::trendGraph, "menu_2",
-                    numberButtonRow("Number DN", cmdExitSecondLevel), WindowFrame::screen}) {
-    shared().screenState = ScreenState::trendGraph;
-}
+TrendGraphWindow::TrendGraphWindow(ScreenServices& services, const ScreenIdentity& identity)
+    : ScreenWindow(services, identity, numberButtonRow("Number DN", cmdExitSecondLevel)) {}
 
-void TrendGraphWindow::paint(DrawingSurface& surface) {
+void TrendGraphWindow::paint(DrawingSurface& surface) const {
     const SharedState& s = shared();
     const int first = s.selectedDraw;
     const int end = s.selectionEnd;

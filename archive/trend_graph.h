@@ -27,9 +27,9 @@ int trendLastDraw(int first, int end);
 
 class TrendGraphWindow final : public ScreenWindow {
   public:
-    explicit TrendGraphWindow(ScreenServices& services);
+    TrendGraphWindow(ScreenServices& services, const ScreenIdentity& identity);
 
-    void paint(DrawingSurface& surface) override;
+    void paint(DrawingSurface& surface) const override;
 };
 
 }  // namespace duzor

@@ -11,18 +11,21 @@
 namespace duzor {
 namespace {
 
-template <typename Screen>
+template <typename Screen, ScreenState screenState>
 void paintScreen(benchmark::State& state) {
     BenchServices services;
     services.shared().selectedDraw = services.history().drawCount() - 1;
     services.shared().drawDateCaption = "Saturday April 19, 1997       (231 Draws)";
-    Screen screen(services);
+    Screen screen(services, identityOf(screenState));
     paintLoop(state, screen);
 }
-BENCHMARK(paintScreen<FrequencyAnalyzerWindow>)->Name("paintFrequencyAnalyzer");
-BENCHMARK(paintScreen<ConjunctionAnalyzerWindow>)->Name("paintConjunctionAnalyzer");
-BENCHMARK(paintScreen<OverdueChartWindow>)->Name("paintOverdueChart");
-BENCHMARK(paintScreen<FrequencyChartWindow>)->Name("paintFrequencyChart");
+BENCHMARK(paintScreen<FrequencyAnalyzerWindow, ScreenState::frequencyAnalyzer>)
+    ->Name("paintFrequencyAnalyzer");
+BENCHMARK(paintScreen<ConjunctionAnalyzerWindow, ScreenState::conjunctionAnalyzer>)
+    ->Name("paintConjunctionAnalyzer");
+BENCHMARK(paintScreen<OverdueChartWindow, ScreenState::overdueChart>)->Name("paintOverdueChart");
+BENCHMARK(paintScreen<FrequencyChartWindow, ScreenState::frequencyChart>)
+    ->Name("paintFrequencyChart");
 
 void countPeriod(benchmark::State& state) {
     const DrawHistory history = loadInitialDrawHistory();

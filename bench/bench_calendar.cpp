@@ -22,7 +22,7 @@ DrawHistory longHistory() {
 
 void dateScreenPaint(benchmark::State& state) {
     BenchServices services(loadInitialDrawHistory());
-    DateSelectionWindow window(services, static_cast<ScreenState>(state.range(0)));
+    DateSelectionWindow window(services, identityOf(static_cast<ScreenState>(state.range(0))));
     paintLoop(state, window);
 }
 BENCHMARK(dateScreenPaint)
@@ -32,7 +32,7 @@ BENCHMARK(dateScreenPaint)
 
 void datePanelRedraw(benchmark::State& state) {
     BenchServices services(loadInitialDrawHistory());
-    DateSelectionWindow window(services, ScreenState::frequencyChartDate);
+    DateSelectionWindow window(services, identityOf(ScreenState::frequencyChartDate));
     RecordingSurface surface;
     int draw = 0;
     for (auto _ : state) {
@@ -47,10 +47,10 @@ BENCHMARK(datePanelRedraw);
 
 void trendGraphPaint(benchmark::State& state) {
     BenchServices services(longHistory());
-    DateSelectionWindow dateScreen(services, ScreenState::trendGraphDate);
+    DateSelectionWindow dateScreen(services, identityOf(ScreenState::trendGraphDate));
     RecordingSurface surface;
     dateScreen.paint(surface);
-    TrendGraphWindow window(services);
+    TrendGraphWindow window(services, identityOf(ScreenState::trendGraph));
     for (auto _ : state) {
         surface.clear();
         window.paint(surface);

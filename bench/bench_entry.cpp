@@ -23,7 +23,7 @@ BenchServices entryServices() {
 
 void entryScreenPaint(benchmark::State& state) {
     BenchServices services = entryServices();
-    DrawEntryWindow window(services);
+    DrawEntryWindow window(services, identityOf(ScreenState::drawEntry));
     paintLoop(state, window);
 }
 BENCHMARK(entryScreenPaint);
@@ -31,13 +31,12 @@ BENCHMARK(entryScreenPaint);
 // Each press toggles 17 out or back in: the deselect with its erase, then the select.
 void entryToggleRedraw(benchmark::State& state) {
     BenchServices services = entryServices();
-    DrawEntryWindow window(services);
+    DrawEntryWindow window(services, identityOf(ScreenState::drawEntry));
     const EntryMark mark = entryMarkOf(17);
-    services.shared().clickX = mark.from.x;
-    services.shared().clickY = mark.from.y;
     RecordingSurface surface;
     for (auto _ : state) {
         surface.clear();
+        window.leftButtonDown(mark.from);  // the press toggles, the redraw shows it
         window.privateCommand(cmdToggleEntryNumber, surface);
         benchmark::DoNotOptimize(surface.ops().data());
     }

@@ -30,7 +30,7 @@ BENCHMARK(loadLargeHistory);
 
 void mainWindowPaint(benchmark::State& state) {
     BenchServices services;
-    MainWindow window(services);
+    MainWindow window(services, identityOf(ScreenState::main));
     paintLoop(state, window);
 }
 BENCHMARK(mainWindowPaint);

@@ -21,21 +21,24 @@ BenchServices screenServices() {
     return services;
 }
 
-template <typename Window>
+template <typename Window, ScreenState screenState>
 void paintScreen(benchmark::State& state) {
     BenchServices services = screenServices();
-    Window window(services);
+    Window window(services, identityOf(screenState));
     paintLoop(state, window);
 }
-BENCHMARK(paintScreen<RegressionAnalyzerWindow>)->Name("paintRegressionAnalyzer");
-BENCHMARK(paintScreen<PatternsWindow>)->Name("paintPatterns");
-BENCHMARK(paintScreen<SkippingHabitWindow>)->Name("paintSkippingHabitTable");
-BENCHMARK(paintScreen<RandomGeneratorWindow>)->Name("paintRandomGenerator");
+BENCHMARK(paintScreen<RegressionAnalyzerWindow, ScreenState::regressionAnalyzer>)
+    ->Name("paintRegressionAnalyzer");
+BENCHMARK(paintScreen<PatternsWindow, ScreenState::patterns>)->Name("paintPatterns");
+BENCHMARK(paintScreen<SkippingHabitWindow, ScreenState::skippingHabit>)
+    ->Name("paintSkippingHabitTable");
+BENCHMARK(paintScreen<RandomGeneratorWindow, ScreenState::randomGenerator>)
+    ->Name("paintRandomGenerator");
 
 // The click redraw of Patterns (11116): a click on the band of 23, then the map.
 void redrawPatternMap(benchmark::State& state) {
     BenchServices services = screenServices();
-    PatternsWindow window(services);
+    PatternsWindow window(services, identityOf(ScreenState::patterns));
     RecordingSurface surface;
     for (auto _ : state) {
         services.shared().clickY = 254;
@@ -49,7 +52,7 @@ BENCHMARK(redrawPatternMap);
 // The table redraw of the Skipping Habit Table (11117) for every draw since the first.
 void redrawSkippingTable(benchmark::State& state) {
     BenchServices services = screenServices();
-    SkippingHabitWindow window(services);
+    SkippingHabitWindow window(services, identityOf(ScreenState::skippingHabit));
     services.shared().selectedPeriod = sinceFirstDrawPeriod;
     RecordingSurface surface;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/screen_table.h"
 #include "shell/window_types.h"
 #include "surface/recording_surface.h"
 
@@ -28,6 +29,11 @@ class BenchServices final : public ScreenServices {
 };
 
 /// The benchmark loop of a full paint of `window` on a RecordingSurface.
+/// The table's identity of the screen of `state`, to construct a screen type directly.
+inline const ScreenIdentity& identityOf(ScreenState state) {
+    return screenDefinition(state).identity;
+}
+
 inline void paintLoop(benchmark::State& state, AnalyzerWindow& window) {
     RecordingSurface surface;
     for (auto _ : state) {

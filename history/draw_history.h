@@ -57,7 +57,7 @@ class DrawHistory {
     /// The draw index of two-year-table row r (1..209).
     int drawIndexOfRow(int row) const { return drawCount_ - spareRow + row; }
 
-    /// Start-up step 9: row 209 holds six zeros.
+    /// Empties row 209, the slot of the next draw, so the entry screen starts blank.
     void clearSpareRow() { twoYearTable_[spareRow] = Draw{}; }
 
     /// Makes `draw` the numbers of two-year-table row `row`: rows 1..208 change an old

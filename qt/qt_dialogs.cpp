@@ -9,16 +9,13 @@
 #include <QString>
 
 #include "qt/qt_surface.h"
+#include "qt/qt_text.h"
 
 namespace duzor {
 namespace {
 
-QString qText(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* textLabel(QDialog& dialog, const DialogControl& control, Qt::Alignment alignment) {
-    auto* label = new QLabel(qText(control.text), &dialog);
+    auto* label = new QLabel(qtText(control.text), &dialog);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -46,7 +43,7 @@ QWidget* controlWidget(QDialog& dialog, const DialogControl& control) {
             return frame;
         }
         case ControlKind::okButton: {
-            auto* button = new QPushButton(qText(control.text), &dialog);
+            auto* button = new QPushButton(qtText(control.text), &dialog);
             button->setDefault(true);
             QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
             return button;
@@ -71,12 +68,12 @@ std::unique_ptr<QDialog> buildResourceDialog(std::string_view resource, QWidget*
     auto dialog = std::make_unique<QDialog>(
         parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dialog->setWindowTitle(qText(definition->caption));
+    dialog->setWindowTitle(qtText(definition->caption));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setFont(programFont());
     QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, backgroundColour());
+    palette.setColor(QPalette::Button, backgroundColour());
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
 

@@ -18,14 +18,11 @@
 
 #include "app/menus.h"
 #include "qt/qt_surface.h"
+#include "qt/qt_text.h"
 #include "shell/window_types.h"
 
 namespace duzor {
 namespace {
-
-QString latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMenu* addMenu(QMenuBar& bar, const QString& title) {
     QMenu* menu = bar.addMenu(title);
@@ -104,13 +101,13 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     setWindowFlags(flags);
     // Qt adds a system menu to any window with a close box; a screen has none.
     overrideWindowFlags(flags);
-    const QString title = latin(window.title());
+    const QString title = qtText(window.title());
     setWindowTitle(title);
     setAccessibleName(title);
     setFont(programFont());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, backgroundColour());
+    palette.setColor(QPalette::Button, backgroundColour());
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -120,7 +117,7 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
                             : 1.0;
     canvasImage_ = QImage(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
     canvasImage_.setDevicePixelRatio(ratio);
-    canvasImage_.fill(QColor(0xC0, 0xC0, 0xC0));
+    canvasImage_.fill(backgroundColour());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +129,7 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     layout->setMenuBar(menuBar_);
 
     for (const ButtonDefinition& definition : window.buttons()) {
-        auto* button = new QPushButton(latin(definition.text), canvas_);
+        auto* button = new QPushButton(qtText(definition.text), canvas_);
         button->setAccessibleName(button->text());
         button->setGeometry(definition.x, definition.y, definition.width, definition.height);
         button->setAutoDefault(false);
@@ -185,20 +182,20 @@ void QtWindowHost::buildMenu() {
     // "Help" stands at the right end of the bar: it lives in a bar of its own in the
     // top-right corner.
     for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
-        addItems(addMenu(*menuBar_, latin(menu->popups[i].text)), menu->popups[i]);
+        addItems(addMenu(*menuBar_, qtText(menu->popups[i].text)), menu->popups[i]);
     }
     // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
     helpBar_ = new QMenuBar(menuBar_);
     helpBar_->setNativeMenuBar(false);
     helpBar_->setAccessibleName(QStringLiteral("Help menu bar"));
     const MenuItem& help = menu->popups.back();
-    addItems(addMenu(*helpBar_, latin(help.text)), help);
+    addItems(addMenu(*helpBar_, qtText(help.text)), help);
     menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
 void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
     for (const MenuItem& item : popup.popup) {
-        const QString text = latin(item.text);
+        const QString text = qtText(item.text);
         if (!item.popup.empty()) {
             QMenu* submenu = menu->addMenu(text);
             submenu->setAccessibleName(text.trimmed());
@@ -222,7 +219,7 @@ void QtWindowHost::paintRegion(const QRegion& region, bool erase) {
     }
     QPainter painter(&canvasImage_);
     if (erase) {
-        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), QColor(0xC0, 0xC0, 0xC0));
+        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), backgroundColour());
     } else {
         painter.setClipRegion(region);
     }

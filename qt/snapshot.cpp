@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "app/analyzer_app.h"
-#include "app/launchers.h"
+#include "app/screen_table.h"
+#include "qt/qt_text.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 
@@ -63,7 +64,7 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         const qreal ratio = host->clientArea()->devicePixelRatioF();
         QImage picture(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
-        picture.fill(QColor(0xC0, 0xC0, 0xC0));
+        picture.fill(backgroundColour());
         host->clientArea()->render(&picture);
         const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));
         if (!picture.save(path, "PNG")) {

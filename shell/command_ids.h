@@ -26,16 +26,29 @@ inline constexpr int cmdHelpTrendGraph = 1162;
 // Menu "Time Period": period p is cmdPeriodMenuFirst + p - 1, p = 1..6.
 inline constexpr int cmdPeriodMenuFirst = 101;
 inline constexpr int cmdPeriodMenuLast = 106;
+constexpr int cmdPeriodMenu(int period) {
+    return cmdPeriodMenuFirst + period - 1;
+}
 
 // Menus "Go Back" and "Go Forward": 100, 200, 500 and 1000 draws.
 inline constexpr int cmdGoBackFirst = 301;
 inline constexpr int cmdGoBackLast = 304;
 inline constexpr int cmdGoForwardFirst = 401;
 inline constexpr int cmdGoForwardLast = 404;
+/// Item `k` (0..3) of "Go Back" and of "Go Forward".
+constexpr int cmdGoBack(int k) {
+    return cmdGoBackFirst + k;
+}
+constexpr int cmdGoForward(int k) {
+    return cmdGoForwardFirst + k;
+}
 
 // Menu "Number to Test": number n is cmdNumberToTestFirst + n - 1.
 inline constexpr int cmdNumberToTestFirst = 601;
 inline constexpr int cmdNumberToTestLast = 633;
+constexpr int cmdNumberToTest(int number) {
+    return cmdNumberToTestFirst + number - 1;
+}
 
 // Period buttons "2 Years" .. "6 Weeks": period p is cmdPeriodButtonFirst + p - 1.
 inline constexpr int cmdPeriodButtonFirst = 717;
@@ -55,7 +68,9 @@ inline constexpr int cmdLaunchRandomGenerator = 1009;
 inline constexpr int cmdExitProgram = 1010;
 
 // Buttons of the screens.
-inline constexpr int cmdSaveEntry = 1000;  // the Enter New Data screen's own handler
+// "Save New Data and Exit" has the number of the main window's first launcher: the two
+// never meet, since the Enter New Data screen's own handler takes it first.
+inline constexpr int cmdSaveEntry = cmdLaunchFrequencyAnalyzer;
 inline constexpr int cmdExitSecondLevel = 1012;
 inline constexpr int cmdExit = 1013;
 inline constexpr int cmdNumberDown = 1015;

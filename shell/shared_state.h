@@ -8,7 +8,7 @@
 
 namespace duzor {
 
-// Six distinct numbers 1..33 in drawing order (the random screen sorts them when it paints).
+// Six distinct numbers 1..33; the commands that draw them leave them ascending.
 using RandomNumbers = std::array<std::uint8_t, 6>;
 
 enum class ScreenState : std::int16_t {

@@ -5,7 +5,7 @@
 
 namespace duzor {
 
-void ScreenWindow::paint(DrawingSurface& surface) {
+void ScreenWindow::paint(DrawingSurface& surface) const {
     surface.drawBox({1, 1}, {636, 438}, 3, colour::red);
 }
 

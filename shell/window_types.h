@@ -47,31 +47,36 @@ class ScreenServices {
     virtual bool commitEntry(int row, const Draw& draw) = 0;
 };
 
-struct WindowAttributes {
-    std::string_view title;
+// Who a window is, as the screen table gives it: the state it stands for, its caption
+// and the name of its menu resource.
+struct ScreenIdentity {
     ScreenState state = ScreenState::main;
+    std::string_view title;
     std::string_view menu;
-    std::vector<ButtonDefinition> buttons;  // in creation order
-    WindowFrame frame = WindowFrame::screen;
 };
 
 class AnalyzerWindow {
   public:
-    AnalyzerWindow(ScreenServices& services, WindowAttributes attributes)
-        : services_(services), attributes_(std::move(attributes)) {}
+    /// Sets `screenState` to the identity's state: opening a window makes it current.
+    AnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity,
+                   std::vector<ButtonDefinition> buttons, WindowFrame frame)
+        : services_(services), identity_(identity), buttons_(std::move(buttons)), frame_(frame) {
+        services_.shared().screenState = identity.state;
+    }
     virtual ~AnalyzerWindow() = default;
     AnalyzerWindow(const AnalyzerWindow&) = delete;
     AnalyzerWindow& operator=(const AnalyzerWindow&) = delete;
 
-    std::string_view title() const { return attributes_.title; }
+    std::string_view title() const { return identity_.title; }
     /// The screen state this window stands for (0 for the main window).
-    ScreenState screenState() const { return attributes_.state; }
-    std::string_view menuName() const { return attributes_.menu; }
-    std::span<const ButtonDefinition> buttons() const { return attributes_.buttons; }
-    WindowFrame frame() const { return attributes_.frame; }
+    ScreenState screenState() const { return identity_.state; }
+    std::string_view menuName() const { return identity_.menu; }
+    std::span<const ButtonDefinition> buttons() const { return buttons_; }
+    WindowFrame frame() const { return frame_; }
 
-    /// Paints the whole client area from the history and the shared state.
-    virtual void paint(DrawingSurface& surface) = 0;
+    /// Paints the whole client area from the history and the shared state, which it
+    /// only reads.
+    virtual void paint(DrawingSurface& surface) const = 0;
     /// The window's own handler for `command`; true when it handled it, which takes
     /// precedence over the shared response table.
     virtual bool handleOwnCommand(int /*command*/) { return false; }
@@ -79,25 +84,31 @@ class AnalyzerWindow {
     virtual void leftButtonDown(Point /*at*/) {}
     /// A key typed in the window (see WindowEvents::keyTyped).
     virtual void keyTyped(char /*key*/) {}
-    /// A private command (11115..11118) that redraws part of the screen at once.
-    virtual void privateCommand(int /*command*/, DrawingSurface& /*surface*/) {}
+    /// A private command (11115..11118) that redraws part of the screen at once; like a
+    /// paint, it only reads the state that the command's sender has already changed.
+    virtual void privateCommand(int /*command*/, DrawingSurface& /*surface*/) const {}
 
   protected:
     ScreenServices& services() { return services_; }
     SharedState& shared() { return services_.shared(); }
+    const SharedState& shared() const { return services_.shared(); }
     const DrawHistory& history() const { return services_.history(); }
 
   private:
     ScreenServices& services_;
-    WindowAttributes attributes_;
+    ScreenIdentity identity_;
+    std::vector<ButtonDefinition> buttons_;  // in creation order
+    WindowFrame frame_;
 };
 
 // A screen window: a fixed 640 x 440 popup left only through its Exit button.
 class ScreenWindow : public AnalyzerWindow {
   public:
-    using AnalyzerWindow::AnalyzerWindow;
+    ScreenWindow(ScreenServices& services, const ScreenIdentity& identity,
+                 std::vector<ButtonDefinition> buttons)
+        : AnalyzerWindow(services, identity, std::move(buttons), WindowFrame::screen) {}
     /// A screen without a paint of its own shows its outer frame.
-    void paint(DrawingSurface& surface) override;
+    void paint(DrawingSurface& surface) const override;
 };
 
 /// The buttons "2 Years" .. "6 Weeks" and "Exit" of the Frequency and Conjunction Analyzers.

@@ -90,7 +90,7 @@ TEST(ConjunctionScreen, ATypedNumberIsChosenAsAClickOnItsColumn) {
 TEST(ConjunctionScreen, PeriodButtonAfterARejectedClickKeepsTheNumber) {
     TestApp t;
     t.press(cmdLaunchConjunctionAnalyzer);
-    t.app->leftButtonDown(t.app->topWindow(), {numberLabelX(10), 200});
+    t.app->leftButtonDown(t.app->topWindow(), {columnOf(10).labelX, 200});
     t.paintTop();
     t.app->leftButtonDown(t.app->topWindow(), {20, 20});
     t.press(cmdPeriodButtonFirst + 1);
@@ -112,7 +112,7 @@ TEST(ConjunctionScreen, ChosenNumberNeverDrawn) {
     for (int n = lowestNumber; n <= highestNumber; ++n) {
         EXPECT_TRUE(guidesOf(surface, n).empty()) << n;
         if (n != 7) {
-            EXPECT_EQ(barOf(surface, n)->to.y, 356) << n;
+            EXPECT_EQ(barOf(surface, n).to.y, 356) << n;
         }
     }
     const auto tick = surface.textAt({8, 347 - 317});
@@ -128,19 +128,22 @@ TEST(ConjunctionScreen, ChosenNumberHasAYellowLabelAndNoBar) {
     t.shared().testedNumber = 12;
     const RecordingSurface surface = t.paintTop();
 
-    EXPECT_EQ(surface.textAt({numberLabelX(12), 363})->colour, colour::yellow);
-    EXPECT_EQ(surface.textAt({numberLabelX(12), 376})->colour, colour::yellow);
-    EXPECT_EQ(surface.textAt({numberLabelX(11), 376})->colour, colour::maroon);
-    EXPECT_FALSE(barOf(surface, 12).has_value());
+    EXPECT_EQ(surface.textAt({columnOf(12).labelX, tensLabelY}).value_or(DrawOp{}).colour,
+              colour::yellow);
+    EXPECT_EQ(surface.textAt({columnOf(12).labelX, unitsLabelY}).value_or(DrawOp{}).colour,
+              colour::yellow);
+    EXPECT_EQ(surface.textAt({columnOf(11).labelX, unitsLabelY}).value_or(DrawOp{}).colour,
+              colour::maroon);
+    EXPECT_FALSE(findBar(surface, 12).has_value());
     EXPECT_TRUE(guidesOf(surface, 12).empty());
 
     // Drawn once: the header is singular, its five companions stand one count high.
     EXPECT_EQ(surface.textAt({558, 5})->text, "  1");
     EXPECT_EQ(surface.textAt({590, 5})->text, "Time");
-    EXPECT_EQ(barOf(surface, 20)->to.y, 355 - 317);
-    EXPECT_EQ(barOf(surface, 20)->pen.colour, colour::navy);
+    EXPECT_EQ(barOf(surface, 20).to.y, 355 - 317);
+    EXPECT_EQ(barOf(surface, 20).pen.colour, colour::navy);
     EXPECT_EQ(guidesOf(surface, 20).at(0).from, (Point{44, 355 - 317}));
-    EXPECT_EQ(barOf(surface, 1)->to.y, 356);
+    EXPECT_EQ(barOf(surface, 1).to.y, 356);
 }
 
 }  // namespace

@@ -53,10 +53,10 @@ TEST(FrequencyAnalyzerScreen, DrawsTheCountsOfThePeriod) {
     t.press(cmdLaunchFrequencyAnalyzer);
     const RecordingSurface surface = t.paintTop();
 
-    EXPECT_EQ(barOf(surface, 1)->to.y, 355 - 208);
-    EXPECT_EQ(barOf(surface, 1)->pen.colour, colour::purple);
+    EXPECT_EQ(barOf(surface, 1).to.y, 355 - 208);
+    EXPECT_EQ(barOf(surface, 1).pen.colour, colour::purple);
     EXPECT_EQ(guidesOf(surface, 1).at(0).from, (Point{41, 355 - 208}));
-    EXPECT_EQ(barOf(surface, 7)->to.y, 356);
+    EXPECT_EQ(barOf(surface, 7).to.y, 356);
     EXPECT_TRUE(guidesOf(surface, 7).empty());
 
     EXPECT_EQ(surface.textAt({8, 350})->text, "  0");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analyses/conjunction_analyzer.h"
 #include "archive/frequency_chart.h"
@@ -92,16 +94,14 @@ TEST(NumberBarChart, TheMinimumHolderGetsTheStubWithoutGuide) {
         RecordingSurface surface;
         chart.drawValueAxis(surface, scale);
         chart.drawBars(surface, counts, scale);
-        ASSERT_TRUE(barOf(surface, holder).has_value());
-        EXPECT_EQ(barOf(surface, holder)->to.y, 356);
+        EXPECT_EQ(barOf(surface, holder).to.y, 356);
         EXPECT_TRUE(guidesOf(surface, holder).empty());
 
         const int other = holder == 33 ? 32 : 33;
-        const auto bar = barOf(surface, other);
-        ASSERT_TRUE(bar.has_value());
-        EXPECT_EQ(bar->to.y, 355 - (counts[static_cast<std::size_t>(other)] - 3) * 19);
+        const DrawOp bar = barOf(surface, other);
+        EXPECT_EQ(bar.to.y, 355 - (counts[static_cast<std::size_t>(other)] - 3) * 19);
         ASSERT_EQ(guidesOf(surface, other).size(), 1U);
-        EXPECT_EQ(guidesOf(surface, other)[0].from, (Point{41, bar->to.y}));
+        EXPECT_EQ(guidesOf(surface, other)[0].from, (Point{41, bar.to.y}));
         EXPECT_EQ(guidesOf(surface, other)[0].pen.colour, colour::magenta);
 
         const auto minimumLabel = surface.textAt({8, 350});
@@ -143,7 +143,7 @@ TEST(NumberBarChart, EqualCountsScaleAsASpreadOfOne) {
         row.chart.drawBars(surface, counts, scale);
         for (int n = lowestNumber; n <= highestNumber; ++n) {
             if (row.chart.numbersTaken.takes(n)) {
-                EXPECT_EQ(barOf(surface, n)->to.y, 356) << n;
+                EXPECT_EQ(barOf(surface, n).to.y, 356) << n;
             }
         }
         EXPECT_EQ(surface.opsOfKind(DrawOp::Kind::line).size(),
@@ -169,14 +169,47 @@ TEST(NumberBarChart, ShortTicksOnlyWhereTheColumnHasThem) {
     EXPECT_EQ(shortTicks(conjunctionChartLayout(33), counts), 0);
 }
 
-TEST(NumberBarChart, NumberLabelsReadDownward) {
+// Every number stands in its own column: its bar rises from the baseline at the bar x,
+// its guide ends there and its label reads downward at the label x. Count n for number n
+// gives each bar a height of its own (10 pixels per count), so no two columns can swap.
+TEST(NumberBarChart, EveryNumberInItsColumn) {
+    NumberCounts counts{};
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        counts[static_cast<std::size_t>(n)] = n;
+    }
+    const NumberBarChart chart;
     RecordingSurface surface;
-    NumberBarChart{}.drawNumberLabels(surface);
-    EXPECT_EQ(surface.textAt({249, 363})->text, "1");  // 12: tens digit above
-    EXPECT_EQ(surface.textAt({249, 376})->text, "2");
-    EXPECT_EQ(surface.textAt({130, 363})->text, " ");  // 5: blank tens digit
-    EXPECT_EQ(surface.textAt({130, 376})->text, "5");
-    EXPECT_EQ(surface.textAt({606, 376})->colour, colour::yellow);
+    chart.drawNumberLabels(surface);
+    chart.drawBars(surface, counts, chart.scaleOf(counts));
+    auto label = [&surface](int x, int y) {
+        DrawOp none;
+        none.text = "<none>";
+        return surface.textAt({x, y}).value_or(none);
+    };
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const NumberColumn& column = columnOf(n);
+        SCOPED_TRACE(column.name);
+        const int top = n == 1 ? 356 : 355 - 10 * (n - 1);
+        const DrawOp bar = barOf(surface, n);
+        EXPECT_EQ(bar.to, (Point{column.barX, top}));
+        EXPECT_EQ(bar.pen.colour, colour::purple);
+        std::vector<std::pair<Point, Point>> guides;
+        for (const DrawOp& guide : guidesOf(surface, n)) {
+            guides.emplace_back(guide.from, guide.to);
+        }
+        using Guides = std::vector<std::pair<Point, Point>>;
+        const Guides expected = n == 1 ? Guides{} : Guides{{{41, top}, {column.barX, top}}};
+        EXPECT_EQ(guides, expected);
+
+        const DrawOp tens = label(column.labelX, tensLabelY);
+        const DrawOp units = label(column.labelX, unitsLabelY);
+        EXPECT_EQ(tens.text, n < 10 ? " " : std::to_string(n / 10));
+        EXPECT_EQ(units.text, std::to_string(n % 10));
+        EXPECT_EQ(tens.colour, colour::yellow);
+        EXPECT_EQ(units.colour, colour::yellow);
+    }
+    EXPECT_EQ(surface.opsOfKind(DrawOp::Kind::line).size(), 33U + 32U)
+        << "a bar per number and a guide per number above the minimum, nothing else";
 }
 
 }  // namespace

@@ -95,21 +95,20 @@ TEST(OverdueChartScreen, BarsInStepsOfFourAgainstTheRatingAxis) {
     int stubs = 0;
     for (int n = lowestNumber; n <= highestNumber; ++n) {
         SCOPED_TRACE(n);
-        const auto bar = barOf(surface, n);
-        ASSERT_TRUE(bar.has_value());
-        EXPECT_EQ(bar->pen.colour, colour::maroon);
+        const DrawOp bar = barOf(surface, n);
+        EXPECT_EQ(bar.pen.colour, colour::maroon);
         const auto guides = guidesOf(surface, n);
-        if (bar->to.y == 356) {
+        if (bar.to.y == 356) {
             ++stubs;
             EXPECT_TRUE(guides.empty());
             continue;
         }
-        const int height = 355 - bar->to.y;
+        const int height = 355 - bar.to.y;
         EXPECT_EQ(height % 4, 0);
         EXPECT_LE(height, 328);
         ASSERT_EQ(guides.size(), 1U);
-        EXPECT_EQ(guides[0].from, (Point{45, bar->to.y - 1}));
-        EXPECT_EQ(guides[0].to.y, bar->to.y - 1);
+        EXPECT_EQ(guides[0].from, (Point{45, bar.to.y - 1}));
+        EXPECT_EQ(guides[0].to.y, bar.to.y - 1);
     }
     EXPECT_GE(stubs, 1);  // the hottest number
 

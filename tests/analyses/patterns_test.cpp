@@ -5,6 +5,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "../support/fixtures.h"
 #include "shell/command_ids.h"
@@ -68,6 +70,51 @@ TEST(Patterns, ATypedNumberIsIndicatedAsAClickOnItsBand) {
 TEST(Patterns, IndicatedNumberText) {
     EXPECT_EQ(indicatedNumberText(7), " 7 ");
     EXPECT_EQ(indicatedNumberText(23), "23 ");
+}
+
+// The map's corners where the layout puts them: row 1's column at x 8, row 2's at 11,
+// row 208's at 629; number 1's marks at y 38, 7's at 98, 33's at 358; each mark two
+// pixels wide and five high, under a maroon draw tick at the column's x.
+TEST(Patterns, MarksAndTicksWhereTheLayoutPutsThem) {
+    TestApp t(plainHistory(
+        208, {{0, drawOf({1, 7, 12, 20, 28, 33})}, {207, drawOf({1, 2, 3, 7, 32, 33})}}));
+    t.press(cmdLaunchPatterns);
+    t.shared().testedNumber = 7;
+    const RecordingSurface s = t.paintTop();
+    struct Mark {
+        const char* name;
+        Point from;
+        Point to;
+        Rgb colour;
+    };
+    const Mark marks[] = {
+        {"row 1, number 1", {8, 38}, {9, 43}, colour::purple},
+        {"row 1, number 7", {8, 98}, {9, 103}, colour::yellow},
+        {"row 1, number 33", {8, 358}, {9, 363}, colour::purple},
+        {"row 2, number 1", {11, 38}, {12, 43}, colour::purple},
+        {"row 208, number 7", {629, 98}, {630, 103}, colour::yellow},
+        {"row 208, number 33", {629, 358}, {630, 363}, colour::purple},
+    };
+    for (const Mark& mark : marks) {
+        std::vector<std::pair<Point, Rgb>> found;
+        for (const DrawOp& op : s.opsOfKind(DrawOp::Kind::filledBox)) {
+            if (op.from == mark.from) {
+                found.emplace_back(op.to, op.pen.colour);
+            }
+        }
+        EXPECT_EQ(found, (std::vector<std::pair<Point, Rgb>>{{mark.to, mark.colour}})) << mark.name;
+    }
+    for (const auto& [name, x] :
+         {std::pair{"tick of row 1", 8}, std::pair{"tick of row 208", 629}}) {
+        int ticks = 0;
+        for (const DrawOp& op : s.opsOfKind(DrawOp::Kind::line)) {
+            ticks += op.from == Point{x, 366} && op.to == Point{x, 372} &&
+                             op.pen == solidPen(1, colour::maroon)
+                         ? 1
+                         : 0;
+        }
+        EXPECT_EQ(ticks, 1) << name;
+    }
 }
 
 // Every column carries the six numbers of its draw, the indicated one yellow.

@@ -73,18 +73,28 @@ TEST(SkippingHabit, PeriodLengths) {
     EXPECT_EQ(skipPeriodLength(sinceFirstDrawPeriod, 230), 230);
 }
 
+// Skip g sits in row g div 10, column g mod 10: where its count is written and the box
+// that clears it; the three cells that 7 fills in the fixture below.
+struct SkipCell {
+    const char* name;
+    Point countAt;
+    Point clearFrom;
+    Point clearTo;
+};
+const SkipCell sevenCells[] = {{"skip 2: row 0, column 2", {227, 70}, {227, 73}, {252, 83}},
+                               {"skip 6: row 0, column 6", {387, 70}, {387, 73}, {412, 83}},
+                               {"skip 10: row 1, column 0", {147, 100}, {147, 103}, {172, 113}}};
+
 TEST(SkippingHabit, PaintShowsTheCellsOfThePeriod) {
     TestApp t(sevenAt({210, 221, 228}));
     t.press(cmdLaunchSkippingHabit);
     t.shared().testedNumber = 7;
     t.shared().selectedPeriod = 5;
     const RecordingSurface s = t.paintTop();
-    // Skip g sits in row g div 10, column g mod 10.
-    for (const Point cell : {Point{227, 70}, Point{387, 70}, Point{147, 100}}) {
-        const auto op = s.textAt(cell);
-        ASSERT_TRUE(op) << cell.x << "," << cell.y;
-        EXPECT_EQ(op->text, "  1");
-        EXPECT_EQ(op->colour, colour::purple);
+    for (const SkipCell& cell : sevenCells) {
+        const DrawOp op = s.textAt(cell.countAt).value_or(DrawOp{});
+        EXPECT_EQ(op.text, "  1") << cell.name;
+        EXPECT_EQ(op.colour, colour::purple) << cell.name;
     }
     EXPECT_EQ(s.textAt({610, 7})->text, " 7  ");
     EXPECT_EQ(s.textAt({240, 7})->text, "  Past 6 Weeks - 12 Draws        ");
@@ -107,21 +117,22 @@ TEST(SkippingHabit, RedrawClearsCellsThatFellToZeroAndLeavesTheFrame) {
             cellTexts.push_back(op.from);
         }
     }
-    EXPECT_EQ(cellTexts, (std::vector<Point>{{147, 70}, {187, 70}}));
-    // Every one of the 100 cells is cleared, those of 7 among them; no frame is drawn.
-    // A cell's clear spans (40u + 147, 30t + 73)-(40u + 172, 30t + 83), the glyph rows of
-    // its count, three below the text's top.
-    std::vector<Point> cleared;
+    EXPECT_EQ(cellTexts, (std::vector<Point>{{147, 70}, {187, 70}}));  // skips 0 and 1
+    // Every one of the 100 cells is cleared, those of 7 among them, over the glyph rows of
+    // its count (three below the text's top); no frame is drawn.
+    std::vector<std::pair<Point, Point>> cleared;
     for (const DrawOp& op : redraw.opsOfKind(DrawOp::Kind::filledBox)) {
         EXPECT_EQ(op.pen, solidPen(1, colour::lightGrey));
-        EXPECT_EQ(op.to, (Point{op.from.x + 25, op.from.y + 10}));
-        cleared.push_back(op.from);
+        cleared.emplace_back(op.from, op.to);
     }
-    EXPECT_EQ(cleared.size(), 100U);
-    EXPECT_EQ(cleared.front(), (Point{147, 73}));
-    EXPECT_EQ(cleared.back(), (Point{507, 343}));
-    for (const Point cell : {Point{227, 73}, Point{387, 73}, Point{147, 103}}) {
-        EXPECT_NE(std::find(cleared.begin(), cleared.end(), cell), cleared.end());
+    ASSERT_EQ(cleared.size(), 100U);
+    EXPECT_EQ(cleared.front(), (std::pair{Point{147, 73}, Point{172, 83}})) << "skip 0";
+    EXPECT_EQ(cleared.back(), (std::pair{Point{507, 343}, Point{532, 353}})) << "skip 99";
+    for (const SkipCell& cell : sevenCells) {
+        EXPECT_NE(
+            std::find(cleared.begin(), cleared.end(), std::pair{cell.clearFrom, cell.clearTo}),
+            cleared.end())
+            << cell.name;
     }
     EXPECT_TRUE(redraw.opsOfKind(DrawOp::Kind::line).empty());
     EXPECT_TRUE(redraw.opsOfKind(DrawOp::Kind::box).empty());

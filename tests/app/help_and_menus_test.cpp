@@ -116,7 +116,8 @@ TEST(DialogResources, KeepTheirControlsInTheirOrder) {
         return result;
     };
     using enum ControlKind;
-    EXPECT_EQ(kinds("About"), (std::vector{centredText, centredText, icon, okButton, blackFrame}));
+    EXPECT_EQ(kinds("About"),
+              (std::vector{centredText, centredText, centredText, icon, okButton, blackFrame}));
     // DIALOG_7b lists one text after its button.
     EXPECT_EQ(kinds("DIALOG_7b"), (std::vector{text, text, text, text, okButton, text}));
     EXPECT_EQ(findDialog("DIALOG_7b")->controls.back().text,

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../support/fixtures.h"
-#include "app/launchers.h"
+#include "app/screen_table.h"
 
 namespace duzor {
 
@@ -25,14 +25,13 @@ inline void openScreen(TestApp& t, ScreenState state) {
 class SpyScreen final : public ScreenWindow {
   public:
     SpyScreen(ScreenServices& services, const AnalyzerWindow& model)
-        : ScreenWindow(services, {model.title(),
-                                  model.screenState(),
-                                  model.menuName(),
-                                  {model.buttons().begin(), model.buttons().end()},
-                                  model.frame()}) {}
-    void privateCommand(int command, DrawingSurface&) override { received.push_back(command); }
+        : ScreenWindow(services, {model.screenState(), model.title(), model.menuName()},
+                       {model.buttons().begin(), model.buttons().end()}) {}
+    void privateCommand(int command, DrawingSurface&) const override {
+        received.push_back(command);
+    }
 
-    std::vector<int> received;
+    mutable std::vector<int> received;  // a test's record, not state the screen shows
 };
 
 /// Opens the screen of `state` through the real screens below it, but as a SpyScreen
@@ -42,9 +41,7 @@ inline SpyScreen& openSpy(TestApp& t, ScreenState state) {
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         t.press(path[i]);
     }
-    const std::unique_ptr<AnalyzerWindow> model =
-        isSecondLevel(state) ? makeSecondLevelScreen(t.shared().screenState, *t.app)
-                             : makeLaunchedScreen(path.back(), *t.app);
+    const std::unique_ptr<AnalyzerWindow> model = makeScreen(state, *t.app);
     auto spy = std::make_unique<SpyScreen>(*t.app, *model);
     SpyScreen& result = *spy;
     t.app->openWindow(std::move(spy));

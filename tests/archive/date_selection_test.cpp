@@ -6,34 +6,12 @@
 
 #include "../support/fixtures.h"
 #include "archive/date_panel.h"
+#include "calendar_reading.h"
 #include "history/draw_dates.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
 namespace {
-
-using Cell = std::pair<int, int>;
-
-// The cells boxed in red; every cell must get exactly one box.
-std::vector<Cell> redCells(const RecordingSurface& surface) {
-    std::vector<Cell> red;
-    for (int r = 1; r <= 6; ++r) {
-        for (int q = 1; q <= 7; ++q) {
-            const CalendarCell cell = calendarCell(r, q);
-            std::vector<Rgb> colours;
-            for (const DrawOp& op : surface.opsOfKind(DrawOp::Kind::box)) {
-                if (op.from == cell.boxFrom && op.to == cell.boxTo) {
-                    colours.push_back(op.pen.colour);
-                }
-            }
-            EXPECT_EQ(colours.size(), 1u) << "cell " << r << "," << q;
-            if (!colours.empty() && colours.back() == colour::red) {
-                red.emplace_back(r, q);
-            }
-        }
-    }
-    return red;
-}
 
 std::string textAt(const RecordingSurface& surface, Point at) {
     const auto op = surface.textAt(at);
@@ -50,15 +28,15 @@ std::string trimmed(std::string text) {
 struct PanelView {
     std::string date;
     std::string month;
-    std::vector<Cell> red;
+    std::vector<std::string> red;  // the names of the cells boxed in red
     std::string firstNumber;
     friend bool operator==(const PanelView&, const PanelView&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const PanelView& v) {
     out << v.date << " / " << v.month << " / red";
-    for (const auto& [r, q] : v.red) {
-        out << " (" << r << "," << q << ")";
+    for (const std::string& cell : v.red) {
+        out << " " << cell;
     }
     return out << " / " << v.firstNumber;
 }
@@ -79,10 +57,11 @@ TEST(DateSelectionScreens, OpenOnTheirInitialDraw) {
     };
     // Draw 230 (3 7 9 12 13 31) is Saturday April 19, 1997; draw 0 (10 7 ...) February 4, 1995.
     const Case cases[] = {
-        {cmdLaunchFrequencyChartDate, {"Saturday April 19, 1997", "April  1997", {{3, 7}}, "  3 "}},
-        {cmdLaunchEntryDate, {"Saturday April 19, 1997", "April  1997", {{3, 7}}, "  3 "}},
+        {cmdLaunchFrequencyChartDate,
+         {"Saturday April 19, 1997", "April  1997", {"r3 q7"}, "  3 "}},
+        {cmdLaunchEntryDate, {"Saturday April 19, 1997", "April  1997", {"r3 q7"}, "  3 "}},
         {cmdLaunchTrendGraphDate,
-         {"Saturday February  4, 1995", "February  1995", {{1, 7}}, " 10 "}},
+         {"Saturday February  4, 1995", "February  1995", {"r1 q7"}, " 10 "}},
     };
     for (const Case& c : cases) {
         TestApp t;
@@ -101,16 +80,16 @@ TEST(DateSelectionScreens, RedBoxFollowsTheSelectionAcrossMonths) {
         t.press(cmdDrawAhead);
     }
     EXPECT_EQ(viewOf(lastRedraw(t)),
-              (PanelView{"Saturday February 25, 1995", "February  1995", {{4, 7}}, " 17 "}));
+              (PanelView{"Saturday February 25, 1995", "February  1995", {"r4 q7"}, " 17 "}));
     t.press(cmdDrawAhead);  // draw 7: the first of March, same weekday as February 1st
     const PanelView march = viewOf(lastRedraw(t));
     EXPECT_EQ(march.date, "Wednesday March  1, 1995");
     EXPECT_EQ(march.month, "March  1995");
-    EXPECT_EQ(march.red, (std::vector<Cell>{{1, 4}}));
+    EXPECT_EQ(march.red, std::vector<std::string>{"r1 q4"});
     EXPECT_EQ(t.shared().drawDateCaption, "Wednesday March  1, 1995      (8 Draws)");
     t.press(cmdDrawBack);
-    EXPECT_EQ(viewOf(lastRedraw(t)).red, (std::vector<Cell>{{4, 7}}));
-    EXPECT_EQ(textAt(lastRedraw(t), calendarCell(5, 4).textAt), "     ")
+    EXPECT_EQ(viewOf(lastRedraw(t)).red, std::vector<std::string>{"r4 q7"});
+    EXPECT_EQ(textAt(lastRedraw(t), cellAt(5, 4).textAt), "     ")
         << "March's day 29 is overwritten";
 }
 
@@ -132,8 +111,8 @@ TEST(DateSelectionScreens, EntryPathShowsTheSpareRow) {
     t.press(cmdDrawAhead);
     const RecordingSurface redraw = lastRedraw(t);
     EXPECT_EQ(trimmed(textAt(redraw, {320, 96})), "Wednesday April 23, 1997");
-    for (int j = 1; j <= 6; ++j) {
-        EXPECT_EQ(textAt(redraw, {48 * j + 294, 168}), "  0 ") << "number " << j;
+    for (const int x : {342, 390, 438, 486, 534, 582}) {
+        EXPECT_EQ(textAt(redraw, {x, 168}), "  0 ") << "number at x " << x;
     }
 
     t.press(cmdOpenSecondLevel);

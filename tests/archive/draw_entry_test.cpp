@@ -5,12 +5,68 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "../support/fixtures.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
 namespace {
+
+// The grid cell of each number: its navy box, where its number text starts and the
+// corners of the red mark a chosen number gets.
+struct EntryCell {
+    const char* name;
+    Point boxFrom;
+    Point boxTo;
+    Point textAt;
+    Point markFrom;
+    Point markTo;
+};
+
+// clang-format off
+const std::array<EntryCell, 33> entryCells{{
+    {"number 1", {82, 141}, {119, 176}, {93, 151}, {88, 146}, {114, 172}},
+    {"number 2", {82, 180}, {119, 215}, {93, 190}, {88, 185}, {114, 211}},
+    {"number 3", {82, 219}, {119, 254}, {93, 229}, {88, 224}, {114, 250}},
+    {"number 4", {82, 258}, {119, 293}, {93, 268}, {88, 263}, {114, 289}},
+    {"number 5", {82, 297}, {119, 332}, {93, 307}, {88, 302}, {114, 328}},
+    {"number 6", {82, 336}, {119, 371}, {93, 346}, {88, 341}, {114, 367}},
+    {"number 7", {82, 375}, {119, 410}, {93, 385}, {88, 380}, {114, 406}},
+    {"number 8", {123, 141}, {160, 176}, {134, 151}, {129, 146}, {155, 172}},
+    {"number 9", {123, 180}, {160, 215}, {134, 190}, {129, 185}, {155, 211}},
+    {"number 10", {123, 219}, {160, 254}, {134, 229}, {129, 224}, {155, 250}},
+    {"number 11", {123, 258}, {160, 293}, {134, 268}, {129, 263}, {155, 289}},
+    {"number 12", {123, 297}, {160, 332}, {134, 307}, {129, 302}, {155, 328}},
+    {"number 13", {123, 336}, {160, 371}, {134, 346}, {129, 341}, {155, 367}},
+    {"number 14", {123, 375}, {160, 410}, {134, 385}, {129, 380}, {155, 406}},
+    {"number 15", {164, 141}, {201, 176}, {175, 151}, {170, 146}, {196, 172}},
+    {"number 16", {164, 180}, {201, 215}, {175, 190}, {170, 185}, {196, 211}},
+    {"number 17", {164, 219}, {201, 254}, {175, 229}, {170, 224}, {196, 250}},
+    {"number 18", {164, 258}, {201, 293}, {175, 268}, {170, 263}, {196, 289}},
+    {"number 19", {164, 297}, {201, 332}, {175, 307}, {170, 302}, {196, 328}},
+    {"number 20", {164, 336}, {201, 371}, {175, 346}, {170, 341}, {196, 367}},
+    {"number 21", {164, 375}, {201, 410}, {175, 385}, {170, 380}, {196, 406}},
+    {"number 22", {205, 141}, {242, 176}, {216, 151}, {211, 146}, {237, 172}},
+    {"number 23", {205, 180}, {242, 215}, {216, 190}, {211, 185}, {237, 211}},
+    {"number 24", {205, 219}, {242, 254}, {216, 229}, {211, 224}, {237, 250}},
+    {"number 25", {205, 258}, {242, 293}, {216, 268}, {211, 263}, {237, 289}},
+    {"number 26", {205, 297}, {242, 332}, {216, 307}, {211, 302}, {237, 328}},
+    {"number 27", {205, 336}, {242, 371}, {216, 346}, {211, 341}, {237, 367}},
+    {"number 28", {205, 375}, {242, 410}, {216, 385}, {211, 380}, {237, 406}},
+    {"number 29", {246, 141}, {283, 176}, {257, 151}, {252, 146}, {278, 172}},
+    {"number 30", {246, 180}, {283, 215}, {257, 190}, {252, 185}, {278, 211}},
+    {"number 31", {246, 219}, {283, 254}, {257, 229}, {252, 224}, {278, 250}},
+    {"number 32", {246, 258}, {283, 293}, {257, 268}, {252, 263}, {278, 289}},
+    {"number 33", {246, 297}, {283, 332}, {257, 307}, {252, 302}, {278, 328}},
+}};
+// clang-format on
+
+const EntryCell& cellOf(int v) {
+    return entryCells.at(static_cast<std::size_t>(v - 1));
+}
 
 // A history whose newest draw (row 208) is stored unsorted, as the first 171 draws are.
 constexpr int fixtureCount = 300;
@@ -36,10 +92,10 @@ struct EntryScreen {
     }
     DrawEntryWindow& window() { return dynamic_cast<DrawEntryWindow&>(t.app->topWindow()); }
     void click(int x, int y) { t.app->leftButtonDown(t.app->topWindow(), {x, y}); }
-    // Clicks the middle of the grid cell of v.
+    // Clicks the middle of the mark of v.
     void clickNumber(int v) {
-        const EntryMark mark = entryMarkOf(v);
-        click((mark.from.x + mark.to.x) / 2, (mark.from.y + mark.to.y) / 2);
+        const EntryCell& cell = cellOf(v);
+        click((cell.markFrom.x + cell.markTo.x) / 2, (cell.markFrom.y + cell.markTo.y) / 2);
     }
     const RecordingSurface& lastRedraw() { return t.windows.redraws.at(&t.app->topWindow()); }
     const DrawHistory& history() { return t.app->history(); }
@@ -94,8 +150,7 @@ TEST(DrawEntryPress, TheAreaAndTheGridCells) {
 TEST(DrawEntryToggle, DeselectSelectAndTheSeventhNumberRefused) {
     const EntryNumbers stored = slotsOf({10, 7, 21, 8, 30, 15});
     auto pressOn = [](const EntryNumbers& slots, int v) {
-        const EntryMark m = entryMarkOf(v);
-        return toggleEntryNumber(slots, m.from.x, m.from.y);
+        return toggleEntryNumber(slots, cellOf(v).markFrom.x, cellOf(v).markFrom.y);
     };
     // Deselecting empties the slot, reports the mark to erase, and sorts: slot 1 empty.
     const EntryToggle out = pressOn(stored, 7);
@@ -151,16 +206,19 @@ TEST(DrawEntryScreen, OpensOnTheStoredOrderOrOnEmptySlots) {
     EXPECT_EQ(old.window().entryNumbers(), slotsOf({10, 7, 21, 8, 30, 15}));
     const RecordingSurface shown = old.t.paintTop();
     EXPECT_FALSE(shown.drawsOutsideClientArea());
-    for (int i = 1; i <= 6; ++i) {
-        const auto slot = shown.textAt({48 * i + 4, 77});
-        ASSERT_TRUE(slot) << "slot " << i;
-        EXPECT_EQ(slot->colour, colour::blue);
+    struct Slot {
+        const char* name;
+        Point at;
+        const char* text;
+    };
+    const Slot slots[] = {{"slot 1", {52, 77}, " 10 "},  {"slot 2", {100, 77}, "  7 "},
+                          {"slot 3", {148, 77}, " 21 "}, {"slot 4", {196, 77}, "  8 "},
+                          {"slot 5", {244, 77}, " 30 "}, {"slot 6", {292, 77}, " 15 "}};
+    for (const Slot& slot : slots) {
+        const DrawOp text = shown.textAt(slot.at).value_or(DrawOp{});
+        EXPECT_EQ(text.text, slot.text) << slot.name;
+        EXPECT_EQ(text.colour, colour::blue) << slot.name;
     }
-    EXPECT_EQ(shown.textAt({52, 77})->text, " 10 ");
-    EXPECT_EQ(shown.textAt({100, 77})->text, "  7 ");
-    EXPECT_EQ(boxesIn(shown, colour::red, 4).size(), 6u);
-    EXPECT_EQ(boxesIn(shown, colour::navy, 3).size(), 33u);  // no box for the empty cells
-    EXPECT_EQ(shown.textAt({257, 307})->text, "33");
     EXPECT_EQ(shown.texts().back(), "    Data is VALID and CAN be Saved   ");
     EXPECT_EQ(shown.textAt({62, 114})->colour, colour::blue);
 
@@ -173,14 +231,44 @@ TEST(DrawEntryScreen, OpensOnTheStoredOrderOrOnEmptySlots) {
     EXPECT_EQ(empty.textAt({80, 33})->colour, colour::yellow);  // drawDateText
 }
 
+// Every number in its navy cell box with its text, and a red mark on each chosen one;
+// the two empty cells under 33 get no box.
+TEST(DrawEntryScreen, EveryNumberInItsCell) {
+    EntryScreen e(entryFixture());  // 10 7 21 8 30 15
+    const RecordingSurface s = e.t.paintTop();
+    const std::vector<int> chosen{7, 8, 10, 15, 21, 30};
+    auto boxesAt = [&s](Point from, Point to, int width) {
+        std::vector<Rgb> colours;
+        for (const DrawOp& op : s.opsOfKind(DrawOp::Kind::box)) {
+            if (op.from == from && op.to == to && op.pen.width == width) {
+                colours.push_back(op.pen.colour);
+            }
+        }
+        return colours;
+    };
+    for (int v = 1; v <= 33; ++v) {
+        const EntryCell& cell = cellOf(v);
+        SCOPED_TRACE(cell.name);
+        EXPECT_EQ(boxesAt(cell.boxFrom, cell.boxTo, 3), std::vector<Rgb>{colour::navy});
+        const DrawOp text = s.textAt(cell.textAt).value_or(DrawOp{});
+        EXPECT_EQ(text.text, (v < 10 ? " " : "") + std::to_string(v));
+        EXPECT_EQ(text.colour, colour::navy);
+        const bool isChosen = std::find(chosen.begin(), chosen.end(), v) != chosen.end();
+        EXPECT_EQ(boxesAt(cell.markFrom, cell.markTo, 4),
+                  isChosen ? std::vector<Rgb>{colour::red} : std::vector<Rgb>{});
+    }
+    EXPECT_EQ(boxesIn(s, colour::navy, 3).size(), 33u) << "no box for the empty cells";
+    EXPECT_EQ(boxesIn(s, colour::red, 4).size(), 6u) << "no mark elsewhere";
+}
+
 TEST(DrawEntryScreen, AClickRedrawsSlotsMarkAndLineAtOnce) {
     EntryScreen e(entryFixture());
     e.clickNumber(7);
     const RecordingSurface& redraw = e.lastRedraw();
     const std::vector<DrawOp> erased = boxesIn(redraw, colour::lightGrey, 4);
     ASSERT_EQ(erased.size(), 1u);
-    EXPECT_EQ(erased[0].from, entryMarkOf(7).from);
-    EXPECT_EQ(erased[0].from, (Point{88, 380}));  // column 0, row 6
+    EXPECT_EQ(erased[0].from, cellOf(7).markFrom);
+    EXPECT_EQ(erased[0].to, cellOf(7).markTo);
     EXPECT_EQ(boxesIn(redraw, colour::red, 4).size(), 5u);
     EXPECT_EQ(redraw.textAt({52, 77})->text, "  0 ");
     EXPECT_EQ(redraw.texts().back(), "Data is INVALID and CAN'T be Saved");

@@ -1,5 +1,6 @@
 // The Frequency Chart: counts of the archive up to the selected draw on a real scale.
 #include "archive/frequency_chart.h"
+#include "app/screen_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "../analyses/bar_reading.h"
 #include "../support/fixtures.h"
+#include "app/screen_table.h"
 
 namespace duzor {
 namespace {
@@ -58,7 +60,7 @@ TEST(FrequencyChartScreen, FirstDrawOnly) {
     TestApp t;
     t.shared().selectedDraw = 0;
     t.shared().drawDateCaption = "Saturday February 4, 1995     (1 Draw)";
-    FrequencyChartWindow window(*t.app);
+    FrequencyChartWindow window(*t.app, screenDefinition(ScreenState::frequencyChart).identity);
     RecordingSurface surface;
     window.paint(surface);
 
@@ -73,8 +75,8 @@ TEST(FrequencyChartScreen, FirstDrawOnly) {
         tickLines += op.to.x == 39 && op.from.y == op.to.y ? 1 : 0;
     }
     EXPECT_EQ(tickLines, 1);
-    EXPECT_EQ(barOf(surface, 10)->to.y, 355 - 331);
-    EXPECT_EQ(barOf(surface, 11)->to.y, 356);
+    EXPECT_EQ(barOf(surface, 10).to.y, 355 - 331);
+    EXPECT_EQ(barOf(surface, 11).to.y, 356);
 
     EXPECT_EQ(surface.textAt({51, 415})->text, t.shared().drawDateCaption);
     EXPECT_EQ(surface.textAt({51, 415})->colour, colour::blue);
@@ -97,14 +99,14 @@ TEST(FrequencyChartScreen, EqualCountsDrawStubsOnly) {
     }
     TestApp t(historyOf(archive));
     t.shared().selectedDraw = 10;
-    FrequencyChartWindow window(*t.app);
+    FrequencyChartWindow window(*t.app, screenDefinition(ScreenState::frequencyChart).identity);
     RecordingSurface surface;
     window.paint(surface);
 
     EXPECT_EQ(surface.textAt({3, 355})->text, "   2");
     EXPECT_EQ(surface.textAt({3, 347 - 331})->text, "   3");
     for (int n = lowestNumber; n <= highestNumber; ++n) {
-        EXPECT_EQ(barOf(surface, n)->to.y, 356) << n;
+        EXPECT_EQ(barOf(surface, n).to.y, 356) << n;
         EXPECT_TRUE(guidesOf(surface, n).empty()) << n;
     }
 }

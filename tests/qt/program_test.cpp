@@ -155,6 +155,47 @@ TEST_F(ProgramTest, SnapshotWritesTheMainWindowWithItsLogo) {
     EXPECT_EQ(main.pixel(5, 5), qRgb(0xC0, 0xC0, 0xC0));
 }
 
+// Every screen as it opens, pixel for pixel as the reference pictures in
+// tests/qt/reference show it. The Random Numbers Generator shows a new set each time, so
+// the insides of its six boxes are left out there.
+TEST_F(ProgramTest, SnapshotsMatchTheReferencePictures) {
+    QTemporaryDir dir;
+    const ProcessResult r = run({QStringLiteral("--snapshot"), dir.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    auto randomDigits = [](int x, int y) {
+        for (int k = 0; k < 6; ++k) {
+            const int top = k % 2 == 0 ? 10 : 208;  // the boxes alternate high and low
+            if (x > 100 * k + 13 && x < 100 * k + 125 && y > top + 5 && y < top + 165) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int state = 0; state <= 13; ++state) {
+        SCOPED_TRACE(state);
+        const QString name = QStringLiteral("screen-%1.png").arg(state);
+        const QImage shot =
+            QImage(QDir(dir.path()).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage reference =
+            QImage(QStringLiteral(DUZOR_SOURCE_DIR "/tests/qt/reference/") + name)
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), reference.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (state == 10 && randomDigits(x, y)) {
+                    continue;
+                }
+                if (shot.pixel(x, y) != reference.pixel(x, y)) {
+                    first = differing++ == 0 ? QPoint(x, y) : first;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at (" << first.x() << ", " << first.y() << ")";
+    }
+}
+
 TEST_F(ProgramTest, ASecondStartEndsAtOnceWhileTheFirstRuns) {
     QProcess first;
     startInteractive(first);

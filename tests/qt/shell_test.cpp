@@ -24,10 +24,11 @@
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
 #include "app/dialogs.h"
-#include "app/launchers.h"
 #include "app/main_window.h"
+#include "app/screen_table.h"
 #include "archive/draw_entry.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_text.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 #include "shell/command_ids.h"
@@ -58,10 +59,6 @@ class QtApplicationEnvironment final : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const qtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-QString qText(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The program over the real Qt window system, its windows kept off screen.
 class ShellTest : public ::testing::Test {
@@ -441,10 +438,10 @@ TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
     NoEvents events;
     TestApp services;  // only to construct the window objects
     std::vector<std::unique_ptr<AnalyzerWindow>> windows;
-    windows.push_back(std::make_unique<MainWindow>(*services.app));
-    windows.push_back(makeLaunchedScreen(cmdLaunchFrequencyChartDate, *services.app));
-    windows.push_back(makeSecondLevelScreen(ScreenState::frequencyChartDate, *services.app));
-    windows.push_back(makeLaunchedScreen(cmdLaunchPatterns, *services.app));
+    windows.push_back(makeScreen(ScreenState::main, *services.app));
+    windows.push_back(makeScreen(ScreenState::frequencyChartDate, *services.app));
+    windows.push_back(makeScreen(ScreenState::frequencyChart, *services.app));
+    windows.push_back(makeScreen(ScreenState::patterns, *services.app));
     const std::vector<std::size_t> ownerOf{0, 0, 1, 0};  // index of the owner; 0 for main
 
     auto system = std::make_unique<QtWindowSystem>(&events, QString(), HostVisibility::offScreen);
@@ -470,7 +467,7 @@ TEST(ResourceDialogs, AreBuiltFromTheirResources) {
         SCOPED_TRACE(std::string(definition.name));
         const std::unique_ptr<QDialog> dialog = buildResourceDialog(definition.name, &parent);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), qText(definition.caption));
+        EXPECT_EQ(dialog->windowTitle(), qtText(definition.caption));
         EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
         EXPECT_EQ(dialog->minimumSize(),
                   QSize(2 * definition.rect.width, 2 * definition.rect.height));
@@ -490,7 +487,7 @@ TEST(ResourceDialogs, AreBuiltFromTheirResources) {
                 case ControlKind::text:
                 case ControlKind::centredText: {
                     ASSERT_NE(label, nullptr) << i;
-                    EXPECT_EQ(label->text(), qText(control.text));
+                    EXPECT_EQ(label->text(), qtText(control.text));
                     EXPECT_TRUE(label->wordWrap());
                     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
                               control.kind == ControlKind::text ? Qt::AlignLeft : Qt::AlignHCenter);

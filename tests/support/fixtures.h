@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/analyzer_app.h"
+#include "drawing_print.h"
 #include "fake_window_system.h"
 #include "history/draw_history.h"
 #include "surface/recording_surface.h"
