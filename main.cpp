@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <cstdio>
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
 #include "qt/command_line.h"
 #include "qt/platform_choice.h"
+#include "qt/program_icon.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_system.h"
+#include "qt/runtime_directory.h"
 #include "qt/snapshot.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     }
 
+    duzor::provideRuntimeDirectory();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
@@ -119,7 +121,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
+    QApplication::setWindowIcon(duzor::programIcon());
     duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
                                        duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
