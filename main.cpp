@@ -8,12 +8,17 @@
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
 #include "qt/command_line.h"
+#include "qt/draw_import_file.h"
+#include "qt/given_arguments.h"
 #include "qt/platform_choice.h"
 #include "qt/program_icon.h"
 #include "qt/qt_history_store.h"
+#include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 #include "qt/runtime_directory.h"
+#include "qt/single_instance.h"
 #include "qt/snapshot.h"
+#include "qt/stats_export_files.h"
 
 namespace {
 
@@ -53,15 +58,35 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
     return 0;
 }
 
+// Undo and redo beep when there is nothing to undo or redo.
+duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
+    return {[&app] {
+                if (!app.undoChange()) {
+                    QApplication::beep();
+                }
+            },
+            [&app] {
+                if (!app.redoChange()) {
+                    QApplication::beep();
+                }
+            },
+            [&app, &windows](const QString& path) {
+                duzor::importDroppedFile(app, windows.hostOf(app.mainWindow()), path);
+            }};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // The arguments from their bytes: a file name is used as typed or refused, never
+    // replaced. Everything that needs no display is settled before anything needs one.
+    QString argumentError;
+    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    if (!arguments) {
+        printError(argumentError);
+        return exitUsage;
     }
-    // Everything that needs no display is settled before anything needs one.
-    const duzor::CommandLine commandLine(arguments, QStringLiteral(DUZOR_VERSION));
+    const duzor::CommandLine commandLine(*arguments, QStringLiteral(DUZOR_VERSION));
     if (commandLine.outcome() == duzor::CommandLine::Outcome::print) {
         std::fputs(commandLine.text().toLocal8Bit().constData(), stdout);
         return 0;
@@ -88,7 +113,7 @@ int main(int argc, char** argv) {
         qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     }
 
-    duzor::provideRuntimeDirectory();
+    duzor::quietenMissingRuntimeDirectory();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
@@ -100,16 +125,30 @@ int main(int argc, char** argv) {
     const QString historyOption = QStringLiteral("history");
     const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
                                                                  : duzor::defaultHistoryPath();
+    if (commandLine.isSet(QStringLiteral("import"))) {
+        return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
+                                      commandLine.isSet(QStringLiteral("dry-run")), historyPath);
+    }
     duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
 
-    // A bad data file stops the two commands at once and stays where it is.
+    // A bad data file stops the commands at once and stays where it is.
     const QString exportOption = QStringLiteral("export-history");
-    if ((commandLine.isSet(exportOption) || snapshot) && !found.problem.isEmpty()) {
+    const QString exportStatsOption = QStringLiteral("export-stats");
+    if ((commandLine.isSet(exportOption) || commandLine.isSet(exportStatsOption) || snapshot) &&
+        !found.problem.isEmpty()) {
         printError(found.problem);
         return exitFailure;
     }
     if (commandLine.isSet(exportOption)) {
         return exportHistory(commandLine.value(exportOption), found.history);
+    }
+    if (commandLine.isSet(exportStatsOption)) {
+        QString error;
+        if (!duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error)) {
+            printError(error);
+            return exitFailure;
+        }
+        return 0;
     }
     if (snapshot) {
         QString error;
@@ -122,15 +161,19 @@ int main(int argc, char** argv) {
     }
 
     QApplication::setWindowIcon(duzor::programIcon());
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::defaultLockPath(),
+    duzor::SingleInstance instance;
+    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
                                        duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
     duzor::AnalyzerApp app(windowSystem, std::move(found.history));
     app.setHistoryKeeper(&store);
     windowSystem.setEvents(&app);
+    windowSystem.setProgramActions(programActions(app, windowSystem));
     if (!app.start()) {
-        return 0;  // another instance runs: end at once, showing nothing, touching no file
+        // Another instance runs: it is asked to come to the front; no file is touched.
+        return instance.answerSecondStart(windowSystem);
     }
+    instance.serve(windowSystem);
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  duzor::setBadFileAside(store, found.problem).toStdString());

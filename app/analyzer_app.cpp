@@ -9,6 +9,7 @@
 #include "app/menus.h"
 #include "app/screen_descriptions.h"
 #include "app/screen_table.h"
+#include "archive/date_panel.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -134,6 +135,7 @@ bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
                                   "further draw can be entered.");
         return false;
     }
+    std::optional<HistoryStep> step = commitStep(history_, row, draw);
     if (history_.commit(row, draw) == CommitKind::newDraw &&
         shared_.screenState == ScreenState::drawEntry) {
         // The entry date screen follows the grown history: the committed draw is now the
@@ -141,18 +143,88 @@ bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
         shared_.entryEnd = history_.drawCount();
         shared_.entryRow = tableRows;
     }
-    if (keeper_ != nullptr) {
-        const auto error = keeper_->save(history_);
-        saveFailed_ = error.has_value();
-        if (error) {
-            windowSystem_.showMessage(topWindow(), messageTitle,
-                                      *error +
-                                          "\n\nThe draws entered stay in memory; saving is "
-                                          "tried again at the next commit and when the "
-                                          "program ends.");
-        }
+    if (step) {
+        undo_.record(std::move(*step));
     }
+    saveHistory();
     return true;
+}
+
+void AnalyzerApp::saveHistory() {
+    if (keeper_ == nullptr) {
+        return;
+    }
+    const auto error = keeper_->save(history_);
+    saveFailed_ = error.has_value();
+    if (error) {
+        windowSystem_.showMessage(topWindow(), messageTitle,
+                                  *error +
+                                      "\n\nThe draws entered stay in memory; saving is "
+                                      "tried again at the next commit and when the "
+                                      "program ends.");
+    }
+}
+
+bool AnalyzerApp::undoChange() {
+    if (undo_.undo(history_) == nullptr) {
+        return false;
+    }
+    followHistory();
+    saveHistory();
+    return true;
+}
+
+bool AnalyzerApp::redoChange() {
+    if (undo_.redo(history_) == nullptr) {
+        return false;
+    }
+    followHistory();
+    saveHistory();
+    return true;
+}
+
+bool AnalyzerApp::importDraws(const DrawImport& import) {
+    const auto added = static_cast<int>(import.newDraws.size());
+    if (added == 0 || history_.drawCount() + added > maxDrawCount) {
+        return false;
+    }
+    HistoryStep step = appendStep(history_, import.newDraws);
+    appendImport(history_, import);
+    undo_.record(std::move(step));
+    followHistory();
+    saveHistory();
+    return true;
+}
+
+void AnalyzerApp::followHistory() {
+    SharedState& s = shared_;
+    const int count = history_.drawCount();
+    switch (s.screenState) {
+        case ScreenState::entryDate:
+        case ScreenState::drawEntry:
+            // The chosen draw stays chosen while the table holds it; the new-draw slot,
+            // or a draw that is gone, becomes the slot of the next draw.
+            s.selectedDraw = s.entryRow == spareRow
+                                 ? count
+                                 : std::clamp(s.selectedDraw, count - tableRows, count);
+            s.entryEnd = count;
+            s.entryRow = s.selectedDraw - count + spareRow;
+            setDrawDateTexts(s);
+            break;
+        case ScreenState::frequencyChartDate:
+        case ScreenState::trendGraphDate:
+        case ScreenState::frequencyChart:
+        case ScreenState::trendGraph:
+            s.selectionEnd = count;
+            s.selectedDraw = std::min(s.selectedDraw, count - 1);
+            setDrawDateTexts(s);
+            break;
+        default:
+            break;
+    }
+    for (const auto& window : windows_) {
+        windowSystem_.requestRepaint(*window, wholeClientArea);
+    }
 }
 
 bool AnalyzerApp::isOpen(const AnalyzerWindow& window) const {

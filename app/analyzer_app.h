@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "history/draw_import.h"
+#include "history/undo_history.h"
 #include "shell/window_system.h"
 #include "shell/window_types.h"
 
@@ -60,6 +62,20 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
 
+    // The changes of the history since start-up, each saved as a commit is; afterwards
+    // the selection of an open date screen follows the history and every open window
+    // repaints whole.
+    /// Undoes the last change (a corrected draw gets its old numbers back, an appended
+    /// draw or an import goes); false when there is none.
+    bool undoChange();
+    /// Makes the last undone change again; false when there is none.
+    bool redoChange();
+    /// Appends the import's new draws as one change; false, changing nothing, when it has
+    /// none or they would pass the last draw the calendar can date.
+    bool importDraws(const DrawImport& import);
+    bool canUndo() const { return undo_.canUndo(); }
+    bool canRedo() const { return undo_.canRedo(); }
+
     // ScreenServices
     const DrawHistory& history() const override { return history_; }
     SharedState& shared() override { return shared_; }
@@ -83,6 +99,11 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     bool offersCommand(const AnalyzerWindow& window, int command) const;
     /// Runs the first of `commands` that `window` offers; false when it offers none.
     bool runFirstOffered(AnalyzerWindow& window, std::span<const int> commands);
+    /// Hands the history to the keeper, telling the user when that failed.
+    void saveHistory();
+    /// After an undo, a redo or an import: the date screens' bounds and selection follow
+    /// the history's new length, and every open window repaints.
+    void followHistory();
 
     WindowSystem& windowSystem_;
     DrawHistory history_;
@@ -91,6 +112,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;
     HistoryKeeper* keeper_ = nullptr;
     bool saveFailed_ = false;
+    UndoHistory undo_;
 };
 
 }  // namespace duzor

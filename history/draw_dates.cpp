@@ -54,6 +54,59 @@ DrawDate dateOfDraw(int drawIndex) {
     return {weekday, month, static_cast<int>(day), year};
 }
 
+namespace {
+
+// Days since March 1 of year 0 of the proleptic Gregorian calendar (the year counted from
+// March, so that February's leap day comes last).
+long long civilDayNumber(long long year, int month, int day) {
+    if (month <= 2) {
+        --year;
+    }
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const int shiftedMonth = month > 2 ? month - 3 : month + 9;
+    const long long dayOfYear = (153 * shiftedMonth + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra;
+}
+
+bool isLeapYear(long long year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+}  // namespace
+
+std::optional<int> daysSinceFirstDraw(int year, int month, int day) {
+    static constexpr std::array<int, 13> length{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) {
+        return std::nullopt;
+    }
+    const int monthLength =
+        month == 2 && isLeapYear(year) ? 29 : length[static_cast<std::size_t>(month)];
+    if (day > monthLength) {
+        return std::nullopt;
+    }
+    return static_cast<int>(civilDayNumber(year, month, day) - civilDayNumber(1995, 2, 4));
+}
+
+int weekdayOfDay(int days) {
+    return ((days % 7) + 7 + 6) % 7;  // day 0 is a Saturday
+}
+
+std::optional<int> drawIndexOfDay(int days) {
+    if (days < 0) {
+        return std::nullopt;
+    }
+    switch (days % 7) {
+        case 0:
+            return 2 * (days / 7);
+        case 4:
+            return 2 * (days / 7) + 1;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string_view dayDigits(int day) {
     return dayDigitText.substr(static_cast<std::size_t>(2 * day - 2), 2);
 }

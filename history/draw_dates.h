@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,17 @@ struct DrawDate {
 /// gives the true calendar date up to the end of February 2100. Throws
 /// std::out_of_range for an index outside 0..highestDatableIndex.
 DrawDate dateOfDraw(int drawIndex);
+
+/// The days from Saturday February 4, 1995 to the Gregorian date year-month-day
+/// (negative before it); nothing when no such date exists (month 13, February 30).
+std::optional<int> daysSinceFirstDraw(int year, int month, int day);
+
+/// The weekday (0 Sunday .. 6 Saturday) of the day `days` after February 4, 1995.
+int weekdayOfDay(int days);
+
+/// The draw index of the day `days` after February 4, 1995: nothing for a day before it
+/// or a day that is not a Saturday or a Wednesday. The inverse of dateOfDraw.
+std::optional<int> drawIndexOfDay(int days);
 
 /// The two characters of day `day` (1..31) in the day-digit text: " 4", "17".
 std::string_view dayDigits(int day);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "history/csv_text.h"
 #include "history/draw_dates.h"
 
 namespace duzor {
@@ -42,50 +43,11 @@ HistoryFileError::HistoryFileError(int line, const std::string& problem)
 namespace {
 
 constexpr int fieldsPerLine = 2 + numbersPerDraw;
-// Any value above every valid one reads as this, so no digit string can overflow.
-constexpr int tooLarge = 1'000'000;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A non-empty string of decimal digits, saturated at tooLarge; -1 when it is not one.
-int unsignedValue(std::string_view field) {
-    if (field.empty()) {
-        return -1;
-    }
-    int value = 0;
-    for (const char c : field) {
-        if (!isDigit(c)) {
-            return -1;
-        }
-        value = value >= tooLarge ? tooLarge : value * 10 + (c - '0');
-    }
-    return value;
-}
-
-bool isIsoDateForm(std::string_view field) {
-    if (field.size() != 10 || field[4] != '-' || field[7] != '-') {
-        return false;
-    }
-    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (!isDigit(field[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A field quoted in a message: short, printable ASCII only.
-std::string quoted(std::string_view field) {
-    constexpr std::size_t shown = 24;
-    std::string text = "\"";
-    for (const char c : field.substr(0, shown)) {
-        text += c >= ' ' && c <= '~' ? c : '?';
-    }
-    text += field.size() > shown ? "...\"" : "\"";
-    return text;
-}
+using csv::isIsoDateForm;
+using csv::quoted;
+using csv::tooLarge;
+using csv::unsignedValue;
 
 // Splits at ','; false when the line has another number of fields.
 bool splitFields(std::string_view line, std::array<std::string_view, fieldsPerLine>& fields) {
@@ -149,19 +111,11 @@ Draw drawOfLine(std::string_view line, int lineNumber, int index) {
 }  // namespace
 
 std::vector<Draw> readHistoryCsv(std::string_view text) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark)) {
-        text.remove_prefix(byteOrderMark.size());
-    }
+    text = csv::withoutByteOrderMark(text);
     std::vector<Draw> draws;
     int lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
+        const std::string_view line = csv::takeLine(text);
         ++lineNumber;
         if (line.empty() && lineNumber > 1 &&
             text.find_first_not_of("\r\n") == std::string_view::npos) {

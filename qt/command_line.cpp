@@ -1,6 +1,8 @@
 // The command line: the table of options, the checks on their values and the help text.
 #include "qt/command_line.h"
 
+#include "qt/given_arguments.h"
+
 #include <algorithm>
 #include <array>
 
@@ -29,6 +31,14 @@ constexpr std::array commandLineOptions{
                      true},
     OptionDefinition{"history", "FILE",
                      "Keep the draw history in FILE instead of the data file of this user.", false},
+    OptionDefinition{"export-stats", "DIR",
+                     "Write the figures of every statistics screen as CSV files into DIR and "
+                     "exit.",
+                     true},
+    OptionDefinition{"import", "FILE",
+                     "Add the new draws of the CSV file FILE to the draw history and exit.", true},
+    OptionDefinition{"dry-run", "",
+                     "With --import: say what the import would do and change nothing.", false},
 };
 
 // Qt's own options, which QApplication takes from the command line after this parse
@@ -111,6 +121,10 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
         refuse(parser.errorText());
         return;
     }
+    if (const QString refused = refusedCombination(parser); !refused.isEmpty()) {
+        refuse(refused);
+        return;
+    }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         outcome_ = Outcome::print;
         text_ = helpText(parser.isSet(QStringLiteral("help-all")));
@@ -131,6 +145,10 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
             refuse(QStringLiteral("--%1 needs %2 after it").arg(name, latin(option.valueName)));
             return;
         }
+    }
+    if (parser.isSet(QStringLiteral("dry-run")) && !parser.isSet(QStringLiteral("import"))) {
+        refuse(QStringLiteral("--dry-run goes with --import FILE"));
+        return;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         if (!parser.isSet(QStringLiteral("snapshot"))) {

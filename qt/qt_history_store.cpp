@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "history/history_file.h"
+#include "qt/own_files.h"
 
 namespace duzor {
 namespace {
@@ -129,13 +130,13 @@ QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDa
     QString aside;
     for (int n = 1; n <= 100 && aside.isEmpty(); ++n) {
         const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        // QFile::rename never replaces an existing file.
-        if (!QFileInfo::exists(candidate)) {
-            if (QFile::rename(path, candidate)) {
-                aside = candidate;
-            } else if (!QFileInfo::exists(candidate)) {
-                break;  // not for want of a free name
-            }
+        // Never over an existing file, never through a symlink planted at the name, never
+        // by copying (QFile::rename would copy through a dangling symlink).
+        const MoveOutcome moved = moveToOwnName(path, candidate);
+        if (moved == MoveOutcome::moved) {
+            aside = candidate;
+        } else if (moved == MoveOutcome::failed) {
+            break;  // not for want of a free name
         }
     }
     if (aside.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "qt/qt_window_host.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -389,7 +390,9 @@ void QtWindowHost::changeEvent(QEvent* event) {
         }
         host->raise();
     }
-    front->activateWindow();
+    // A help dialog open over the screen keeps the focus.
+    QWidget* modal = QApplication::activeModalWidget();
+    (modal != nullptr ? modal : front)->activateWindow();
 }
 
 }  // namespace duzor

@@ -1,26 +1,17 @@
 // WindowSystem over Qt Widgets.
 #include "qt/qt_window_system.h"
 
-#include <unistd.h>
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 
+#include "qt/instance_lock.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_window_host.h"
+#include "qt/single_instance.h"
 
 namespace duzor {
-
-QString defaultLockPath() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) {
-        dir = QDir::tempPath();
-    }
-    return QDir(dir).filePath(QStringLiteral("duzor-analyzer-%1.lock").arg(getuid()));
-}
 
 QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility)
     : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {}
@@ -46,6 +37,11 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
     QtWindowHost* parent = owner != nullptr ? hostOf(*owner) : nullptr;
     auto* host = new QtWindowHost(window, *events_, parent);
     hosts_.insert(&window, host);
+    addWindowKeys(*host, actions_);
+    if (owner == nullptr) {
+        acceptFileDrops(*host, actions_);
+    }
+    stack_.append(host);
     if (visibility_ == HostVisibility::offScreen) {
         host->setAttribute(Qt::WA_DontShowOnScreen);
     }
@@ -69,6 +65,7 @@ void QtWindowSystem::closeWindow(AnalyzerWindow& window) {
     if (host == nullptr) {
         return;
     }
+    stack_.removeOne(host);
     host->detach();
     host->hide();
     host->deleteLater();
@@ -113,18 +110,33 @@ void QtWindowSystem::endProgram() {
     QCoreApplication::quit();
 }
 
+bool QtWindowSystem::raiseFrontmost() {
+    if (stack_.isEmpty()) {
+        return false;
+    }
+    // Owned windows follow their owner: restoring the main window brings them back.
+    QtWindowHost* main = stack_.front();
+    if (main->isMinimized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    }
+    for (QtWindowHost* host : stack_) {
+        host->raise();
+    }
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        front = stack_.back();
+    }
+    front->raise();
+    front->activateWindow();
+    return true;
+}
+
 bool QtWindowSystem::anotherInstanceRuns() {
     if (lockPath_.isEmpty()) {
         return false;
     }
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    // A lock is stale only when its process is gone, never because of its age; a lock
-    // left by a crashed run is removed by tryLock.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
-        return false;
-    }
-    return lock_->error() == QLockFile::LockFailedError;
+    lock_ = std::make_unique<InstanceLock>(lockPath_);
+    return !takeInstanceLock(*lock_, visibility_ == HostVisibility::onScreen);
 }
 
 }  // namespace duzor

@@ -2,28 +2,38 @@
 // WindowSystem over Qt Widgets: one QtWindowHost per open window, owned windows as Qt
 // child windows of their owner's host, single instance by a lock file.
 
-#include <QLockFile>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <memory>
 
+#include "qt/window_actions.h"
 #include "shell/window_system.h"
 
 namespace duzor {
 
+class InstanceLock;
 class QtWindowHost;
 
 enum class HostVisibility { onScreen, offScreen };
 
 class QtWindowSystem final : public WindowSystem {
   public:
-    /// `lockPath` is the single-instance lock file; offScreen renders windows without
-    /// mapping them (snapshots).
+    /// `lockPath` is the single-instance lock file (none when empty); offScreen renders
+    /// windows without mapping them (snapshots).
     QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility);
     ~QtWindowSystem() override;
 
     void setEvents(WindowEvents* events) { events_ = events; }
+    /// What the undo and redo keys of every window and a file dropped on the main window
+    /// ask of the program.
+    void setProgramActions(ProgramActions actions) { actions_ = std::move(actions); }
     QtWindowHost* hostOf(const AnalyzerWindow& window) const;
+    /// Restores, raises and activates the window in front (a dialog open over it
+    /// included), as for a second start; false when no window is open.
+    bool raiseFrontmost();
+    /// The lock that anotherInstanceRuns() took or tried; null when there is none.
+    const InstanceLock* instanceLock() const { return lock_.get(); }
 
     void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
     void closeWindow(AnalyzerWindow& window) override;
@@ -41,11 +51,10 @@ class QtWindowSystem final : public WindowSystem {
     WindowEvents* events_;
     QString lockPath_;
     HostVisibility visibility_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<InstanceLock> lock_;
     QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
+    ProgramActions actions_;
+    QList<QtWindowHost*> stack_;  // in the order opened: the last one is in front
 };
-
-/// The single-instance lock file of this user.
-QString defaultLockPath();
 
 }  // namespace duzor

@@ -1,14 +1,13 @@
 #pragma once
-// The per-user runtime directory that Qt and the single-instance lock use. A session
-// sets XDG_RUNTIME_DIR; where none does (a bare X server, su, a script), the program
-// makes the private directory Qt itself would fall back to, TMPDIR/runtime-USER, and
-// names it in XDG_RUNTIME_DIR before Qt looks, so that a start prints no warning.
+// Qt's warning about a session without XDG_RUNTIME_DIR (a bare X server, su, a script):
+// Qt then takes a private folder of its own and the instance lock one under the cache
+// (qt/private_folder.h), so the warning tells the user nothing to act on, and a start
+// prints nothing. Every other message passes.
 
 namespace duzor {
 
-/// Leaves a set XDG_RUNTIME_DIR alone; otherwise creates TMPDIR/runtime-USER (mode 0700)
-/// or takes it when it is a directory of this user's, and sets XDG_RUNTIME_DIR to it.
-/// Where neither works, XDG_RUNTIME_DIR stays unset and Qt says why.
-void provideRuntimeDirectory();
+/// Installs, before the QApplication exists, a message handler that drops that warning
+/// alone.
+void quietenMissingRuntimeDirectory();
 
 }  // namespace duzor

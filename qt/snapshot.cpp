@@ -1,6 +1,7 @@
 // Snapshots: each screen opened in a fresh, hidden application and rendered to PNG.
 #include "qt/snapshot.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QMessageLogContext>
@@ -9,6 +10,7 @@
 
 #include "app/analyzer_app.h"
 #include "app/screen_table.h"
+#include "qt/own_files.h"
 #include "qt/qt_text.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
@@ -47,6 +49,10 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         error = QStringLiteral("cannot create the directory %1").arg(directory);
         return false;
     }
+    if (const QString shared = sharedFolderProblem(directory); !shared.isEmpty()) {
+        error = QStringLiteral("the pictures are not written: %1").arg(shared);
+        return false;
+    }
     for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
          ++state) {
         QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
@@ -67,8 +73,16 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         picture.fill(backgroundColour());
         host->clientArea()->render(&picture);
         const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));
-        if (!picture.save(path, "PNG")) {
-            error = QStringLiteral("cannot write %1").arg(path);
+        // A new file renamed over the name: a symlink planted there is replaced, not followed.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG")) {
+            error = QStringLiteral("cannot encode %1").arg(path);
+            return false;
+        }
+        if (const auto why = writeNewFileOver(path, png)) {
+            error = QStringLiteral("cannot write %1: %2").arg(path, *why);
             return false;
         }
     }

@@ -1,9 +1,10 @@
 // A long random walk through the whole program from the main state: random commands
 // (every number of the command table and some that are in none) sent to random open
 // windows, random left clicks, typed and pressed keys and close requests, screens opened
-// and closed, and a paint of the window in front after every step. After each step
-// every selection variable must lie within the bounds of the current state, the open
-// windows must match screenState, and the menu items must be greyed as the state says.
+// and closed, and a paint of the window in front after every step; now and then the
+// history changes by an undo, a redo or an import. After each step every selection
+// variable must lie within the bounds of the current state, the open windows must match
+// screenState, and the menu items must be greyed as the state says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "../support/fixtures.h"
 #include "shell/command_ids.h"
 #include "shell_fixtures.h"
 
@@ -204,22 +206,35 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
             const Point at{below(680) - 20, below(480) - 20};
             action << "click (" << at.x << ", " << at.y << ") on " << t->app->topWindow().title();
             t->app->leftButtonDown(t->app->topWindow(), at);
-        } else if (kind < 97) {
+        } else if (kind < 96) {
             const auto key = static_cast<Key>(below(static_cast<int>(Key::escape) + 1));
             action << "key " << static_cast<int>(key) << " pressed in "
                    << t->app->topWindow().title();
             t->app->keyPressed(t->app->topWindow(), key);
-        } else if (kind < 98) {
+        } else if (kind < 97) {
             const std::size_t w = static_cast<std::size_t>(below(static_cast<int>(windows.size())));
             action << "close request to " << windows[w]->title();
             t->app->closeRequested(*windows[w]);
-        } else {
+        } else if (kind < 98) {
             constexpr std::string_view keys =
                 "0123456789\n\b\x1b"
                 "a";
             const char key = keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))];
             action << "key " << static_cast<int>(key) << " to " << t->app->topWindow().title();
             t->app->keyTyped(t->app->topWindow(), key);
+        } else {
+            // The history changes beneath whatever is open: undo, redo, or an import.
+            const int change = below(3);
+            if (change == 0) {
+                action << "undo";
+                t->app->undoChange();
+            } else if (change == 1) {
+                action << "redo";
+                t->app->redoChange();
+            } else {
+                action << "import of one draw";
+                t->app->importDraws(DrawImport{{drawOf({1, 2, 3, 4, 5, 6 + below(28)})}, 0});
+            }
         }
         recent.push_back(action.str());
         if (recent.size() > 25) {

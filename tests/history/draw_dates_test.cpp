@@ -43,6 +43,36 @@ TEST(DateOfDraw, RefusesIndicesOutsideSixteenBits) {
     EXPECT_THROW(dateOfDraw(highestDatableIndex + 1), std::out_of_range);
 }
 
+TEST(DrawIndexOfDate, InvertsTheCalendarForEveryDay) {
+    using namespace std::chrono;
+    const sys_days first = year{1995} / February / 4;
+    for (int d = -800; d < 7 * (maxDrawCount / 2) + 800; ++d) {
+        const year_month_day ymd{first + days{d}};
+        const auto back = daysSinceFirstDraw(static_cast<int>(ymd.year()),
+                                             static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                             static_cast<int>(static_cast<unsigned>(ymd.day())));
+        ASSERT_EQ(back, d);
+        ASSERT_EQ(weekdayOfDay(d), static_cast<int>(weekday{first + days{d}}.c_encoding()));
+        const std::optional<int> index = drawIndexOfDay(d);
+        const bool drawDay = d >= 0 && (d % 7 == 0 || d % 7 == 4);
+        ASSERT_EQ(index.has_value(), drawDay) << "day " << d;
+        if (index && *index < maxDrawCount) {  // the walk is true up to 2099
+            const DrawDate date = dateOfDraw(*index);
+            ASSERT_EQ(daysSinceFirstDraw(date.year, date.month, date.day), d);
+        }
+    }
+}
+
+TEST(DrawIndexOfDate, DaysThatAreNoDate) {
+    EXPECT_FALSE(daysSinceFirstDraw(1997, 2, 29));
+    EXPECT_FALSE(daysSinceFirstDraw(1900, 2, 29));
+    EXPECT_TRUE(daysSinceFirstDraw(2000, 2, 29));
+    EXPECT_FALSE(daysSinceFirstDraw(1997, 4, 31));
+    EXPECT_FALSE(daysSinceFirstDraw(1997, 13, 1));
+    EXPECT_FALSE(daysSinceFirstDraw(1997, 0, 1));
+    EXPECT_FALSE(daysSinceFirstDraw(1997, 1, 0));
+}
+
 TEST(DrawDateText, NamedDates) {
     struct Row {
         int index;

@@ -65,7 +65,7 @@ class ProgramTest : public ::testing::Test {
     }
     bool lockFileExists() const {
         return !QDir(runtime_.path() + QStringLiteral("/runtime"))
-                    .entryList({QStringLiteral("duzor-analyzer-*.lock")}, QDir::Files)
+                    .entryList({QStringLiteral("duzor-analyzer.lock")}, QDir::Files)
                     .isEmpty();
     }
     /// Waits up to ten seconds for a running instance to hold its lock.

@@ -1,0 +1,25 @@
+#pragma once
+// The command line as the user typed it: every argument taken from its bytes, one that
+// cannot name a file refused by name, and options that cannot all take effect together
+// refused as a combination rather than one of them silently dropped.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace duzor {
+
+/// argv[0..argc), each decoded from its bytes with QFile::decodeName. An argument whose
+/// bytes do not decode and encode back to the same bytes (not valid UTF-8) would name
+/// another file than the one typed: nullopt, with `error` naming it.
+std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error);
+
+/// After `parser` parsed the arguments: the sentence that names options given together
+/// that cannot all take effect (an option given twice, two of --snapshot,
+/// --export-history, --export-stats and --import, --help or --version with anything
+/// else); empty when they all can.
+QString refusedCombination(const QCommandLineParser& parser);
+
+}  // namespace duzor

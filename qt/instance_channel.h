@@ -1,0 +1,36 @@
+#pragma once
+// The line between a running instance and a second start: a local socket in the private
+// folder (only this user can reach it) over which the second start asks the first to
+// bring its frontmost window to the front, and the first says whether it did.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+namespace duzor {
+
+/// The first instance's side: answers every request with what `raise` returned.
+class InstanceServer final : public QObject {
+  public:
+    /// Listens at `socketPath` (a stale socket there is removed: the caller holds the
+    /// instance lock). `raise` brings the frontmost window to the front; false when there
+    /// is none.
+    InstanceServer(const QString& socketPath, std::function<bool()> raise);
+    /// Empty when listening; else why a second start cannot reach this run.
+    const QString& problem() const { return problem_; }
+
+  private:
+    void answer();
+
+    QLocalServer* server_;
+    std::function<bool()> raise_;
+    QString problem_;
+};
+
+/// The second start's side: asks the instance at `socketPath` to show its window, waiting
+/// a few seconds for one that is still starting. True when it confirmed; else `why`.
+bool askRunningInstanceToShow(const QString& socketPath, QString& why);
+
+}  // namespace duzor

@@ -1,0 +1,28 @@
+#pragma once
+// Files whose names the program makes up itself (the snapshot pictures, set-aside and
+// recovery files): written to a new file in the same folder and renamed over the name, so
+// that whatever stands there, a planted symlink included, is replaced and never written
+// through; and a folder that any user may plant things in is refused.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace duzor {
+
+/// Writes `bytes` to a new file beside `path`, syncs it and renames it over `path`. The
+/// reason when that failed; `path` is then as it was and no new file is left.
+std::optional<QString> writeNewFileOver(const QString& path, const QByteArray& bytes);
+
+enum class MoveOutcome { moved, nameTaken, failed };
+
+/// Renames `from` to the made-up name `to` unless a file or folder stands there
+/// (nameTaken); a symlink there is replaced, never followed. Never copies: a rename that the
+/// file system refuses is failed, and `from` stays where it was.
+MoveOutcome moveToOwnName(const QString& from, const QString& to);
+
+/// Why files the program names itself must not go into `folder`: other users can write it
+/// and it is not sticky. Empty when they may, or when it is no folder.
+QString sharedFolderProblem(const QString& folder);
+
+}  // namespace duzor

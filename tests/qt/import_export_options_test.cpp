@@ -1,0 +1,172 @@
+// The real program with --import [--dry-run] and --export-stats: what it says, what it
+// writes and what it leaves alone, each run with a private data and runtime folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class ImportExportOptions : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QDir(dir_.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(dir_.filePath(QStringLiteral("run")), QFileDevice::ReadOwner |
+                                                                        QFileDevice::WriteOwner |
+                                                                        QFileDevice::ExeOwner);
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("HOME"), dir_.path());
+        return env;
+    }
+    ProgramRun run(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(dir_.path());
+        process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
+        ProgramRun result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+    QString write(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return name;
+    }
+    QString dataFile() const {
+        return dir_.filePath(QStringLiteral("data/duzor-analyzer/draws.csv"));
+    }
+    QByteArray read(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Draw 230 as the built-in history holds it, then the next two draws.
+const QByteArray twoNewDraws =
+    "date;n1;n2;n3;n4;n5;n6\r\n19.04.1997;3;7;9;12;13;31\r\n23.04.1997;1;2;3;4;5;6\r\n"
+    "26.04.1997;1;2;3;4;5;7\r\n";
+
+TEST_F(ImportExportOptions, ADryRunSaysWhatAnImportDoesAndTheImportSavesIt) {
+    const QString file = write(QStringLiteral("new.csv"), twoNewDraws);
+    const ProgramRun dry = run({QStringLiteral("--import"), file, QStringLiteral("--dry-run")});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out.toStdString(),
+              "new.csv: would add 2 new draws, Wednesday 1997-04-23 to Saturday 1997-04-26; "
+              "1 draw already in the history. Nothing is changed (--dry-run).\n");
+    EXPECT_FALSE(QFile::exists(dataFile()));
+
+    const ProgramRun real = run({QStringLiteral("--import"), file});
+    ASSERT_EQ(real.exitCode, 0) << real.err.toStdString();
+    EXPECT_TRUE(real.out.startsWith(QStringLiteral("new.csv: added 2 new draws, ")))
+        << real.out.toStdString();
+    const QByteArray saved = read(dataFile());
+    EXPECT_TRUE(saved.endsWith("231,1997-04-23,1,2,3,4,5,6\n232,1997-04-26,1,2,3,4,5,7\n"));
+    const ProgramRun exported = run({QStringLiteral("--export-history"), QStringLiteral("-")});
+    EXPECT_EQ(exported.out.toUtf8(), saved);
+
+    // Again: everything is there already.
+    const ProgramRun again = run({QStringLiteral("--import"), file});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out.toStdString(),
+              "new.csv: no new draws; 3 draws already in the history. Nothing is changed.\n");
+    EXPECT_EQ(read(dataFile()), saved);
+}
+
+TEST_F(ImportExportOptions, ABadFileIsToldAndChangesNothing) {
+    ASSERT_EQ(
+        run({QStringLiteral("--import"), write(QStringLiteral("new.csv"), twoNewDraws)}).exitCode,
+        0);
+    const QByteArray before = read(dataFile());
+    const QString bad = write(QStringLiteral("draws.csv"),
+                              "index,date,n1,n2,n3,n4,n5,n6\n233,1997-04-30,1,2,3,4,5,6\n"
+                              "234,1997-05-03,1,34,3,4,5,6\n");
+    const ProgramRun r = run({QStringLiteral("--import"), bad});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.toStdString(),
+              "duzor-analyzer: draws.csv:3: column 4: 34 is not a number from 1 to 33\n");
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(read(dataFile()), before);
+
+    const ProgramRun missing = run({QStringLiteral("--import"), QStringLiteral("none.csv")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("none.csv cannot be read")));
+    EXPECT_EQ(run({QStringLiteral("--dry-run")}).exitCode, 2);
+    EXPECT_EQ(run({QStringLiteral("--import")}).exitCode, 2);
+    // One command at a time: an import with an export is refused, not half done.
+    const ProgramRun both = run(
+        {QStringLiteral("--import"), bad, QStringLiteral("--export-stats"), QStringLiteral("d")});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("cannot be given together")))
+        << both.err.toStdString();
+}
+
+TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {
+    QProcess running;
+    running.setProcessEnvironment(environment());
+    running.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
+    ASSERT_TRUE(running.waitForStarted());
+    const QDir runtime(dir_.filePath(QStringLiteral("run")));
+    for (int i = 0; i < 200 && runtime.entryList({QStringLiteral("*.lock")}).isEmpty(); ++i) {
+        QThread::msleep(50);
+    }
+    const QString file = write(QStringLiteral("new.csv"), twoNewDraws);
+    const ProgramRun r = run({QStringLiteral("--import"), file});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("the program is running"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dataFile()));
+    // A dry run changes nothing, so it runs.
+    EXPECT_EQ(run({QStringLiteral("--import"), file, QStringLiteral("--dry-run")}).exitCode, 0);
+    running.kill();
+    running.waitForFinished();
+}
+
+TEST_F(ImportExportOptions, ExportStatsWritesOneFilePerScreen) {
+    const ProgramRun r = run({QStringLiteral("--export-stats"), QStringLiteral("figures/new")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QDir figures(dir_.filePath(QStringLiteral("figures/new")));
+    const QStringList expected{QStringLiteral("conjunction-analyzer.csv"),
+                               QStringLiteral("frequency-analyzer.csv"),
+                               QStringLiteral("frequency-chart.csv"),
+                               QStringLiteral("overdue-chart.csv"),
+                               QStringLiteral("patterns.csv"),
+                               QStringLiteral("regression-analyzer.csv"),
+                               QStringLiteral("skipping-habit-table.csv"),
+                               QStringLiteral("trend-graph.csv")};
+    EXPECT_EQ(figures.entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_TRUE(read(figures.filePath(QStringLiteral("frequency-chart.csv")))
+                    .startsWith("number,count\n1,"));
+
+    write(QStringLiteral("plain-file"), "x");
+    const ProgramRun refused =
+        run({QStringLiteral("--export-stats"), QStringLiteral("plain-file")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("cannot create the directory plain-file")));
+    EXPECT_EQ(run({QStringLiteral("--export-stats")}).exitCode, 2);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// Runs the real program as a child process on the offscreen platform with a private
+// HOME and XDG tree of its own: to the end, or in the background while a test watches
+// what it writes to standard error.
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace duzor::test {
+
+struct ProgramRun {
+    int exitCode = -1;  // -2 when it crashed, -1 when it did not end in time
+    QByteArray out;
+    QByteArray err;
+};
+
+/// A private HOME with XDG_RUNTIME_DIR (0700), data and cache folders inside it.
+class ProgramHome {
+  public:
+    ProgramHome() {
+        QDir(home_.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(
+            runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool isValid() const { return home_.isValid(); }
+    QString path() const { return home_.path(); }
+    QString runtimeDir() const { return home_.filePath(QStringLiteral("runtime")); }
+    QString lockPath() const { return runtimeDir() + QStringLiteral("/duzor-analyzer.lock"); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+        return env;
+    }
+
+    ProgramRun run(const QStringList& arguments) const {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
+        ProgramRun result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+  private:
+    QTemporaryDir home_;
+};
+
+/// The program running in the background; killed when the test is done with it.
+class RunningProgram {
+  public:
+    RunningProgram(const ProgramHome& home, const QStringList& arguments = {}) {
+        process_.setProcessEnvironment(home.environment());
+        process_.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
+        process_.waitForStarted();
+    }
+    ~RunningProgram() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    qint64 pid() const { return process_.processId(); }
+    bool isRunning() const { return process_.state() == QProcess::Running; }
+    /// Ends within `ms`: true, and the exit code is read with exitCode().
+    bool waitForExit(int ms) { return process_.waitForFinished(ms); }
+    int exitCode() const {
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
+    }
+
+    /// Waits up to `ms` for standard error to hold `text`; what it holds so far.
+    QByteArray waitForError(const QByteArray& text, int ms = 20000) {
+        const QDeadlineTimer deadline(ms);
+        while (!err_.contains(text) && !deadline.hasExpired() &&
+               process_.state() == QProcess::Running) {
+            process_.waitForReadyRead(50);
+            err_ += process_.readAllStandardError();
+        }
+        err_ += process_.readAllStandardError();
+        return err_;
+    }
+    /// Waits up to `ms` for the file at `path` to name this process first.
+    bool waitForLock(const QString& path, int ms = 20000) {
+        const QDeadlineTimer deadline(ms);
+        const QByteArray first = QByteArray::number(pid()) + '\n';
+        while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().startsWith(first)) {
+                return true;
+            }
+            process_.waitForReadyRead(50);
+            err_ += process_.readAllStandardError();
+        }
+        return false;
+    }
+    QByteArray standardError() {
+        err_ += process_.readAllStandardError();
+        return err_;
+    }
+
+  private:
+    QProcess process_;
+    QByteArray err_;
+};
+
+}  // namespace duzor::test
