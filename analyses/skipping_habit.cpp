@@ -55,15 +55,26 @@ int skipPeriodLength(TimePeriod period, int lastDraw) {
 SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int length) {
     SkipCounts counts{};
     const int last = static_cast<int>(drawArchive.size()) - 1;
-    int skipStart = 0;  // the draw after the previous occurrence
-    for (int i = 0; i <= last; ++i) {
-        if (!drawArchive[static_cast<std::size_t>(i)].contains(number)) {
-            continue;
+    const auto holds = [&](int i) {
+        return drawArchive[static_cast<std::size_t>(i)].contains(number);
+    };
+    // The period's first counted draw, and where the skip into it starts: after the
+    // previous occurrence. Only the last skipCells draws before the period can matter,
+    // since every skip from further back falls in the last counter; so the walk back stops
+    // there, and a history of any length costs the period's draws only.
+    const int first = std::max(last - length + 1, 0);
+    const int backLimit = std::max(first - skipCells, 0);
+    int skipStart = backLimit;  // the draw after the previous occurrence
+    for (int i = first - 1; i >= backLimit; --i) {
+        if (holds(i)) {
+            skipStart = i + 1;
+            break;
         }
-        const int skip = i - skipStart;
-        skipStart = i + 1;
-        if (i > last - length) {
-            addSkip(counts, skip);
+    }
+    for (int i = first; i <= last; ++i) {
+        if (holds(i)) {
+            addSkip(counts, i - skipStart);
+            skipStart = i + 1;
         }
     }
     if (skipStart <= last) {

@@ -223,6 +223,7 @@ void AnalyzerApp::followHistory() {
             break;
     }
     for (const auto& window : windows_) {
+        window->historyChanged();
         windowSystem_.requestRepaint(*window, wholeClientArea);
     }
 }

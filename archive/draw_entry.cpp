@@ -145,6 +145,11 @@ void DrawEntryWindow::leftButtonDown(Point at) {
     }
 }
 
+void DrawEntryWindow::historyChanged() {
+    entryNumbers_ = history().twoYearTable()[static_cast<std::size_t>(shared().entryRow)].numbers;
+    deselected_ = 0;
+}
+
 void DrawEntryWindow::keyTyped(char key) {
     if (const int number = typed_.type(key); number != 0) {
         // The same path as a press in the middle of the number's cell.

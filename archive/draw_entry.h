@@ -48,6 +48,9 @@ class DrawEntryWindow final : public ScreenWindow {
     bool handleOwnCommand(int command) override;
     void leftButtonDown(Point at) override;
     void keyTyped(char key) override;
+    /// Shows the numbers of its row as they now stand: an undone correction brings back
+    /// the old numbers.
+    void historyChanged() override;
     void privateCommand(int command, DrawingSurface& surface) const override;
 
     const EntryNumbers& entryNumbers() const { return entryNumbers_; }

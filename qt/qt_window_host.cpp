@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "app/menus.h"
@@ -62,6 +64,28 @@ std::optional<Key> programKey(int qtKey) {
 
 }  // namespace
 
+QImage allocateCanvas(qreal ratio) {
+    constexpr std::size_t pageBytes = 4096;
+    constexpr qsizetype lineBytes = 64;
+    const QSize size = QSize(clientWidth, clientHeight) * ratio;
+    // One cache line past a whole number of them: row r then starts 64 r bytes further
+    // along the page than a row of the same width with no padding would.
+    const qsizetype rowBytes =
+        (size.width() * 4 + lineBytes - 1) / lineBytes * lineBytes + lineBytes;
+    const std::size_t used = static_cast<std::size_t>(rowBytes * size.height());
+    const std::size_t bytes = (used + pageBytes - 1) / pageBytes * pageBytes;
+    void* data = std::aligned_alloc(pageBytes, bytes);
+    if (data == nullptr) {
+        throw std::bad_alloc();
+    }
+    QImage canvas(
+        static_cast<uchar*>(data), size.width(), size.height(), rowBytes, QImage::Format_RGB32,
+        [](void* memory) { std::free(memory); }, data);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(backgroundColour());
+    return canvas;
+}
+
 // The client area: blits the canvas image and forwards left clicks in canvas pixels.
 class QtWindowHost::Canvas final : public QWidget {
   public:
@@ -74,6 +98,14 @@ class QtWindowHost::Canvas final : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), host_.canvasImage_);
+        // The start-up benchmark (scripts/bench --startup) times the program up to its
+        // first paint shown: the window is flushed to the screen on return, then the
+        // program ends.
+        static const bool exitAfterFirstPaint =
+            qEnvironmentVariableIsSet("DUZOR_EXIT_AFTER_FIRST_PAINT");
+        if (exitAfterFirstPaint) {
+            QCoreApplication::exit(0);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && host_.window_ != nullptr) {
@@ -116,9 +148,7 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
                         : QGuiApplication::primaryScreen() != nullptr
                             ? QGuiApplication::primaryScreen()->devicePixelRatio()
                             : 1.0;
-    canvasImage_ = QImage(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
-    canvasImage_.setDevicePixelRatio(ratio);
-    canvasImage_.fill(backgroundColour());
+    canvasImage_ = allocateCanvas(ratio);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,8 +197,7 @@ void QtWindowHost::followDevicePixelRatio() {
     if (ratio == canvasImage_.devicePixelRatio()) {
         return;
     }
-    canvasImage_ = QImage(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
-    canvasImage_.setDevicePixelRatio(ratio);
+    canvasImage_ = allocateCanvas(ratio);
     paintWhole();
 }
 
@@ -224,8 +253,11 @@ void QtWindowHost::paintRegion(const QRegion& region, bool erase) {
     } else {
         painter.setClipRegion(region);
     }
-    QtSurface surface(painter);
-    events_.paint(*window_, surface);
+    {
+        // The surface draws what it still holds when it ends, before the painter does.
+        QtSurface surface(painter);
+        events_.paint(*window_, surface);
+    }
     painter.end();
     canvas_->update();
     describeCanvas();
@@ -259,8 +291,10 @@ void QtWindowHost::drawNow(const std::function<void(DrawingSurface&)>& draw) {
         return;
     }
     QPainter painter(&canvasImage_);
-    QtSurface surface(painter);
-    draw(surface);
+    {
+        QtSurface surface(painter);
+        draw(surface);
+    }
     painter.end();
     canvas_->update();
     describeCanvas();

@@ -26,6 +26,12 @@ namespace duzor {
 class AnalyzerWindow;
 struct MenuItem;
 
+/// A light grey canvas of clientWidth x clientHeight logical pixels at `ratio`. Its rows
+/// start on a page and are a cache line longer than a multiple of 64 bytes, so that a
+/// blit's rows cannot all sit just after the rows they are copied to, modulo 4 KiB (a copy
+/// whose source and destination are that close runs many times slower on some processors).
+QImage allocateCanvas(qreal ratio);
+
 class QtWindowHost final : public QWidget {
   public:
     /// `parent` is the owner's host (null for the main window); hidden until shown.

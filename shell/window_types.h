@@ -84,6 +84,9 @@ class AnalyzerWindow {
     virtual void leftButtonDown(Point /*at*/) {}
     /// A key typed in the window (see WindowEvents::keyTyped).
     virtual void keyTyped(char /*key*/) {}
+    /// The history changed beneath the open window (undo, redo, an import): a window
+    /// that keeps an edit of a draw takes the draw as it now stands.
+    virtual void historyChanged() {}
     /// A private command (11115..11118) that redraws part of the screen at once; like a
     /// paint, it only reads the state that the command's sender has already changed.
     virtual void privateCommand(int /*command*/, DrawingSurface& /*surface*/) const {}

@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"consecutiveDrawsCountInCellZero", {225, 226}, 12, {{0, 1}, {4, 1}, {99, 1}}},
         SkipCase{"skipsOf98And99", {20, 119, 219}, 208, {{11, 1}, {98, 1}, {99, 1}}},
         // Period 6 (N = L) holds draws 1..230: the hit in draw 0 counts no skip.
-        SkipCase{"sinceTheFirstDrawSkipsDrawZero", {0, 1}, 230, {{0, 1}, {99, 1}}}),
+        SkipCase{"sinceTheFirstDrawSkipsDrawZero", {0, 1}, 230, {{0, 1}, {99, 1}}},
+        // The skip into the six weeks (draws 219..230) starts after an occurrence long before.
+        SkipCase{"skipOf98IntoThePeriod", {121, 220}, 12, {{10, 1}, {98, 1}}},
+        SkipCase{"skipOf99IntoThePeriod", {120, 220}, 12, {{10, 1}, {99, 1}}},
+        SkipCase{"skipOf100IntoThePeriod", {119, 220}, 12, {{10, 1}, {99, 1}}},
+        SkipCase{"skipOf102IntoThePeriod", {117, 220}, 12, {{10, 1}, {99, 1}}},
+        SkipCase{"noOccurrenceBeforeThePeriod", {220}, 12, {{10, 1}, {99, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkippingHabit, PeriodLengths) {

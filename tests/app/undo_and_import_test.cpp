@@ -161,5 +161,26 @@ TEST(Import, IsOneStepAndTheOpenScreensFollow) {
     EXPECT_EQ(a.keeper.saved.size(), 3u);
 }
 
+// An undo while the entry screen is open shows the row as it now stands: a correction
+// undone brings the old numbers back into the slots, ready to be saved or changed again.
+TEST(UndoRedo, TheOpenEntryScreenShowsTheUndoneRow) {
+    App a(plainHistory(fixtureCount));
+    a.t.press(cmdLaunchEntryDate);
+    a.t.press(cmdOpenSecondLevel);  // the last draw, row 208
+    const Draw before = a.history().drawArchive().back();
+    const int old = before.number(1);
+    const int added = before.contains(33) ? 32 : 33;
+    a.toggle({old, added});
+    a.t.press(cmdSaveEntry);
+    a.t.press(cmdOpenSecondLevel);
+    const auto& reopened = dynamic_cast<const DrawEntryWindow&>(a.t.app->topWindow());
+    ASSERT_NE(Draw{reopened.entryNumbers()}, before);
+
+    ASSERT_TRUE(a.t.app->undoChange());
+    EXPECT_EQ(Draw{reopened.entryNumbers()}, before);
+    ASSERT_TRUE(a.t.app->redoChange());
+    EXPECT_EQ(Draw{reopened.entryNumbers()}, a.history().drawArchive().back());
+}
+
 }  // namespace
 }  // namespace duzor

@@ -25,8 +25,11 @@ QImage paintOn(const std::function<void(DrawingSurface&)>& draw,
     QImage image(200, 120, QImage::Format_RGB32);
     image.fill(rgbOf(background));
     QPainter painter(&image);
-    QtSurface surface(painter);
-    draw(surface);
+    {
+        QtSurface surface(painter);
+        draw(surface);
+    }
+    painter.end();
     return image;
 }
 

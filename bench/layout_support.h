@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks share: screen services without a window system (repaints and
-// private commands go nowhere; a benchmark calls the redraws itself) and the paint loop.
+// What the layout benchmarks share: screen services without a window system (repaints and
+// private commands go nowhere; a benchmark calls the redraws itself) and the layout loop.
 
 #include <benchmark/benchmark.h>
 
@@ -28,13 +28,14 @@ class BenchServices final : public ScreenServices {
     SharedState shared_;
 };
 
-/// The benchmark loop of a full paint of `window` on a RecordingSurface.
 /// The table's identity of the screen of `state`, to construct a screen type directly.
 inline const ScreenIdentity& identityOf(ScreenState state) {
     return screenDefinition(state).identity;
 }
 
-inline void paintLoop(benchmark::State& state, AnalyzerWindow& window) {
+/// The benchmark loop of the layout of a full paint of `window`: the paint on a
+/// RecordingSurface, which keeps the operations and draws nothing.
+inline void layoutLoop(benchmark::State& state, AnalyzerWindow& window) {
     RecordingSurface surface;
     for (auto _ : state) {
         surface.clear();

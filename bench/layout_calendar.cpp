@@ -1,10 +1,11 @@
-// Benchmarks of the calendar screens: the paint of each date screen, the panel redraw of
-// command 11115, the Trend Graph's paint, and the walk over a long history.
+// Layout benchmarks of the calendar screens, timed on the recording double (no pixel is
+// drawn: paint_bench times the paint itself): the layout of each date screen, of the panel
+// redraw of command 11115 and of the Trend Graph, and the walk over a long history.
 #include <benchmark/benchmark.h>
 
 #include "archive/date_selection.h"
 #include "archive/trend_graph.h"
-#include "bench/bench_support.h"
+#include "bench/layout_support.h"
 #include "history/draw_history.h"
 #include "shell/command_ids.h"
 
@@ -20,17 +21,17 @@ DrawHistory longHistory() {
     return loadDrawHistory(recordsOfArchive(archive));
 }
 
-void dateScreenPaint(benchmark::State& state) {
+void dateScreenLayout(benchmark::State& state) {
     BenchServices services(loadInitialDrawHistory());
     DateSelectionWindow window(services, identityOf(static_cast<ScreenState>(state.range(0))));
-    paintLoop(state, window);
+    layoutLoop(state, window);
 }
-BENCHMARK(dateScreenPaint)
+BENCHMARK(dateScreenLayout)
     ->Arg(stateNumber(ScreenState::frequencyChartDate))
     ->Arg(stateNumber(ScreenState::entryDate))
     ->Arg(stateNumber(ScreenState::trendGraphDate));
 
-void datePanelRedraw(benchmark::State& state) {
+void datePanelLayout(benchmark::State& state) {
     BenchServices services(loadInitialDrawHistory());
     DateSelectionWindow window(services, identityOf(ScreenState::frequencyChartDate));
     RecordingSurface surface;
@@ -43,9 +44,9 @@ void datePanelRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(datePanelRedraw);
+BENCHMARK(datePanelLayout);
 
-void trendGraphPaint(benchmark::State& state) {
+void trendGraphLayout(benchmark::State& state) {
     BenchServices services(longHistory());
     DateSelectionWindow dateScreen(services, identityOf(ScreenState::trendGraphDate));
     RecordingSurface surface;
@@ -57,7 +58,7 @@ void trendGraphPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(trendGraphPaint);
+BENCHMARK(trendGraphLayout);
 
 void trendWalkLongHistory(benchmark::State& state) {
     const DrawHistory history = longHistory();

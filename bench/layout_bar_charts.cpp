@@ -1,31 +1,32 @@
-// Benchmarks of the bar-chart screens: each paint on a RecordingSurface over the built-in
-// history, and the counting kernels behind them.
+// Layout benchmarks of the bar-chart screens: the statistics and layout of each paint, timed
+// on the recording double over the built-in history (no pixel is drawn: paint_bench times
+// the paint itself), and the counting kernels behind them.
 #include <benchmark/benchmark.h>
 
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
 #include "archive/frequency_chart.h"
-#include "bench/bench_support.h"
+#include "bench/layout_support.h"
 
 namespace duzor {
 namespace {
 
 template <typename Screen, ScreenState screenState>
-void paintScreen(benchmark::State& state) {
+void layoutScreen(benchmark::State& state) {
     BenchServices services;
     services.shared().selectedDraw = services.history().drawCount() - 1;
     services.shared().drawDateCaption = "Saturday April 19, 1997       (231 Draws)";
     Screen screen(services, identityOf(screenState));
-    paintLoop(state, screen);
+    layoutLoop(state, screen);
 }
-BENCHMARK(paintScreen<FrequencyAnalyzerWindow, ScreenState::frequencyAnalyzer>)
-    ->Name("paintFrequencyAnalyzer");
-BENCHMARK(paintScreen<ConjunctionAnalyzerWindow, ScreenState::conjunctionAnalyzer>)
-    ->Name("paintConjunctionAnalyzer");
-BENCHMARK(paintScreen<OverdueChartWindow, ScreenState::overdueChart>)->Name("paintOverdueChart");
-BENCHMARK(paintScreen<FrequencyChartWindow, ScreenState::frequencyChart>)
-    ->Name("paintFrequencyChart");
+BENCHMARK(layoutScreen<FrequencyAnalyzerWindow, ScreenState::frequencyAnalyzer>)
+    ->Name("layoutFrequencyAnalyzer");
+BENCHMARK(layoutScreen<ConjunctionAnalyzerWindow, ScreenState::conjunctionAnalyzer>)
+    ->Name("layoutConjunctionAnalyzer");
+BENCHMARK(layoutScreen<OverdueChartWindow, ScreenState::overdueChart>)->Name("layoutOverdueChart");
+BENCHMARK(layoutScreen<FrequencyChartWindow, ScreenState::frequencyChart>)
+    ->Name("layoutFrequencyChart");
 
 void countPeriod(benchmark::State& state) {
     const DrawHistory history = loadInitialDrawHistory();

@@ -1,8 +1,9 @@
-// Benchmarks of the foundation: loading the history and the main window's paint.
+// Benchmarks of the foundation: loading the history, and the main window's layout timed on
+// the recording double (paint_bench times the paint itself).
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
-#include "bench/bench_support.h"
+#include "bench/layout_support.h"
 #include "history/draw_history.h"
 #include "history/initial_draws.h"
 
@@ -28,12 +29,12 @@ void loadLargeHistory(benchmark::State& state) {
 }
 BENCHMARK(loadLargeHistory);
 
-void mainWindowPaint(benchmark::State& state) {
+void mainWindowLayout(benchmark::State& state) {
     BenchServices services;
     MainWindow window(services, identityOf(ScreenState::main));
-    paintLoop(state, window);
+    layoutLoop(state, window);
 }
-BENCHMARK(mainWindowPaint);
+BENCHMARK(mainWindowLayout);
 
 }  // namespace
 }  // namespace duzor

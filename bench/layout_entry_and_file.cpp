@@ -1,4 +1,5 @@
-// Benchmarks of draw entry: the Enter New Data screen's paint and its 11118 redraw, and
+// Benchmarks of draw entry: the layout of the Enter New Data screen and of its 11118 redraw,
+// timed on the recording double (no pixel is drawn: paint_bench times the paint itself), and
 // the history file: the CSV written at every save, the read at start-up, a file write.
 #include <benchmark/benchmark.h>
 
@@ -6,7 +7,7 @@
 #include <filesystem>
 
 #include "archive/draw_entry.h"
-#include "bench/bench_support.h"
+#include "bench/layout_support.h"
 #include "history/history_file.h"
 #include "shell/command_ids.h"
 
@@ -21,15 +22,15 @@ BenchServices entryServices() {
     return services;
 }
 
-void entryScreenPaint(benchmark::State& state) {
+void entryScreenLayout(benchmark::State& state) {
     BenchServices services = entryServices();
     DrawEntryWindow window(services, identityOf(ScreenState::drawEntry));
-    paintLoop(state, window);
+    layoutLoop(state, window);
 }
-BENCHMARK(entryScreenPaint);
+BENCHMARK(entryScreenLayout);
 
 // Each press toggles 17 out or back in: the deselect with its erase, then the select.
-void entryToggleRedraw(benchmark::State& state) {
+void entryToggleLayout(benchmark::State& state) {
     BenchServices services = entryServices();
     DrawEntryWindow window(services, identityOf(ScreenState::drawEntry));
     const EntryMark mark = entryMarkOf(17);
@@ -41,7 +42,7 @@ void entryToggleRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(entryToggleRedraw);
+BENCHMARK(entryToggleLayout);
 
 void historyCsvOf231Draws(benchmark::State& state) {
     const DrawHistory history = loadInitialDrawHistory();

@@ -1,13 +1,14 @@
-// Benchmarks of the Regression Analyzer, Patterns, Skipping Habit Table and Random Numbers
-// Generator screens: each full paint, the two private redraws, and the skip count over a
-// history as long as the calendar can date.
+// Layout benchmarks of the Regression Analyzer, Patterns, Skipping Habit Table and Random
+// Numbers Generator screens, timed on the recording double (no pixel is drawn: paint_bench
+// times the paint itself): each full paint's layout, the two private redraws' layout, and the
+// skip count over a history as long as the calendar can date.
 #include <benchmark/benchmark.h>
 
 #include "analyses/patterns.h"
 #include "analyses/random_generator_screen.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_habit.h"
-#include "bench/bench_support.h"
+#include "bench/layout_support.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -22,21 +23,21 @@ BenchServices screenServices() {
 }
 
 template <typename Window, ScreenState screenState>
-void paintScreen(benchmark::State& state) {
+void layoutScreen(benchmark::State& state) {
     BenchServices services = screenServices();
     Window window(services, identityOf(screenState));
-    paintLoop(state, window);
+    layoutLoop(state, window);
 }
-BENCHMARK(paintScreen<RegressionAnalyzerWindow, ScreenState::regressionAnalyzer>)
-    ->Name("paintRegressionAnalyzer");
-BENCHMARK(paintScreen<PatternsWindow, ScreenState::patterns>)->Name("paintPatterns");
-BENCHMARK(paintScreen<SkippingHabitWindow, ScreenState::skippingHabit>)
-    ->Name("paintSkippingHabitTable");
-BENCHMARK(paintScreen<RandomGeneratorWindow, ScreenState::randomGenerator>)
-    ->Name("paintRandomGenerator");
+BENCHMARK(layoutScreen<RegressionAnalyzerWindow, ScreenState::regressionAnalyzer>)
+    ->Name("layoutRegressionAnalyzer");
+BENCHMARK(layoutScreen<PatternsWindow, ScreenState::patterns>)->Name("layoutPatterns");
+BENCHMARK(layoutScreen<SkippingHabitWindow, ScreenState::skippingHabit>)
+    ->Name("layoutSkippingHabitTable");
+BENCHMARK(layoutScreen<RandomGeneratorWindow, ScreenState::randomGenerator>)
+    ->Name("layoutRandomGenerator");
 
 // The click redraw of Patterns (11116): a click on the band of 23, then the map.
-void redrawPatternMap(benchmark::State& state) {
+void patternMapLayout(benchmark::State& state) {
     BenchServices services = screenServices();
     PatternsWindow window(services, identityOf(ScreenState::patterns));
     RecordingSurface surface;
@@ -47,10 +48,10 @@ void redrawPatternMap(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(redrawPatternMap);
+BENCHMARK(patternMapLayout);
 
 // The table redraw of the Skipping Habit Table (11117) for every draw since the first.
-void redrawSkippingTable(benchmark::State& state) {
+void skippingTableLayout(benchmark::State& state) {
     BenchServices services = screenServices();
     SkippingHabitWindow window(services, identityOf(ScreenState::skippingHabit));
     services.shared().selectedPeriod = sinceFirstDrawPeriod;
@@ -61,7 +62,7 @@ void redrawSkippingTable(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.ops().data());
     }
 }
-BENCHMARK(redrawSkippingTable);
+BENCHMARK(skippingTableLayout);
 
 // countSkips over ten thousand draws, the whole history as the period.
 void countSkipsLargeHistory(benchmark::State& state) {

@@ -1,0 +1,509 @@
+// The paint the user waits for. Every screen state opened as the program opens it and
+// painted in full through QtSurface into its window's canvas, against its floor (the same
+// operations recorded once and replayed at their least, paint_floor.h) on the same canvas,
+// after checking that both give the same pixels; every private redraw through the path a
+// click or a button takes; both on the built-in history and on a synthetic one of 9,000
+// draws written as a history file and read back through the program's reader; then the
+// canvas blit into a shown window's backing store over many canvas allocations.
+// Prints one machine-readable line per case, then how the figures stand against their
+// goals. Runs on the offscreen platform. --smoke: one round of each case and the pixel
+// checks, printing nothing timed, only whether every check passed. --state N: that screen
+// state's paint alone (for a profiler).
+#include <QApplication>
+#include <QBackingStore>
+#include <QDir>
+#include <QMessageLogContext>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analyses/patterns.h"
+#include "app/analyzer_app.h"
+#include "app/screen_table.h"
+#include "archive/draw_entry.h"
+#include "bench/paint_floor.h"
+#include "history/history_file.h"
+#include "qt/qt_history_store.h"
+#include "qt/qt_window_host.h"
+#include "qt/qt_window_system.h"
+#include "shell/command_ids.h"
+#include "surface/recording_surface.h"
+
+namespace duzor {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool smoke = false;
+int onlyState = -1;  // --state N: that screen state alone, without the redraws and blit
+int failures = 0;
+
+// The goals of the paint on this machine class.
+constexpr double ratioGoal = 1.25;
+constexpr double paintGoalUs = 2000;
+constexpr double redrawGoalUs = 500;
+constexpr double longHistoryGoal = 1.1;
+constexpr double blitGoal = 2.0;
+
+void fail(const std::string& what) {
+    std::printf("FAIL %s\n", what.c_str());
+    ++failures;
+}
+
+// The offscreen platform warns for every fixed-size window that it has no window manager.
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("This plugin does not support propagateSizeHints"))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double timeOnce(const std::function<void()>& run) {
+    const auto start = Clock::now();
+    run();
+    return microseconds(Clock::now() - start);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Rounds enough for about a quarter of a second per case, within bounds.
+int roundsFor(double usPerRound) {
+    return std::clamp(static_cast<int>(250000 / std::max(usPerRound, 1.0)), 41, 3001);
+}
+
+// The medians of `cases` run in interleaved rounds, so that a slower stretch of the
+// machine falls on all of them alike.
+std::vector<double> interleavedMedians(const std::vector<std::function<void()>>& cases) {
+    std::vector<std::vector<double>> samples(cases.size());
+    if (smoke) {
+        for (const auto& run : cases) {
+            run();
+        }
+        return std::vector<double>(cases.size(), 0.0);
+    }
+    double warm = 0;
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& run : cases) {
+            warm += timeOnce(run) / 5;
+        }
+    }
+    const int rounds = roundsFor(warm);
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            samples[c].push_back(timeOnce(cases[c]));
+        }
+    }
+    std::vector<double> result;
+    for (const auto& s : samples) {
+        result.push_back(median(s));
+    }
+    return result;
+}
+
+// One screen state opened as the program opens it, with every pending repaint served.
+class OpenScreen {
+  public:
+    OpenScreen(const DrawHistory& history, ScreenState state)
+        : windows_(nullptr, QString(), HostVisibility::offScreen), app_(windows_, history) {
+        windows_.setEvents(&app_);
+        app_.start();
+        // The same random set on every run and history, so that the Random Numbers
+        // Generator draws the same digits.
+        app_.shared().randomNumbers = {1, 9, 17, 25, 28, 33};
+        for (const int command : launchPath(state)) {
+            app_.command(app_.topWindow(), command);
+        }
+        serveRepaints();
+    }
+    void serveRepaints() {
+        for (AnalyzerWindow* window : app_.openWindows()) {
+            windows_.hostOf(*window)->flushPendingPaint();
+        }
+    }
+    AnalyzerApp& app() { return app_; }
+    AnalyzerWindow& window() { return app_.topWindow(); }
+    QtWindowHost& host() { return *windows_.hostOf(app_.topWindow()); }
+    // The floor is replayed on the host's own canvas: nothing else holds that image, so
+    // painting on it changes it in place, as the host's own paint does.
+    QImage& canvas() { return const_cast<QImage&>(host().canvasImage()); }
+
+  private:
+    QtWindowSystem windows_;
+    AnalyzerApp app_;
+};
+
+std::string differenceOf(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return "the canvases differ in size";
+    }
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (count++ == 0) {
+                    first = QPoint(x, y);
+                }
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(first.x()) +
+           ", " + std::to_string(first.y()) + ")";
+}
+
+struct PaintFigure {
+    int state = 0;
+    double realUs = 0;
+    double floorUs = 0;
+    double layoutUs = 0;  // the paint's own computation, on a surface that draws nothing
+};
+
+// A surface that draws nothing: a paint on it costs its statistics and layout alone.
+class NullSurface final : public DrawingSurface {
+  public:
+    void drawLine(Point, Point, Pen) override {}
+    void drawBox(Point, Point, int, Rgb) override {}
+    void fillBox(Point, Point, int, Rgb) override {}
+    void putText(Point, std::string_view, Rgb) override {}
+    void copyBitmap(Point, Bitmap) override {}
+    void moveTo(Point) override {}
+    void lineTo(Point, Pen) override {}
+};
+
+struct RedrawFigure {
+    int command = 0;
+    double us = 0;
+};
+
+struct HistoryFigures {
+    int draws = 0;
+    std::vector<PaintFigure> paints;
+    std::vector<RedrawFigure> redraws;
+};
+
+PaintFigure measurePaint(const DrawHistory& history, ScreenState state) {
+    OpenScreen screen(history, state);
+    QtWindowHost& host = screen.host();
+    RecordingSurface recording;
+    screen.app().paint(screen.window(), recording);
+    const PaintFloor floor(recording.ops(), screen.canvas());
+
+    auto paintReal = [&host] { host.paintWhole(); };
+    // The same start as the host's full paint: a painter on the canvas, erased light grey.
+    auto paintFloor = [&screen, &floor] {
+        QPainter painter(&screen.canvas());
+        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), QColor(0xC0, 0xC0, 0xC0));
+        floor.replay(painter);
+    };
+
+    paintReal();
+    const QImage real = screen.canvas().copy();
+    paintFloor();
+    const std::string difference = differenceOf(real, screen.canvas());
+    const int number = stateNumber(state);
+    if (!difference.empty()) {
+        fail("paint state=" + std::to_string(number) +
+             " history=" + std::to_string(history.drawCount()) +
+             ": the floor and the real paint differ: " + difference);
+    }
+    NullSurface nothing;
+    auto paintLayout = [&screen, &nothing] { screen.app().paint(screen.window(), nothing); };
+    const std::vector<double> medians = interleavedMedians({paintReal, paintFloor, paintLayout});
+    return {number, medians[0], medians[1], medians[2]};
+}
+
+// The private redraws, each run as the user starts it, in the screen it belongs to.
+RedrawFigure measureRedraw(const DrawHistory& history, int command) {
+    struct Path {
+        ScreenState state;
+        std::function<void(OpenScreen&, int)> start;  // the round's number
+    };
+    const Path path = [command]() -> Path {
+        switch (command) {
+            case cmdRefreshDatePanel:
+                // "Draw Back" and "Draw Ahead" by turns.
+                return {ScreenState::frequencyChartDate, [](OpenScreen& s, int round) {
+                            s.app().command(s.window(),
+                                            round % 2 == 0 ? cmdDrawBack : cmdDrawAhead);
+                        }};
+            case cmdDrawPatternMap:
+                // A click on the band of a number, a different one each round.
+                return {ScreenState::patterns, [](OpenScreen& s, int round) {
+                            s.app().leftButtonDown(
+                                s.window(),
+                                {patternColumnX(1), patternBandTop(round % 33 + 1) + 5});
+                        }};
+            case cmdDrawSkippingTable:
+                // "Number UP".
+                return {ScreenState::skippingHabit,
+                        [](OpenScreen& s, int) { s.app().command(s.window(), cmdNumberUp); }};
+            default: {
+                // A click on 17 of the entry grid: selected, then deselected.
+                return {ScreenState::drawEntry, [](OpenScreen& s, int) {
+                            const EntryMark mark = entryMarkOf(17);
+                            s.app().leftButtonDown(s.window(), {(mark.from.x + mark.to.x) / 2,
+                                                                (mark.from.y + mark.to.y) / 2});
+                        }};
+            }
+        }
+    }();
+    OpenScreen screen(history, path.state);
+    int round = 0;
+    const std::vector<double> medians = interleavedMedians({[&] { path.start(screen, round++); }});
+    return {command, medians[0]};
+}
+
+HistoryFigures measureHistory(const DrawHistory& history) {
+    HistoryFigures figures;
+    figures.draws = history.drawCount();
+    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
+         ++state) {
+        if (onlyState >= 0 && state != onlyState) {
+            continue;
+        }
+        const PaintFigure paint = measurePaint(history, static_cast<ScreenState>(state));
+        figures.paints.push_back(paint);
+        if (!smoke) {
+            std::printf("paint state=%d history=%d real_us=%.1f floor_us=%.1f ratio=%.2f\n",
+                        paint.state, figures.draws, paint.realUs, paint.floorUs,
+                        paint.realUs / paint.floorUs);
+            std::fflush(stdout);
+        }
+    }
+    for (const int command :
+         {cmdRefreshDatePanel, cmdDrawPatternMap, cmdDrawSkippingTable, cmdToggleEntryNumber}) {
+        if (onlyState >= 0) {
+            break;
+        }
+        const RedrawFigure redraw = measureRedraw(history, command);
+        figures.redraws.push_back(redraw);
+        if (!smoke) {
+            std::printf("redraw id=%d history=%d us=%.1f\n", redraw.command, figures.draws,
+                        redraw.us);
+            std::fflush(stdout);
+        }
+    }
+    return figures;
+}
+
+// A valid history of `draws` draws (seeded, so every run gets the same), written as a
+// history file and read back as the program reads its data file.
+std::optional<DrawHistory> syntheticHistory(int draws, const QTemporaryDir& folder) {
+    std::mt19937 generator(20240613);
+    std::uniform_int_distribution<int> number(lowestNumber, highestNumber);
+    std::vector<Draw> archive;
+    for (int i = 0; i < draws; ++i) {
+        Draw draw;
+        for (int j = 0; j < numbersPerDraw; ++j) {
+            std::uint8_t candidate = 0;
+            do {
+                candidate = static_cast<std::uint8_t>(number(generator));
+            } while (std::find(draw.numbers.begin(), draw.numbers.begin() + j, candidate) !=
+                     draw.numbers.begin() + j);
+            draw.numbers[static_cast<std::size_t>(j)] = candidate;
+        }
+        archive.push_back(draw);
+    }
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("draws.csv"));
+    if (const auto why =
+            replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))))) {
+        fail("cannot write the synthetic history: " + why->toStdString());
+        return std::nullopt;
+    }
+    StartupHistory read = readStartupHistory(path);
+    if (!read.fromFile || read.history.drawCount() != draws) {
+        fail("the synthetic history does not read back: " + read.problem.toStdString());
+        return std::nullopt;
+    }
+    return std::move(read.history);
+}
+
+struct BlitFigures {
+    double minUs = 0;
+    double maxUs = 0;
+    int allocations = 0;
+};
+
+// The blit of paintEvent, into the backing store of a shown window, each round with a
+// canvas and a window allocated anew among allocations of other sizes, as a running
+// program's heap places them.
+BlitFigures measureBlit() {
+    constexpr int allocations = 64;
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> otherSize(1, 4096);
+    std::vector<std::unique_ptr<char[]>> others;
+    std::vector<double> medians;
+    for (int a = 0; a < allocations; ++a) {
+        for (int i = 0; i < 8; ++i) {
+            others.push_back(
+                std::make_unique<char[]>(static_cast<std::size_t>(otherSize(generator) * 16)));
+        }
+        const QImage canvas = allocateCanvas(1.0);
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.setFixedSize(clientWidth, clientHeight + 20);  // a menu bar above the canvas
+        window.show();
+        window.repaint();
+        QBackingStore* store = window.backingStore();
+        auto* target = store != nullptr ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        if (target == nullptr) {
+            fail("the window has no image to blit into");
+            return {};
+        }
+        const std::vector<double> round = interleavedMedians({[&] {
+            QPainter painter(target);
+            painter.drawImage(QPoint(0, 20), canvas);
+        }});
+        medians.push_back(round[0]);
+    }
+    const auto [low, high] = std::minmax_element(medians.begin(), medians.end());
+    return {*low, *high, allocations};
+}
+
+// One line per goal: met, or MISSED with a "miss" line per case that misses it, which
+// says how much of the paint is its own computation (layout_us: statistics and layout,
+// timed on a surface that draws nothing) rather than drawing.
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+void printGoals(const HistoryFigures& base, const HistoryFigures& longer, const BlitFigures& blit) {
+    std::vector<std::string> misses;
+    auto paintCase = [](const PaintFigure& p, int draws) {
+        char text[160];
+        std::snprintf(text, sizeof text, "state=%d history=%d real_us=%.1f layout_us=%.1f", p.state,
+                      draws, p.realUs, p.layoutUs);
+        return std::string(text);
+    };
+    auto report = [&misses](const char* goal, double worst) {
+        std::printf("goal %s worst=%.2f %s\n", goal, worst, misses.empty() ? "met" : "MISSED");
+        for (const std::string& miss : misses) {
+            std::printf("miss %s %s\n", goal, miss.c_str());
+        }
+        misses.clear();
+    };
+
+    double worst = 0;
+    for (const HistoryFigures* h : {&base, &longer}) {
+        for (const PaintFigure& p : h->paints) {
+            const double ratio = p.realUs / p.floorUs;
+            worst = std::max(worst, ratio);
+            if (ratio > ratioGoal) {
+                misses.push_back(paintCase(p, h->draws) + " ratio=" + fixed(ratio, 2));
+            }
+        }
+    }
+    report("ratio<=1.25", worst);
+
+    worst = 0;
+    for (const HistoryFigures* h : {&base, &longer}) {
+        for (const PaintFigure& p : h->paints) {
+            worst = std::max(worst, p.realUs);
+            if (p.realUs > paintGoalUs) {
+                misses.push_back(paintCase(p, h->draws));
+            }
+        }
+    }
+    report("paint_us<=2000", worst);
+
+    worst = 0;
+    for (const HistoryFigures* h : {&base, &longer}) {
+        for (const RedrawFigure& r : h->redraws) {
+            worst = std::max(worst, r.us);
+            if (r.us > redrawGoalUs) {
+                misses.push_back("id=" + std::to_string(r.command) +
+                                 " history=" + std::to_string(h->draws));
+            }
+        }
+    }
+    report("redraw_us<=500", worst);
+
+    worst = 0;
+    for (std::size_t i = 0; i < base.paints.size() && i < longer.paints.size(); ++i) {
+        const double growth = longer.paints[i].realUs / base.paints[i].realUs;
+        worst = std::max(worst, growth);
+        if (growth > longHistoryGoal) {
+            misses.push_back(paintCase(longer.paints[i], longer.draws) + " against " +
+                             paintCase(base.paints[i], base.draws));
+        }
+    }
+    report("history=9000/history=231<=1.10", worst);
+
+    if (blit.maxUs > blitGoal * blit.minUs) {
+        misses.push_back("min_us=" + fixed(blit.minUs, 1) + " max_us=" + fixed(blit.maxUs, 1));
+    }
+    report("blit_max/min<=2.00", blit.maxUs / blit.minUs);
+}
+
+int run() {
+    const HistoryFigures base = measureHistory(loadInitialDrawHistory());
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        fail("cannot make a temporary folder");
+        return 1;
+    }
+    const std::optional<DrawHistory> synthetic = syntheticHistory(9000, folder);
+    if (!synthetic) {
+        return 1;
+    }
+    const HistoryFigures longer = measureHistory(*synthetic);
+    if (onlyState >= 0) {
+        return failures == 0 ? 0 : 1;
+    }
+    const BlitFigures blit = measureBlit();
+    if (smoke) {
+        std::printf("%s\n",
+                    failures == 0 ? "paint bench smoke: passed" : "paint bench smoke: FAILED");
+        return failures == 0 ? 0 : 1;
+    }
+    std::printf("blit min_us=%.1f max_us=%.1f allocations=%d\n", blit.minUs, blit.maxUs,
+                blit.allocations);
+    printGoals(base, longer, blit);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace duzor
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            duzor::smoke = true;
+        } else if (std::strcmp(argv[i], "--state") == 0 && i + 1 < argc) {
+            duzor::onlyState = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--smoke] [--state N]\n", argv[0]);
+            return 2;
+        }
+    }
+    qInstallMessageHandler(duzor::dropSizeHintWarnings);
+    QApplication application(argc, argv);
+    // As the program: plain bevelled grey buttons and menus.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    return duzor::run();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Short wide lines at the cost of a few rectangles. The pixels QPainter lights for a line
+// between two pixel centres depend only on the offset from one end to the other and on the
+// pen, not on where the line lies on the pixel grid; so each shape is rasterized once, by
+// QPainter itself, and kept (a font's glyph cache for lines), and a run of lines in one pen
+// is drawn as the union of their pixels in one call. Lines too long to keep are stroked by
+// QPainter, all in one call too.
+
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <vector>
+
+namespace duzor {
+
+struct KeptShapes;
+
+class LineBatch {
+  public:
+    /// Whether the kept pixels fit `painter`: it draws on device pixels one to one.
+    static bool fitsPainter(const QPainter& painter);
+
+    /// Starts an empty batch of lines drawn with `pen` (solid, round caps, aliased) on
+    /// rows top..bottom: the pixels of kept shapes outside them are left out, as the
+    /// device would clip them.
+    void start(const QPen& pen, int top, int bottom);
+    const QPen& pen() const { return pen_; }
+    bool empty() const { return open_.empty() && stroked_.empty(); }
+
+    /// Adds the line from pixel centre `from` to pixel centre `to`, as QPainter::drawLine
+    /// with the pen draws it from (from + 0.5) to (to + 0.5).
+    void add(QPoint from, QPoint to);
+
+    /// The batch's pixels as rectangles of the pen's colour, and the lines to stroke.
+    struct Lowered {
+        std::vector<QRect> rects;
+        std::vector<QLineF> stroked;
+    };
+    Lowered lowered() const;
+
+    /// Draws `lowered` in `pen`: the rectangles in one call, the lines in another.
+    static void draw(QPainter& painter, const Lowered& lowered, const QPen& pen);
+
+    /// Draws the batch with `painter` (which fitsPainter) and empties it.
+    void draw(QPainter& painter);
+
+  private:
+    struct Span {
+        int left = 0;
+        int right = -1;  // included; right < left: none
+    };
+    /// Makes the rows top..bottom part of open_.
+    void reserveRows(int top, int bottom);
+
+    QPen pen_;
+    KeptShapes* shapes_ = nullptr;  // the kept shapes of the pen's width
+    // The open span of each row from firstRow_ on: a new piece that meets it joins it,
+    // one that does not closes it into rects_.
+    int top_ = 0;
+    int bottom_ = -1;
+    int firstRow_ = 0;
+    std::vector<Span> open_;
+    std::vector<QRect> rects_;
+    std::vector<QLineF> stroked_;
+};
+
+}  // namespace duzor
