@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,13 +88,17 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     void command(AnalyzerWindow& window, int command) override;
     void leftButtonDown(AnalyzerWindow& window, Point at) override;
     void keyTyped(AnalyzerWindow& window, char key) override;
+    bool keyPressed(AnalyzerWindow& window, Key key) override;
     void paint(AnalyzerWindow& window, DrawingSurface& surface) override;
     void closeRequested(AnalyzerWindow& window) override;
+    std::string description(const AnalyzerWindow& window) override;
 
   private:
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
     bool offersCommand(const AnalyzerWindow& window, int command) const;
+    /// Runs the first of `commands` that `window` offers; false when it offers none.
+    bool runFirstOffered(AnalyzerWindow& window, std::span<const int> commands);
     /// Hands the history to the keeper, telling the user when that failed.
     void saveHistory();
     /// After an undo, a redo or an import: the date screens' bounds and selection follow
