@@ -1,48 +1,35 @@
-// Program entry: command-line options, then the Qt application with the main window.
+// Program entry: the command line and the platform are settled first, then the Qt
+// application runs a command or the main window.
 #include <unistd.h>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <cstdio>
-#include <cstring>
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/command_line.h"
 #include "qt/draw_import_file.h"
 #include "qt/given_arguments.h"
 #include "qt/history_writer.h"
+#include "qt/platform_choice.h"
+#include "qt/program_icon.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
 #include "qt/quit_signals.h"
 #include "qt/recovery_offer.h"
+#include "qt/runtime_directory.h"
 #include "qt/single_instance.h"
 #include "qt/snapshot.h"
 #include "qt/stats_export_files.h"
 
 namespace {
 
-constexpr int exitUsage = 2;
 constexpr int exitFailure = 1;
-
-// The options that need no display run on the offscreen platform unless told otherwise.
-bool wantsHeadless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strncmp(arg, "--snapshot", 10) == 0 ||
-            std::strncmp(arg, "--export-history", 16) == 0 ||
-            std::strncmp(arg, "--export-stats", 14) == 0 || std::strncmp(arg, "--import", 8) == 0 ||
-            std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 ||
-            std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr int exitUsage = 2;
 
 void printError(const QString& message) {
     std::fprintf(stderr, "duzor-analyzer: %s\n", message.toLocal8Bit().constData());
@@ -110,7 +97,7 @@ void reportSaves(duzor::AnalyzerApp& app) {
 // a recovery file offered back; saves run on a thread of their own, and every way the
 // run can end goes through the app's end.
 int runInteractive(const QString& historyPath) {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/duzor/icon.png")));
+    QApplication::setWindowIcon(duzor::programIcon());
     duzor::SingleInstance instance;
     duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
                                        duzor::HostVisibility::onScreen);
@@ -157,100 +144,60 @@ int runInteractive(const QString& historyPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (wantsHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("duzor-analyzer"));
-    QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Plain bevelled grey buttons and menus, the same on every desktop.
-    QApplication::setStyle(QStringLiteral("Windows"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Zentrova 'Duzor 6/33' Analyzer: statistics of the Duzor 6/33 draws."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption snapshotOption(
-        QStringLiteral("snapshot"),
-        QStringLiteral("Write every screen as DIR/screen-N.png and exit."), QStringLiteral("DIR"));
-    const QCommandLineOption exportOption(
-        QStringLiteral("export-history"),
-        QStringLiteral("Write the draw history as CSV to FILE ('-' for standard output) and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption historyOption(
-        QStringLiteral("history"),
-        QStringLiteral("Keep the draw history in FILE instead of the data file of this user."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption exportStatsOption(
-        QStringLiteral("export-stats"),
-        QStringLiteral("Write the figures of every statistics screen as CSV files into DIR and "
-                       "exit."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption importOption(
-        QStringLiteral("import"),
-        QStringLiteral("Add the new draws of the CSV file FILE to the draw history and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption dryRunOption(
-        QStringLiteral("dry-run"),
-        QStringLiteral("With --import: say what the import would do and change nothing."));
-    parser.addOption(snapshotOption);
-    parser.addOption(exportOption);
-    parser.addOption(historyOption);
-    parser.addOption(exportStatsOption);
-    parser.addOption(importOption);
-    parser.addOption(dryRunOption);
-    // The arguments that Qt left (its own, such as -platform, are taken out of argv), from
-    // their bytes: a file name is used as typed or refused, never replaced.
+    // The arguments from their bytes: a file name is used as typed or refused, never
+    // replaced. Everything that needs no display is settled before anything needs one.
     QString argumentError;
     const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
     if (!arguments) {
         printError(argumentError);
         return exitUsage;
     }
-    if (!parser.parse(*arguments)) {
-        printError(parser.errorText());
-        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
-        return exitUsage;
-    }
-    if (const QString refused = duzor::refusedCombination(parser); !refused.isEmpty()) {
-        printError(refused);
-        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
-        return exitUsage;
-    }
-    if (parser.isSet(helpOption)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    const duzor::CommandLine commandLine(*arguments, QStringLiteral(DUZOR_VERSION));
+    if (commandLine.outcome() == duzor::CommandLine::Outcome::print) {
+        std::fputs(commandLine.text().toLocal8Bit().constData(), stdout);
         return 0;
     }
-    if (parser.isSet(versionOption)) {
-        std::printf("duzor-analyzer %s\n", DUZOR_VERSION);
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        printError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-        std::fprintf(stderr, "Try 'duzor-analyzer --help'.\n");
+    if (commandLine.outcome() == duzor::CommandLine::Outcome::refused) {
+        std::fprintf(stderr, "%s\n", commandLine.text().toLocal8Bit().constData());
         return exitUsage;
+    }
+    const duzor::PlatformChoice platform =
+        duzor::choosePlatform(duzor::currentDisplayEnvironment(), commandLine.runsWithoutWindow(),
+                              commandLine.choosesPlatform());
+    if (!platform.refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.refusal.toLocal8Bit().constData());
+        return exitFailure;
+    }
+    if (!platform.platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.platform);
+    }
+    const bool snapshot = commandLine.isSet(QStringLiteral("snapshot"));
+    if (snapshot) {
+        // The pictures are drawn at the scale asked for, whatever the user's own setting.
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(commandLine.scale()));
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     }
 
-    if (parser.isSet(historyOption) && parser.value(historyOption).isEmpty()) {
-        printError(QStringLiteral("--history needs a file name"));
-        return exitUsage;
+    duzor::quietenMissingRuntimeDirectory();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
+    QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Plain bevelled grey buttons and menus, the same on every desktop.
+    QApplication::setStyle(QStringLiteral("Windows"));
+
+    const QString historyOption = QStringLiteral("history");
+    const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
+                                                                 : duzor::defaultHistoryPath();
+    if (commandLine.isSet(QStringLiteral("import"))) {
+        return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
+                                      commandLine.isSet(QStringLiteral("dry-run")), historyPath);
     }
-    const QString historyPath =
-        parser.isSet(historyOption) ? parser.value(historyOption) : duzor::defaultHistoryPath();
-    if (parser.isSet(dryRunOption) && !parser.isSet(importOption)) {
-        printError(QStringLiteral("--dry-run goes with --import FILE"));
-        return exitUsage;
-    }
-    if (parser.isSet(importOption)) {
-        return duzor::runImportOption(parser.value(importOption), parser.isSet(dryRunOption),
-                                      historyPath);
-    }
-    if (!parser.isSet(exportOption) && !parser.isSet(exportStatsOption) &&
-        !parser.isSet(snapshotOption)) {
+    const QString exportOption = QStringLiteral("export-history");
+    const QString exportStatsOption = QStringLiteral("export-stats");
+    if (!commandLine.isSet(exportOption) && !commandLine.isSet(exportStatsOption) && !snapshot) {
         return runInteractive(historyPath);
     }
     const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
@@ -259,14 +206,15 @@ int main(int argc, char** argv) {
         printError(found.problem);
         return exitFailure;
     }
-    if (parser.isSet(exportOption)) {
-        return exportHistory(parser.value(exportOption), found.history);
+    if (commandLine.isSet(exportOption)) {
+        return exportHistory(commandLine.value(exportOption), found.history);
     }
     QString error;
     const bool written =
-        parser.isSet(exportStatsOption)
-            ? duzor::writeStatsExport(parser.value(exportStatsOption), found.history, error)
-            : duzor::writeSnapshots(parser.value(snapshotOption), found.history, error);
+        snapshot
+            ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
+                                    error)
+            : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
     if (!written) {
         printError(error);
         return exitFailure;

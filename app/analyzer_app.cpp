@@ -5,7 +5,9 @@
 
 #include "analyses/random_set.h"
 #include "app/commands.h"
+#include "app/keys.h"
 #include "app/menus.h"
+#include "app/screen_descriptions.h"
 #include "app/screen_table.h"
 #include "archive/date_panel.h"
 #include "history/draw_dates.h"
@@ -578,6 +580,32 @@ void AnalyzerApp::keyTyped(AnalyzerWindow& window, char key) {
     });
 }
 
+bool AnalyzerApp::keyPressed(AnalyzerWindow& window, Key key) {
+    bool taken = false;
+    asEvent([&] {
+        if (!isOpen(window)) {
+            return;
+        }
+        // Enter ends and Escape drops a number being typed, on the screens that take them,
+        // before the key's button acts.
+        if (key == Key::enter || key == Key::escape) {
+            window.keyTyped(key == Key::enter ? '\n' : '\x1b');
+        }
+        taken = runFirstOffered(window, commandsOfKey(key));
+    });
+    return taken;
+}
+
+bool AnalyzerApp::runFirstOffered(AnalyzerWindow& window, std::span<const int> commands) {
+    for (const int command : commands) {
+        if (offersCommand(window, command)) {
+            sendCommand(window, command);
+            return true;
+        }
+    }
+    return false;
+}
+
 void AnalyzerApp::paint(AnalyzerWindow& window, DrawingSurface& surface) {
     if (isOpen(window)) {
         window.paint(surface);
@@ -585,13 +613,20 @@ void AnalyzerApp::paint(AnalyzerWindow& window, DrawingSurface& surface) {
 }
 
 void AnalyzerApp::closeRequested(AnalyzerWindow& window) {
-    // Screens have no close box and are left only through their Exit button; closing
-    // the main window ends the program whatever is open.
+    // Closing the main window ends the program whatever is open; a screen's close box
+    // (or Alt+F4) is its Exit button, which does nothing while a screen opened from it
+    // is open.
     asEvent([&] {
         if (!windows_.empty() && &window == windows_.front().get()) {
             endProgram();
+        } else if (isOpen(window)) {
+            runFirstOffered(window, exitCommands());
         }
     });
+}
+
+std::string AnalyzerApp::description(const AnalyzerWindow& window) {
+    return describeWindow(window, shared_, history_);
 }
 
 }  // namespace duzor

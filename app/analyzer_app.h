@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -160,8 +161,10 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     void command(AnalyzerWindow& window, int command) override;
     void leftButtonDown(AnalyzerWindow& window, Point at) override;
     void keyTyped(AnalyzerWindow& window, char key) override;
+    bool keyPressed(AnalyzerWindow& window, Key key) override;
     void paint(AnalyzerWindow& window, DrawingSurface& surface) override;
     void closeRequested(AnalyzerWindow& window) override;
+    std::string description(const AnalyzerWindow& window) override;
 
     // SaveListener
     void historySaved(const SaveResult& result) override;
@@ -194,6 +197,8 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     /// the other is new or gone): each is unsaved until a save holds it, is reported, and
     /// the history is queued for saving.
     void noteChange(int firstDraw, std::span<const Draw> was, std::span<const Draw> now);
+    /// Runs the first of `commands` that `window` offers; false when it offers none.
+    bool runFirstOffered(AnalyzerWindow& window, std::span<const int> commands);
     /// After an undo, a redo or an import: the date screens' bounds and selection follow
     /// the history's new length, and every open window repaints.
     void followHistory();

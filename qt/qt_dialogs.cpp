@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "qt/program_icon.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
 
@@ -30,7 +31,7 @@ QWidget* controlWidget(QDialog& dialog, const DialogControl& control) {
             return textLabel(dialog, control, Qt::AlignHCenter);
         case ControlKind::icon: {
             auto* icon = new QLabel(&dialog);
-            icon->setPixmap(QPixmap::fromImage(bitmapImage(Bitmap::icon)));
+            icon->setPixmap(pixelArtPixmap(bitmapImage(Bitmap::icon), dialog.devicePixelRatioF()));
             return icon;
         }
         case ControlKind::blackFrame: {

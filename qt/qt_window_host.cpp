@@ -2,6 +2,7 @@
 #include "qt/qt_window_host.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,8 +14,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "app/menus.h"
 #include "qt/qt_surface.h"
@@ -22,6 +25,44 @@
 #include "shell/window_types.h"
 
 namespace duzor {
+namespace {
+
+QMenu* addMenu(QMenuBar& bar, const QString& title) {
+    QMenu* menu = bar.addMenu(title);
+    menu->setAccessibleName(title);
+    return menu;
+}
+
+// The keys that stand for buttons, as the program names them.
+std::optional<Key> programKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Up:
+            return Key::up;
+        case Qt::Key_Down:
+            return Key::down;
+        case Qt::Key_Left:
+            return Key::left;
+        case Qt::Key_Right:
+            return Key::right;
+        case Qt::Key_PageUp:
+            return Key::pageUp;
+        case Qt::Key_PageDown:
+            return Key::pageDown;
+        case Qt::Key_Home:
+            return Key::home;
+        case Qt::Key_End:
+            return Key::end;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::enter;
+        case Qt::Key_Escape:
+            return Key::escape;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 QImage allocateCanvas(qreal ratio) {
     constexpr std::size_t pageBytes = 4096;
@@ -79,13 +120,23 @@ class QtWindowHost::Canvas final : public QWidget {
 
 QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent)
     : QWidget(parent), window_(&window), events_(events) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The main window: caption, system menu, minimise and close boxes; no maximise (its
+    // size is fixed as well). A screen: a dialog transient for its opener (above it, with
+    // it when minimised, no task-bar entry of its own) with a caption and a close box that
+    // acts as its Exit button.
+    Qt::WindowFlags flags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (window.frame() == WindowFrame::main) {
-        flags |=
-            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags |= Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    } else {
+        flags |= Qt::Dialog;
     }
     setWindowFlags(flags);
-    setWindowTitle(qtText(window.title()));
+    // Qt adds a system menu to any window with a close box; a screen has none.
+    overrideWindowFlags(flags);
+    const QString title = qtText(window.title());
+    setWindowTitle(title);
+    setAccessibleName(title);
     setFont(programFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, backgroundColour());
@@ -103,15 +154,19 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     canvas_ = new Canvas(*this);
+    canvas_->setAccessibleName(title);
     layout->addWidget(canvas_);
     buildMenu();
     layout->setMenuBar(menuBar_);
 
     for (const ButtonDefinition& definition : window.buttons()) {
         auto* button = new QPushButton(qtText(definition.text), canvas_);
+        button->setAccessibleName(button->text());
         button->setGeometry(definition.x, definition.y, definition.width, definition.height);
         button->setAutoDefault(false);
         button->setDefault(false);
+        // A focused button would take the arrow keys for moving the focus and Escape.
+        button->installEventFilter(this);
         const int command = definition.command;
         connect(button, &QPushButton::clicked, this, [this, command] {
             if (window_ != nullptr) {
@@ -121,12 +176,35 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
         buttons_.insert(command, button);
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    move(0, 0);
+    // The size is settled before the platform window exists, so that the position given
+    // to placeFrameAt is kept as the frame's (a later resize would make it the client's).
+    layout->activate();
+}
+
+void QtWindowHost::placeFrameAt(QScreen* screen, QPoint framePosition) {
+    // Moved before the platform window exists, a window's position is its frame's.
+    if (screen != nullptr) {
+        setScreen(screen);
+    }
+    move(framePosition);
+    create();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { followDevicePixelRatio(); });
+    followDevicePixelRatio();
+}
+
+void QtWindowHost::followDevicePixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == canvasImage_.devicePixelRatio()) {
+        return;
+    }
+    canvasImage_ = allocateCanvas(ratio);
+    paintWhole();
 }
 
 void QtWindowHost::buildMenu() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
+    menuBar_->setAccessibleName(QStringLiteral("Menu bar"));
     const MenuDefinition* menu = findMenu(window_->menuName());
     if (menu == nullptr || menu->popups.empty()) {
         return;
@@ -134,13 +212,14 @@ void QtWindowHost::buildMenu() {
     // "Help" stands at the right end of the bar: it lives in a bar of its own in the
     // top-right corner.
     for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
-        addItems(menuBar_->addMenu(qtText(menu->popups[i].text)), menu->popups[i]);
+        addItems(addMenu(*menuBar_, qtText(menu->popups[i].text)), menu->popups[i]);
     }
     // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
     helpBar_ = new QMenuBar(menuBar_);
     helpBar_->setNativeMenuBar(false);
+    helpBar_->setAccessibleName(QStringLiteral("Help menu bar"));
     const MenuItem& help = menu->popups.back();
-    addItems(helpBar_->addMenu(qtText(help.text)), help);
+    addItems(addMenu(*helpBar_, qtText(help.text)), help);
     menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
@@ -148,7 +227,9 @@ void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
     for (const MenuItem& item : popup.popup) {
         const QString text = qtText(item.text);
         if (!item.popup.empty()) {
-            addItems(menu->addMenu(text), item);
+            QMenu* submenu = menu->addMenu(text);
+            submenu->setAccessibleName(text.trimmed());
+            addItems(submenu, item);
             continue;
         }
         QAction* action = menu->addAction(text);
@@ -179,6 +260,7 @@ void QtWindowHost::paintRegion(const QRegion& region, bool erase) {
     }
     painter.end();
     canvas_->update();
+    describeCanvas();
 }
 
 void QtWindowHost::paintWhole() {
@@ -215,6 +297,13 @@ void QtWindowHost::drawNow(const std::function<void(DrawingSurface&)>& draw) {
     }
     painter.end();
     canvas_->update();
+    describeCanvas();
+}
+
+void QtWindowHost::describeCanvas() {
+    if (window_ != nullptr) {
+        canvas_->setAccessibleDescription(QString::fromStdString(events_.description(*window_)));
+    }
 }
 
 void QtWindowHost::setCommandEnabled(int command, bool enabled) {
@@ -248,42 +337,96 @@ void QtWindowHost::closeEvent(QCloseEvent* event) {
     }
 }
 
-// Keys the focused button or menu did not take (digits, Enter, Backspace, Escape) come
-// up to the window and go to the program.
-void QtWindowHost::keyPressEvent(QKeyEvent* event) {
-    char key = 0;
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            key = '\n';
-            break;
-        case Qt::Key_Backspace:
-            key = '\b';
-            break;
-        case Qt::Key_Escape:
-            key = '\x1b';
-            break;
-        case Qt::Key_F1:
-            if (helpBar_ != nullptr) {
-                helpBar_->setActiveAction(helpBar_->actions().front());
-                return;
-            }
-            break;
-        default:
-            // The digit typed, whatever Shift the keyboard layout needs; not with Ctrl or Alt.
-            if (const QString text = event->text();
-                text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' &&
-                (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
-                    Qt::NoModifier) {
-                key = static_cast<char>(text[0].unicode());
-            }
-            break;
+bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && takeKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
     }
-    if (key == 0 || window_ == nullptr) {
+    return QWidget::eventFilter(watched, event);
+}
+
+// Keys the focused button or menu did not take come up to the window.
+void QtWindowHost::keyPressEvent(QKeyEvent* event) {
+    if (!takeKey(*event)) {
         QWidget::keyPressEvent(event);
+    }
+}
+
+bool QtWindowHost::takeKey(const QKeyEvent& event) {
+    if (window_ == nullptr || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                    Qt::MetaModifier)) != Qt::NoModifier) {
+        return false;
+    }
+    if (event.key() == Qt::Key_F1) {
+        return openHelpMenu();
+    }
+    if (const std::optional<Key> key = programKey(event.key())) {
+        return events_.keyPressed(*window_, *key);
+    }
+    if (event.key() == Qt::Key_Backspace) {
+        events_.keyTyped(*window_, '\b');
+        return true;
+    }
+    // The digit typed, whatever Shift the keyboard layout needs.
+    if (const QString text = event.text(); text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+        events_.keyTyped(*window_, static_cast<char>(text[0].unicode()));
+        return true;
+    }
+    return false;
+}
+
+// F1 opens "Help" with its first item chosen, so that Enter opens that help at once.
+bool QtWindowHost::openHelpMenu() {
+    if (helpBar_ == nullptr || helpBar_->actions().isEmpty()) {
+        return false;
+    }
+    QAction* help = helpBar_->actions().front();
+    helpBar_->setActiveAction(help);
+    if (QMenu* menu = help->menu()) {
+        for (QAction* item : menu->actions()) {
+            if (item->isEnabled() && !item->isSeparator()) {
+                menu->setActiveAction(item);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QtWindowHost* QtWindowHost::ownedHost() const {
+    // Hosts carry no meta-object of their own, so qobject_cast would take any widget.
+    for (QObject* child : children()) {
+        auto* host = dynamic_cast<QtWindowHost*>(child);
+        if (host != nullptr && host->window_ != nullptr && !host->isHidden()) {
+            return host;
+        }
+    }
+    return nullptr;
+}
+
+// Whatever the window manager did to the screens (minimised one alone, moved it to
+// another workspace), a window that gets activated while a screen it opened is open
+// hands the activation on: the screen in front comes back, above its openers.
+void QtWindowHost::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || window_ == nullptr) {
         return;
     }
-    events_.keyTyped(*window_, key);
+    QtWindowHost* front = ownedHost();
+    while (front != nullptr && front->ownedHost() != nullptr) {
+        front = front->ownedHost();
+    }
+    if (front == nullptr || front->isActiveWindow()) {
+        return;
+    }
+    for (QtWindowHost* host = ownedHost(); host != nullptr; host = host->ownedHost()) {
+        if (host->isMinimized()) {
+            host->showNormal();
+        }
+        host->raise();
+    }
+    // A help dialog open over the screen keeps the focus.
+    QWidget* modal = QApplication::activeModalWidget();
+    (modal != nullptr ? modal : front)->activateWindow();
 }
 
 }  // namespace duzor

@@ -1,7 +1,9 @@
 #pragma once
 // One Qt widget per open program window: a persistent canvas of 640 x 440 logical pixels
-// that every paint and private redraw draws into, a menu bar built from the window's menu
-// resource (Help at the right end), and push buttons from its button table.
+// that every paint and private redraw draws into (at the device pixel ratio of the
+// window's screen), a menu bar built from the window's menu resource (Help at the right
+// end), push buttons from its button table, the keys that stand for those buttons, and
+// the accessible names and description a screen reader reads.
 
 #include <QImage>
 #include <QMap>
@@ -9,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "shell/window_system.h"
 
@@ -16,6 +19,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScreen;
 
 namespace duzor {
 
@@ -32,6 +36,12 @@ class QtWindowHost final : public QWidget {
   public:
     /// `parent` is the owner's host (null for the main window); hidden until shown.
     QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent);
+
+    /// Before it is shown, once: creates the platform window on `screen` (kept when
+    /// null) with the outer corner of its frame, caption included, at `framePosition`.
+    void placeFrameAt(QScreen* screen, QPoint framePosition);
+    /// The open window owned by this one (a screen it opened), or null.
+    QtWindowHost* ownedHost() const;
 
     /// Erases the canvas to light grey and paints the whole client area.
     void paintWhole();
@@ -57,6 +67,8 @@ class QtWindowHost final : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     class Canvas;
@@ -64,6 +76,14 @@ class QtWindowHost final : public QWidget {
     void buildMenu();
     void addItems(QMenu* menu, const MenuItem& popup);
     void paintRegion(const QRegion& region, bool erase);
+    /// Re-allocates and repaints the canvas when the window's device pixel ratio changed
+    /// (it moved to a screen of another scale).
+    void followDevicePixelRatio();
+    /// Tells a screen reader what the canvas shows now.
+    void describeCanvas();
+    /// Handles a key for the program; false leaves it to the widget that has it.
+    bool takeKey(const QKeyEvent& event);
+    bool openHelpMenu();
 
     AnalyzerWindow* window_;
     WindowEvents& events_;

@@ -2,7 +2,9 @@
 #include "qt/qt_window_system.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 
 #include "qt/instance_lock.h"
@@ -44,6 +46,17 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
     stack_.append(host);
     if (visibility_ == HostVisibility::offScreen) {
         host->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    // The main window's frame starts at the top-left of the work area; every screen opens
+    // at the main window's outer top-left, wherever the user has moved it, on its monitor.
+    QWidget* mainHost = parent != nullptr ? parent->window() : nullptr;
+    while (mainHost != nullptr && mainHost->parentWidget() != nullptr) {
+        mainHost = mainHost->parentWidget()->window();
+    }
+    if (mainHost != nullptr) {
+        host->placeFrameAt(mainHost->screen(), mainHost->frameGeometry().topLeft());
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        host->placeFrameAt(screen, screen->availableGeometry().topLeft());
     }
     host->show();
     host->paintWhole();

@@ -66,7 +66,10 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         for (AnalyzerWindow* window : app.openWindows()) {
             windowSystem.hostOf(*window)->flushPendingPaint();
         }
-        QImage picture(clientWidth, clientHeight, QImage::Format_RGB32);
+        // Drawn at the screen's scale (QT_SCALE_FACTOR for --scale), not enlarged after.
+        const qreal ratio = host->clientArea()->devicePixelRatioF();
+        QImage picture(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
         picture.fill(backgroundColour());
         host->clientArea()->render(&picture);
         const QString path = QDir(directory).filePath(QStringLiteral("screen-%1.png").arg(state));

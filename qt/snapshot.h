@@ -1,6 +1,7 @@
 #pragma once
 // Renders every screen, as it looks when it has just opened, to DIR/screen-N.png
-// (N its screenState; 0 the main window): the client area with its push buttons.
+// (N its screenState; 0 the main window): the client area with its push buttons, at the
+// device pixel ratio of the screen (640 x 440 pixels at 1).
 
 #include <QString>
 

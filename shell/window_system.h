@@ -28,6 +28,10 @@ inline constexpr Rect wholeClientArea{0, 0, clientWidth, clientHeight};
 // What requestRepaint marks: the area above the row of buttons.
 inline constexpr Rect repaintArea{3, 3, 637, 394};
 
+// The keys that stand for a button of the window in focus (the table in app/keys.h says
+// which): the platform reports them whatever widget of the window holds the focus.
+enum class Key { up, down, left, right, pageUp, pageDown, home, end, enter, escape };
+
 // What a platform window reports back to the program.
 class WindowEvents {
   public:
@@ -39,10 +43,15 @@ class WindowEvents {
     /// A key that no button or menu took was typed in `window`: a digit '0'..'9',
     /// '\n' for Enter, '\b' for Backspace or '\x1b' for Escape.
     virtual void keyTyped(AnalyzerWindow& window, char key) = 0;
+    /// `key` was pressed in `window`; true when the program used it (a button's command
+    /// ran), false to leave it to the platform (focus moves between the buttons).
+    virtual bool keyPressed(AnalyzerWindow& window, Key key) = 0;
     /// `window` needs its client area painted on `surface` (clipped to the invalid area).
     virtual void paint(AnalyzerWindow& window, DrawingSurface& surface) = 0;
     /// The window manager asks to close `window` (title-bar close, Alt+F4).
     virtual void closeRequested(AnalyzerWindow& window) = 0;
+    /// What `window` shows now, in words, for a screen reader.
+    virtual std::string description(const AnalyzerWindow& window) = 0;
 };
 
 class WindowSystem {

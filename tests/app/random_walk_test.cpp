@@ -1,10 +1,10 @@
 // A long random walk through the whole program from the main state: random commands
 // (every number of the command table and some that are in none) sent to random open
-// windows, random left clicks on the window in front, screens opened and closed, and a
-// paint of the window in front after every step; now and then the history changes by
-// an undo, a redo or an import. After each step every selection variable must lie
-// within the bounds of the current state, the open windows must match screenState, and
-// the menu items must be greyed as the state says.
+// windows, random left clicks, typed and pressed keys and close requests, screens opened
+// and closed, and a paint of the window in front after every step; now and then the
+// history changes by an undo, a redo or an import. After each step every selection
+// variable must lie within the bounds of the current state, the open windows must match
+// screenState, and the menu items must be greyed as the state says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,6 +206,15 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
             const Point at{below(680) - 20, below(480) - 20};
             action << "click (" << at.x << ", " << at.y << ") on " << t->app->topWindow().title();
             t->app->leftButtonDown(t->app->topWindow(), at);
+        } else if (kind < 96) {
+            const auto key = static_cast<Key>(below(static_cast<int>(Key::escape) + 1));
+            action << "key " << static_cast<int>(key) << " pressed in "
+                   << t->app->topWindow().title();
+            t->app->keyPressed(t->app->topWindow(), key);
+        } else if (kind < 97) {
+            const std::size_t w = static_cast<std::size_t>(below(static_cast<int>(windows.size())));
+            action << "close request to " << windows[w]->title();
+            t->app->closeRequested(*windows[w]);
         } else if (kind < 98) {
             constexpr std::string_view keys =
                 "0123456789\n\b\x1b"

@@ -262,14 +262,28 @@ TEST(ScreenStates, TestedNumberCarriesOverWhilePeriodStartsAt1) {
     EXPECT_EQ(t.shared().testedNumber, 21);
 }
 
-TEST(ScreenStates, ScreensIgnoreCloseRequestsAndClosingTheMainWindowEndsTheProgram) {
+// A screen's close box is its Exit button: it does nothing on a date screen while the
+// screen opened from it is open; the main window's ends the program whatever is open.
+TEST(ScreenStates, ACloseRequestIsTheScreensExitAndTheMainWindowsEndsTheProgram) {
     TestApp t;
     openScreen(t, ScreenState::drawEntry);
+    AnalyzerWindow& dateScreen = *t.app->openWindows()[1];
     const std::string before = observe(t);
-    for (AnalyzerWindow* screen : {t.app->openWindows()[1], t.app->openWindows()[2]}) {
-        t.app->closeRequested(*screen);
-        EXPECT_EQ(observe(t), before);
-    }
+    t.app->closeRequested(dateScreen);
+    EXPECT_EQ(observe(t), before);
+
+    TestApp byButton;
+    openScreen(byButton, ScreenState::drawEntry);
+    t.app->closeRequested(t.app->topWindow());
+    byButton.press(cmdExitSecondLevel);
+    EXPECT_EQ(observe(t), observe(byButton));
+    ASSERT_EQ(t.shared().screenState, ScreenState::entryDate);
+    t.app->closeRequested(t.app->topWindow());
+    byButton.press(cmdExit);
+    EXPECT_EQ(observe(t), observe(byButton));
+    ASSERT_EQ(t.shared().screenState, ScreenState::main);
+
+    openScreen(t, ScreenState::patterns);
     t.app->closeRequested(t.app->mainWindow());
     EXPECT_TRUE(t.windows.ended);
     EXPECT_TRUE(t.windows.open.empty());

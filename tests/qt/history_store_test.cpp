@@ -21,6 +21,8 @@
 #include "history/history_file.h"
 #include "qt/history_writer.h"
 
+#include "private_environment.h"
+
 namespace duzor {
 namespace {
 
@@ -63,11 +65,8 @@ struct ProgramRun {
 
 ProgramRun runProgram(const QStringList& arguments, const QString& dataHome) {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dataHome);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(
+        privateEnvironment(dataHome + QStringLiteral("/private"), dataHome));
     process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
     ProgramRun run;
     if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
@@ -273,11 +272,8 @@ TEST_F(HistoryStoreTest, TheProgramSetsABadFileAsideAndRunsOn) {
     const QByteArray bad = "index,date\n";
     writeFile(path_, bad);
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(
+        privateEnvironment(home_.path() + QStringLiteral("/private"), home_.path()));
     program.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
     ASSERT_TRUE(program.waitForStarted());
     QStringList aside;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "private_environment.h"
+
 namespace {
 
 struct ProcessResult {
@@ -20,18 +22,10 @@ struct ProcessResult {
     QByteArray err;
 };
 
-QProcessEnvironment testEnvironment(const QString& runtimeDir) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-    // No data file of the user's own: every run starts on the built-in history.
-    env.insert(QStringLiteral("XDG_DATA_HOME"), runtimeDir);
-    return env;
-}
-
-ProcessResult runProgram(const QStringList& arguments, const QString& runtimeDir) {
+// No data file of the user's own: every run starts on the built-in history.
+ProcessResult runProgram(const QStringList& arguments, const QProcessEnvironment& env) {
     QProcess process;
-    process.setProcessEnvironment(testEnvironment(runtimeDir));
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
     ProcessResult run;
     if (!process.waitForFinished(60000)) {
@@ -53,16 +47,24 @@ class ProgramTest : public ::testing::Test {
                                                    QFileDevice::ExeOwner);
     }
     ProcessResult run(const QStringList& arguments) {
-        return runProgram(arguments, runtime_.path());
+        return runProgram(arguments, duzor::privateEnvironment(runtime_.path()));
+    }
+    /// Runs the program where there is no display at all and no platform is named.
+    ProcessResult runWithoutDisplay(const QStringList& arguments) {
+        QProcessEnvironment env = duzor::privateEnvironment(runtime_.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        return runProgram(arguments, env);
     }
     /// Starts the interactive program in the background.
     void startInteractive(QProcess& process) {
-        process.setProcessEnvironment(testEnvironment(runtime_.path()));
+        process.setProcessEnvironment(duzor::privateEnvironment(runtime_.path()));
         process.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
         ASSERT_TRUE(process.waitForStarted());
     }
     bool lockFileExists() const {
-        return !QDir(runtime_.path())
+        return !QDir(runtime_.path() + QStringLiteral("/runtime"))
                     .entryList({QStringLiteral("duzor-analyzer.lock")}, QDir::Files)
                     .isEmpty();
     }
@@ -120,19 +122,128 @@ TEST_F(ProgramTest, ExportHistoryToAPipeWritesThroughIt) {
     EXPECT_TRUE(info.exists() && !info.isFile()) << "the pipe was replaced";
 }
 
-TEST_F(ProgramTest, BadOptionsExitWithCode2AndAMessage) {
-    for (const QStringList& arguments :
-         {QStringList{QStringLiteral("--no-such-option")},
-          QStringList{QStringLiteral("--snapshot")},
-          QStringList{QStringLiteral("--export-history")}, QStringList{QStringLiteral("stray")}}) {
-        const ProcessResult r = run(arguments);
-        EXPECT_EQ(r.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_FALSE(r.err.isEmpty()) << arguments.join(' ').toStdString();
-    }
-    const ProcessResult help = run({QStringLiteral("--help")});
+// With neither DISPLAY nor WAYLAND_DISPLAY: the options that need no window work, a bad
+// option is one line naming it (code 2), a plain start one line saying what is needed
+// (code 1); nothing aborts.
+TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
+    const ProcessResult start = runWithoutDisplay({});
+    EXPECT_EQ(start.exitCode, 1) << start.err.constData();
+    EXPECT_EQ(start.err.count('\n'), 1) << start.err.constData();
+    EXPECT_TRUE(start.err.contains("DISPLAY") && start.err.contains("--snapshot"))
+        << start.err.constData();
+    EXPECT_TRUE(start.out.isEmpty());
+
+    const ProcessResult help = runWithoutDisplay({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("--snapshot"));
-    EXPECT_EQ(run({QStringLiteral("--version")}).exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: duzor-analyzer [options]\n")) << help.out.constData();
+    EXPECT_TRUE(help.out.contains("--snapshot <DIR>"));
+    EXPECT_FALSE(help.out.contains("--platform"));
+    const ProcessResult helpAll = runWithoutDisplay({QStringLiteral("--help-all")});
+    EXPECT_EQ(helpAll.exitCode, 0);
+    EXPECT_TRUE(helpAll.out.contains("--platform <NAME>")) << helpAll.out.constData();
+    const ProcessResult version = runWithoutDisplay({QStringLiteral("-v")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("duzor-analyzer ")) << version.out.constData();
+    EXPECT_TRUE(version.err.isEmpty());
+
+    QTemporaryDir shots;
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--snapshot"), shots.path()}).exitCode, 0);
+    const ProcessResult csv = runWithoutDisplay({QStringLiteral("--export-history"), "-"});
+    EXPECT_EQ(csv.exitCode, 0);
+    EXPECT_TRUE(csv.out.startsWith("index,date,n1,n2,n3,n4,n5,n6\n"));
+    EXPECT_TRUE(csv.err.isEmpty()) << csv.err.constData();
+
+    struct Bad {
+        QStringList arguments;
+        const char* named;  // what the line must name
+    };
+    const std::vector<Bad> bad{
+        {{QStringLiteral("--no-such-option")}, "no-such-option"},
+        {{QStringLiteral("-x")}, "'x'"},
+        {{QStringLiteral("--snapshot")}, "snapshot"},
+        {{QStringLiteral("--export-history")}, "export-history"},
+        {{QStringLiteral("--history"), QString()}, "--history"},
+        {{QStringLiteral("stray")}, "stray"},
+        {{QStringLiteral("--scale"), QStringLiteral("2")}, "--scale"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--scale"),
+          QStringLiteral("1.75")},
+         "1.75"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--scale"),
+          QStringLiteral("two")},
+         "two"},
+        {{QStringLiteral("-platform")}, "platform"},
+    };
+    for (const Bad& b : bad) {
+        const ProcessResult r = runWithoutDisplay(b.arguments);
+        const std::string line = r.err.toStdString();
+        EXPECT_EQ(r.exitCode, 2) << b.named << ": " << line;
+        EXPECT_EQ(r.err.count('\n'), 1) << line;
+        EXPECT_TRUE(r.err.startsWith("duzor-analyzer: ")) << line;
+        EXPECT_NE(line.find(b.named), std::string::npos) << line;
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+// --scale 2 draws the pictures at scale 2: 1280 x 880, the logo's pixels as 2 x 2 blocks,
+// and wherever the 1x picture has a pixel within an area of its colour, the block at 2x
+// has that colour (text, drawn anew at the larger size, differs at its edges only).
+TEST_F(ProgramTest, SnapshotsAtScale2AreDrawnAtScale2) {
+    QTemporaryDir one;
+    QTemporaryDir two;
+    ASSERT_EQ(run({QStringLiteral("--snapshot"), one.path()}).exitCode, 0);
+    const ProcessResult r =
+        run({QStringLiteral("--snapshot"), two.path(), QStringLiteral("--scale"), "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QImage logo(QStringLiteral(DUZOR_SOURCE_DIR "/resources/logo.png"));
+    for (int state = 0; state <= 13; ++state) {
+        if (state == 10) {
+            continue;  // a new random set each run
+        }
+        SCOPED_TRACE(state);
+        const QString name = QStringLiteral("screen-%1.png").arg(state);
+        const QImage small =
+            QImage(QDir(one.path()).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage large =
+            QImage(QDir(two.path()).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(small.size(), QSize(640, 440));
+        ASSERT_EQ(large.size(), QSize(1280, 880));
+        int inAreas = 0;
+        int differing = 0;
+        for (int y = 1; y + 1 < small.height(); ++y) {
+            for (int x = 1; x + 1 < small.width(); ++x) {
+                const QRgb colour = small.pixel(x, y);
+                bool area = true;
+                for (int dy = -1; dy <= 1 && area; ++dy) {
+                    for (int dx = -1; dx <= 1 && area; ++dx) {
+                        area = small.pixel(x + dx, y + dy) == colour;
+                    }
+                }
+                if (!area) {
+                    continue;
+                }
+                ++inAreas;
+                const bool block = large.pixel(2 * x, 2 * y) == colour &&
+                                   large.pixel(2 * x + 1, 2 * y) == colour &&
+                                   large.pixel(2 * x, 2 * y + 1) == colour &&
+                                   large.pixel(2 * x + 1, 2 * y + 1) == colour;
+                differing += block ? 0 : 1;
+            }
+        }
+        EXPECT_GT(inAreas, 150000);
+        EXPECT_LE(differing, inAreas / 2000) << differing << " of " << inAreas;
+        if (state == 0) {
+            int logoDiffering = 0;
+            for (int y = 0; y < logo.height(); ++y) {
+                for (int x = 0; x < logo.width(); ++x) {
+                    for (int d = 0; d < 4; ++d) {
+                        logoDiffering += large.pixel(2 * (221 + x) + d % 2, 2 * (75 + y) + d / 2) !=
+                                         logo.pixel(x, y);
+                    }
+                }
+            }
+            EXPECT_EQ(logoDiffering, 0);
+        }
+    }
 }
 
 TEST_F(ProgramTest, SnapshotWritesTheMainWindowWithItsLogo) {

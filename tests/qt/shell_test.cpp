@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -123,14 +124,21 @@ TEST_F(ShellTest, LauncherOpensItsScreenWithTitleButtonsAndMenu) {
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Regression Analyzer"));
     EXPECT_EQ(screen.parentWidget(), &mainHost);  // owned by the main window
 
-    // A fixed client area of 640 x 440 under the menu bar; a caption and nothing else.
+    // A fixed client area of 640 x 440 under the menu bar; a dialog transient for the main
+    // window with a caption and a close box, no system menu, no minimise or maximise box.
     EXPECT_EQ(screen.clientArea()->size(), QSize(640, 440));
     EXPECT_EQ(screen.minimumSize(), screen.maximumSize());
     const Qt::WindowFlags flags = screen.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
+                          Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(screen.windowHandle()->transientParent(), mainHost.windowHandle());
+    EXPECT_EQ(mainHost.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     EXPECT_TRUE(mainHost.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(mainHost.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(mainHost.minimumSize(), mainHost.maximumSize());
 
     struct Expected {
         QString text;
@@ -311,6 +319,110 @@ TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     EXPECT_EQ(app_.shared().screenState, ScreenState::frequencyChartDate);
 }
 
+// The keys that stand for buttons reach the program past the focused push button, which
+// would otherwise move the focus with them; F1 and Enter open the first help item.
+TEST_F(ShellTest, KeysRunTheirButtonsPastTheFocusedButton) {
+    auto press = [this](Qt::Key key) {
+        QWidget* target = top().button(cmdExit) != nullptr
+                              ? static_cast<QWidget*>(top().button(cmdExit))
+                              : static_cast<QWidget*>(top().button(cmdExitSecondLevel));
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    click(cmdLaunchRegressionAnalyzer);
+    press(Qt::Key_Down);  // "Number DOWN" from 1
+    EXPECT_EQ(app_.shared().testedNumber, 33);
+    press(Qt::Key_Up);
+    EXPECT_EQ(app_.shared().testedNumber, 1);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(app_.shared().screenState, ScreenState::main);
+
+    click(cmdLaunchTrendGraphDate);
+    press(Qt::Key_End);
+    press(Qt::Key_PageUp);
+    press(Qt::Key_Left);
+    EXPECT_EQ(app_.shared().selectedDraw, 230 - 8 - 1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(app_.shared().screenState, ScreenState::trendGraph);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(app_.shared().screenState, ScreenState::trendGraphDate);
+
+    // F1 then Enter: the help dialog of this screen.
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(top().button(cmdExit), &f1);
+    auto* helpBar = qobject_cast<QMenuBar*>(top().menuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(helpBar, nullptr);
+    QMenu* help = helpBar->actions().value(0)->menu();
+    ASSERT_TRUE(help->isVisible());
+    ASSERT_EQ(help->activeAction(), top().actionOf(cmdHelpTrendGraphDate));
+    EXPECT_EQ(triggerClosingDialogs(help->activeAction()),
+              std::vector<QString>{QStringLiteral("Archives and Trend Graph - Select Date Help")});
+    help->hide();
+}
+
+// The window manager's close box of a screen is its Exit button.
+TEST_F(ShellTest, TheCloseBoxOfAScreenIsItsExit) {
+    QtWindowHost& mainHost = top();
+    click(cmdLaunchPatterns);
+    top().close();
+    EXPECT_EQ(app_.shared().screenState, ScreenState::main);
+    EXPECT_EQ(&top(), &mainHost);
+    EXPECT_TRUE(mainHost.actionOf(cmdAbout)->isEnabled());
+}
+
+// The main window's frame stands at the top-left of the work area, and a screen opens at
+// the main window's outer top-left, also after the main window was moved.
+TEST_F(ShellTest, ScreensOpenAtTheMainWindowsOuterCorner) {
+    QtWindowHost& mainHost = top();
+    EXPECT_EQ(mainHost.frameGeometry().topLeft(),
+              QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    mainHost.move(120, 70);
+    click(cmdLaunchFrequencyChartDate);
+    EXPECT_EQ(top().frameGeometry().topLeft(), QPoint(120, 70));
+    EXPECT_EQ(top().screen(), mainHost.screen());
+    click(cmdOpenSecondLevel);
+    EXPECT_EQ(top().frameGeometry().topLeft(), QPoint(120, 70));
+}
+
+// A screen reader finds every window, button, menu and canvas by name, and the canvas
+// says what it shows.
+TEST_F(ShellTest, WindowsButtonsMenusAndCanvasesHaveAccessibleNames) {
+    click(cmdLaunchSkippingHabit);
+    QtWindowHost& screen = top();
+    EXPECT_EQ(screen.accessibleName(), QStringLiteral("Skipping Habit Table"));
+    EXPECT_EQ(screen.clientArea()->accessibleName(), QStringLiteral("Skipping Habit Table"));
+    EXPECT_TRUE(screen.clientArea()->accessibleDescription().contains(
+        QStringLiteral("number 1 skips, Past 2 Years")));
+    screen.button(cmdNumberUp)->click();
+    EXPECT_TRUE(
+        screen.clientArea()->accessibleDescription().contains(QStringLiteral("number 2 skips")));
+    for (const QPushButton* button : screen.findChildren<QPushButton*>()) {
+        EXPECT_EQ(button->accessibleName(), button->text());
+    }
+    // Every popup of the bar and of the Help corner bar, and their sub-popups.
+    std::vector<QAction*> popups;
+    for (const QMenuBar* bar :
+         {screen.menuBar(),
+          qobject_cast<QMenuBar*>(screen.menuBar()->cornerWidget(Qt::TopRightCorner))}) {
+        ASSERT_NE(bar, nullptr);
+        for (QAction* action : bar->actions()) {
+            popups.push_back(action);
+        }
+    }
+    ASSERT_EQ(popups.size(), 3u);  // "Number to Test", "Time Period", "Help"
+    while (!popups.empty()) {
+        const QMenu* menu = popups.back()->menu();
+        popups.pop_back();
+        if (menu == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(menu->accessibleName(), menu->title().trimmed());
+        for (QAction* item : menu->actions()) {
+            popups.push_back(item);
+        }
+    }
+}
+
 // Ending the window system while windows are still open deletes every host once: a
 // top-level host takes its owned hosts with it, and none is visited after that.
 TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
@@ -319,7 +431,9 @@ TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
         void leftButtonDown(AnalyzerWindow&, Point) override {}
         void keyTyped(AnalyzerWindow&, char) override {}
         void paint(AnalyzerWindow&, DrawingSurface&) override {}
+        bool keyPressed(AnalyzerWindow&, Key) override { return false; }
         void closeRequested(AnalyzerWindow&) override {}
+        std::string description(const AnalyzerWindow&) override { return {}; }
     };
     NoEvents events;
     TestApp services;  // only to construct the window objects

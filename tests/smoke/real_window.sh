@@ -1,44 +1,48 @@
 #!/bin/sh
-# Real-window smoke test: runs the real program on a private Xvfb server (no window
-# manager), opens the Patterns screen with a click on its main-window button, checks that
-# a close request to the screen is ignored, leaves the screen through its Exit button,
-# then closes the main window as a window manager would (WM_DELETE_WINDOW) and checks
-# that the program ended with code 0. Every wait is bounded. Where Xvfb cannot start,
-# the test says SKIPPED and succeeds.
+# Real-window smoke test under a window manager: runs the real program on a private Xvfb
+# server with openbox and checks, through the X properties, what a user sees: every frame
+# whole on the screen (the main window's at the top-left corner, each screen's at the
+# main window's, also after the main window was moved), screens transient for the window
+# that opened them and neither maximisable nor resizable, each of the window manager's
+# ways to close a screen (its close button, Alt+F4, a close request) and Escape acting as
+# its Exit, F1 then Enter opening the help, a minimised main window coming back with its
+# open screen in front, and the close button of the main window ending the program with
+# code 0 and nothing printed. Every wait is bounded. Only where Xvfb itself cannot start
+# does the test say SKIPPED and succeed.
 # Usage: real_window.sh PATH-TO-duzor-analyzer
 set -u
 
 program=${1:?usage: real_window.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
 main_title="^Zentrova 'Duzor 6/33' Analyzer\$"
-screen_title='^Patterns$'
-client_height=440
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-smoke.XXXXXX")
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 
+stop() {
+    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null
+        wait "$1" 2>/dev/null
+    fi
+}
 cleanup() {
-    if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-        kill "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
+    stop "$program_pid"
+    stop "$wm_pid"
+    stop "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 skip() {
-    echo "SKIPPED real-window smoke test: $*"
+    echo "SKIPPED window-manager smoke test: $*"
     exit 0
 }
 
 fail() {
-    echo "FAILED real-window smoke test: $*" >&2
+    echo "FAILED window-manager smoke test: $*" >&2
     if [ -s "$work/program.log" ]; then
         echo "--- program output:" >&2
         tail -n 20 "$work/program.log" >&2
@@ -48,111 +52,223 @@ fail() {
 
 [ -x "$program" ] || fail "no program at $program"
 command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed (Debian package xvfb)"
-command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed (Debian package xdotool)"
+for tool in openbox xdotool xprop xwininfo python3; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
+done
+
+# A home of its own: the program and openbox read and write nothing of the user's.
+mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache"
+mkdir -m 700 "$work/runtime"
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+# Runs "$@" until it succeeds, every 50 ms for at most 5 seconds.
+within() {
+    tries=0
+    until "$@"; do
+        [ "$tries" -lt 100 ] || return 1
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+}
 
 # A free display: Xvfb picks it and writes its number to file descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-    if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$tries" -ge 100 ]; then
-        skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-    fi
-    tries=$((tries + 1))
-    sleep 0.1
-done
+xvfb_ready() {
+    [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null && return 1; }
+}
+within xvfb_ready && [ -s "$work/display" ] ||
+    skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
-echo "real-window smoke test on Xvfb display $DISPLAY"
 
-# Prints the id of the visible window whose title matches $1, waiting up to 10 seconds.
-wait_for_window() {
-    n=0
-    while [ "$n" -lt 100 ]; do
-        id=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        n=$((n + 1))
-        sleep 0.1
-    done
-    return 1
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+within wm_ready || fail "openbox did not start: $(tail -n 3 "$work/openbox.log" | tr '\n' ' ')"
+echo "window-manager smoke test on Xvfb display $DISPLAY with openbox"
+
+# --- What the X server and the window manager say about a window.
+window_named() {
+    found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ]
+}
+wait_for_window() { # title regex; sets $found
+    within window_named "$1" || fail "no window '$1' appeared"
+}
+gone() { ! window_named "$1"; }
+wait_until_gone() { within gone "$1" || fail "the window '$1' did not close"; }
+property() { timeout 5 xprop -id "$1" "$2" 2>/dev/null; }
+# The frame: "x y width height" from the client's place and _NET_FRAME_EXTENTS.
+frame() {
+    extents=$(property "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    timeout 5 xwininfo -id "$1" | awk -v e="$extents" '
+        BEGIN { split(e, m, ",") }
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^  Width/ { w = $NF } /^  Height/ { h = $NF }
+        END { print x - m[1], y - m[3], w + m[1] + m[2], h + m[3] + m[4] }'
+}
+screen_size=$(xwininfo -root | awk '/^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print w, h }')
+# Checks that the frame of window $1 ($2 its name) lies whole on the screen with its
+# top-left corner at ($3, $4).
+check_frame() {
+    within frame "$1" >/dev/null || fail "$2 has no frame"
+    set -- "$1" "$2" "$3" "$4" $(frame "$1") $screen_size
+    [ "$5" -eq "$3" ] && [ "$6" -eq "$4" ] ||
+        fail "the frame of $2 is at ($5, $6), not at ($3, $4)"
+    [ "$5" -ge 0 ] && [ "$6" -ge 0 ] && [ $(($5 + $7)) -le "$9" ] && [ $(($6 + $8)) -le "${10}" ] ||
+        fail "the frame of $2 ($7 x $8 at $5, $6) is not whole on the $9 x ${10} screen"
+}
+transient_for() { property "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'; }
+hex() { printf '0x%x' "$1"; }
+check_screen_window() { # window, name, opener
+    [ "$(transient_for "$1")" = "$(hex "$3")" ] || fail "$2 is not transient for its opener"
+    actions=$(property "$1" _NET_WM_ALLOWED_ACTIONS)
+    case $actions in
+        *MAXIMIZE* | *ACTION_RESIZE*) fail "$2 can be maximised or resized: $actions" ;;
+    esac
+    # openbox offers every dialog "minimise" whatever its hints; a minimised screen takes
+    # its opener with it, which the part on minimising below checks.
+}
+wm_state() { property "$1" WM_STATE | sed -n 's/.*window state: //p'; }
+is_state() { [ "$(wm_state "$1")" = "$2" ]; }
+active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(hex "$1")\$"; }
+above() { # window $1 stacks above window $2
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n' | tr -d ' ' |
+        awk -v a="$(hex "$1")" -v b="$(hex "$2")" '$0 == a { pa = NR } $0 == b { pb = NR }
+            END { exit !(pa > pb && pb > 0) }'
 }
 
-# Succeeds once no visible window's title matches $1, waiting up to 10 seconds.
-wait_until_gone() {
-    n=0
-    while [ "$n" -lt 100 ]; do
-        if [ -z "$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; then
-            return 0
-        fi
-        n=$((n + 1))
-        sleep 0.1
-    done
-    return 1
-}
-
+# --- Doing what a user does.
 # Clicks the client-area point ($2, $3) of window $1: the menu bar lies above the 440
 # pixels of the client area, so its height is the window's height less 440.
 click_client() {
     height=$(timeout 5 xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
     [ -n "$height" ] || fail "cannot read the geometry of window $1"
-    timeout 5 xdotool mousemove --window "$1" "$2" $(($3 + height - client_height)) click 1 ||
+    timeout 5 xdotool mousemove --window "$1" "$2" $(($3 + height - 440)) click 1 ||
         fail "xdotool could not click window $1"
 }
-
-# Asks window $1 to close as a window manager does; false when that cannot be done here.
-request_close() {
-    command -v python3 >/dev/null 2>&1 && timeout 5 python3 "$here/close_window.py" "$1"
+# Clicks the close button of the frame of window $1: openbox's default theme puts it at
+# the right end of the caption.
+click_close_button() {
+    set -- $(frame "$1") "$1"
+    top=$(property "$5" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
+    timeout 5 xdotool mousemove $(($1 + $3 - 11)) $(($2 + top / 2)) click 1 ||
+        fail "xdotool could not click the close button"
+}
+press() { # window, key
+    timeout 5 xdotool windowactivate --sync "$1" key "$2" 2>/dev/null ||
+        timeout 5 xdotool key "$2" || fail "xdotool could not press $2"
 }
 
-mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+wait_for_window "$main_title"
+main=$found
+check_frame "$main" "the main window" 0 0
+case $(property "$main" _NET_WM_ALLOWED_ACTIONS) in
+    *MAXIMIZE*) fail "the main window can be maximised" ;;
+    *MINIMIZE*) ;;
+    *) fail "the main window cannot be minimised" ;;
+esac
+echo "the main window's frame stands whole at the top-left corner; no maximise"
 
-main=$(wait_for_window "$main_title") || fail "the main window did not appear"
-echo "main window $main is shown"
-
-# "Patterns" at (399, 260), 229 by 35.
-click_client "$main" 513 277
-screen=$(wait_for_window "$screen_title") || fail "the Patterns screen did not open"
-echo "Patterns screen $screen is shown"
-
-if request_close "$screen"; then
-    sleep 0.5
-    [ -n "$(timeout 5 xdotool search --onlyvisible --name "$screen_title" 2>/dev/null)" ] ||
-        fail "the Patterns screen closed on a close request"
-    echo "a close request to the screen is ignored"
-    close_by_request=yes
-else
-    echo "NOTE: cannot send WM_DELETE_WINDOW (no python3 with libX11); the program is" \
-        "ended through its Exit Program button instead"
-    close_by_request=no
-fi
-
-# "Exit" at (7, 395), 625 by 40.
-click_client "$screen" 319 415
-wait_until_gone "$screen_title" || fail "the Patterns screen did not close on Exit"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended with the screen"
-main=$(wait_for_window "$main_title") || fail "the main window is gone after Exit"
-echo "Exit closed the screen; the main window remains"
-
-if [ "$close_by_request" = yes ]; then
-    request_close "$main" || fail "cannot ask the main window to close"
-else
-    # "Exit Program" at (259, 260), 120 by 70.
-    click_client "$main" 319 295
-fi
-n=0
-while kill -0 "$program_pid" 2>/dev/null; do
-    [ "$n" -lt 150 ] || fail "the program did not end when its main window was closed"
-    n=$((n + 1))
-    sleep 0.1
+# Every screen through its button, left by one of the ways in turn; the date screens
+# open their second-level screen with Enter first, which is left by its close button.
+# Button centres of the main window's table.
+turn=0
+for launcher in "Frequency Analyzer:124:277" "Regression Analyzer:144:312" \
+    "Conjunction Analyzer:164:347" "'OVERDUE' Chart:184:382" \
+    "Frequency Chart - Select Date:204:417" "Patterns:513:277" \
+    "Skipping Habit Table:493:312" "Archives - Trend Graph Select Date:473:347" \
+    "Enter New or Change Old Data - Select Date:453:382" "Random Numbers Generator:433:417"; do
+    title=${launcher%%:*}
+    xy=${launcher#*:}
+    click_client "$main" "${xy%:*}" "${xy#*:}"
+    wait_for_window "^$title\$"
+    screen=$found
+    check_screen_window "$screen" "'$title'" "$main"
+    check_frame "$screen" "'$title'" 0 0
+    case $title in
+        *"Select Date")
+            press "$screen" Return
+            case $title in
+                "Frequency Chart"*) second="Frequency Chart" ;;
+                "Archives"*) second="Trend Graph" ;;
+                *) second="Enter New Data" ;;
+            esac
+            wait_for_window "^$second\$"
+            check_screen_window "$found" "'$second'" "$screen"
+            check_frame "$found" "'$second'" 0 0
+            click_close_button "$found"
+            wait_until_gone "^$second\$"
+            window_named "^$title\$" || fail "'$title' closed with '$second'"
+            ;;
+    esac
+    case $((turn % 4)) in
+        0) how="its close button" && click_close_button "$screen" ;;
+        1) how="Escape" && press "$screen" Escape ;;
+        2) how="Alt+F4" && press "$screen" alt+F4 ;;
+        3) how="a close request" && { timeout 5 python3 "$here/close_window.py" "$screen" ||
+            fail "cannot send a close request"; } ;;
+    esac
+    wait_until_gone "^$title\$"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended when '$title' closed"
+    echo "'$title' is transient for its opener with its frame on the screen; $how left it"
+    turn=$((turn + 1))
 done
+
+# F1 then Enter opens the screen's first help item, over the screen.
+click_client "$main" 144 312
+wait_for_window "^Regression Analyzer\$"
+screen=$found
+press "$screen" F1
+sleep 0.2 # the popup opens
+timeout 5 xdotool key Return
+wait_for_window "^Regression Analyses Help\$"
+[ "$(transient_for "$found")" = "$(hex "$screen")" ] || fail "the help is not over its screen"
+timeout 5 xdotool key Escape
+wait_until_gone "^Regression Analyses Help\$"
+echo "F1 then Enter opened the screen's help over it"
+
+# Minimised, by the main window or by the screen alone, the main window comes back with
+# the screen in front and active.
+for minimised in "$main" "$screen"; do
+    timeout 5 xdotool windowminimize "$minimised"
+    within is_state "$main" Iconic || fail "the main window was not minimised"
+    timeout 5 xdotool windowactivate "$main" 2>/dev/null
+    within is_state "$main" Normal || fail "the main window did not come back"
+    within is_state "$screen" Normal || fail "the screen did not come back with the main window"
+    within active_is "$screen" || fail "the screen is not the active window"
+    above "$screen" "$main" || fail "the screen is not in front of the main window"
+done
+echo "a minimised main window came back with its open screen in front"
+press "$screen" Escape
+wait_until_gone "^Regression Analyzer\$"
+
+# A screen opens at the main window's outer corner wherever the main window stands.
+timeout 5 xdotool windowmove "$main" 200 150
+moved() { [ "$(frame "$main" | cut -d' ' -f1,2)" = "200 150" ]; }
+within moved || fail "the main window could not be moved"
+check_frame "$main" "the moved main window" 200 150
+click_client "$main" 513 277
+wait_for_window "^Patterns\$"
+check_frame "$found" "'Patterns' over the moved main window" 200 150
+press "$found" Escape
+wait_until_gone "^Patterns\$"
+echo "a screen opens at the moved main window's corner"
+
+click_close_button "$main"
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+within ended || fail "the program did not end on the main window's close button"
 wait "$program_pid"
 code=$?
 program_pid=""
 [ "$code" -eq 0 ] || fail "the program ended with code $code"
-echo "PASSED real-window smoke test: the main window's close ended the program with code 0"
+[ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
+echo "PASSED window-manager smoke test: the main window's close button ended the program" \
+    "with code 0, nothing printed"

@@ -1,0 +1,34 @@
+#pragma once
+// Which Qt platform a run uses, decided before any QApplication exists: offscreen for
+// the commands that show no window; X11 wherever an X server answers, which in a Wayland
+// session is XWayland (window placement, transient screens and the window manager's
+// frames then work as on an X11 desktop); native Wayland only where no X server runs;
+// and one clear line, not Qt's abort, where there is no display at all.
+
+#include <QByteArray>
+#include <QString>
+
+namespace duzor {
+
+// What the choice looks at: the environment and what is installed.
+struct DisplayEnvironment {
+    QByteArray qpaPlatform;      // QT_QPA_PLATFORM
+    QByteArray display;          // DISPLAY
+    QByteArray waylandDisplay;   // WAYLAND_DISPLAY
+    bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
+};
+
+/// The environment of this process.
+DisplayEnvironment currentDisplayEnvironment();
+
+struct PlatformChoice {
+    QByteArray platform;  // the value for QT_QPA_PLATFORM; empty: leave it as it is
+    QString refusal;      // when not empty: print this line and end with code 1
+};
+
+/// `withoutWindow`: the run only writes files (snapshots, the export); `platformGiven`:
+/// the command line named a platform itself (-platform).
+PlatformChoice choosePlatform(const DisplayEnvironment& environment, bool withoutWindow,
+                              bool platformGiven);
+
+}  // namespace duzor

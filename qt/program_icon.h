@@ -1,0 +1,23 @@
+#pragma once
+// The program's icon at the sizes a desktop asks for, and pixel art at a device pixel
+// ratio: the 16-colour pictures are enlarged by whole factors, each pixel a square block
+// (nearest neighbour), so that they stay crisp at 2x and 3x.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace duzor {
+
+/// The installed icon of the desktop's theme when the program is installed; otherwise
+/// the 32 x 32 icon at 1 to 8 times its size.
+QIcon programIcon();
+
+/// `image` with each pixel made a `factor` x `factor` block.
+QImage enlargedPixelArt(const QImage& image, int factor);
+
+/// `image` for a display of device pixel ratio `ratio`: enlarged by the whole factor
+/// that covers the ratio, with that device pixel ratio, so that it keeps its logical size.
+QPixmap pixelArtPixmap(const QImage& image, qreal ratio);
+
+}  // namespace duzor
