@@ -46,9 +46,12 @@ EXITS = {
     ENTRY: (492, 396),
 }
 SECOND_LEVEL = {"Frequency Chart", "Trend Graph", ENTRY}
-# The centres of the main window's ten launcher buttons.
-LAUNCHERS = [(124, 277), (144, 312), (164, 347), (184, 382), (204, 417), (513, 277),
-             (453, 382), (473, 347), (493, 312), (433, 417)]
+# The main window's ten launcher buttons: the centre of each, and the screen it opens.
+LAUNCHERS = [((124, 277), "Frequency Analyzer"), ((144, 312), "Regression Analyzer"),
+             ((164, 347), "Conjunction Analyzer"), ((184, 382), "'OVERDUE' Chart"),
+             ((204, 417), "Frequency Chart - Select Date"), ((513, 277), "Patterns"),
+             ((453, 382), ENTRY_DATE), ((473, 347), "Archives - Trend Graph Select Date"),
+             ((493, 312), "Skipping Habit Table"), ((433, 417), "Random Numbers Generator")]
 DATE_SCREENS = {"Frequency Chart - Select Date", ENTRY_DATE, "Archives - Trend Graph Select Date"}
 KEYS = ["1", "2", "3", "5", "7", "9", "0", "Return", "Escape", "BackSpace", "Tab", "space",
         "Left", "Right", "Up", "Down", "F1", "alt", "alt+h", "ISO_Left_Tab"]
@@ -357,7 +360,9 @@ class Soak:
         if dates and not any(t in SECOND_LEVEL for t in titles):
             self.click(titles[dates[0]], 473, 340)
         elif MAIN in titles and len(titles) == 1:
-            self.click(titles[MAIN], *self.random.choice(LAUNCHERS))
+            # A screen not seen yet first, so that every one gets its share.
+            unseen = [point for point, title in LAUNCHERS if title not in self.windows_seen]
+            self.click(titles[MAIN], *self.random.choice(unseen or [p for p, _ in LAUNCHERS]))
 
     def exit_program(self):
         for _ in range(8):
