@@ -3,11 +3,10 @@
 // folder (only this user can reach it) over which the second start asks the first to
 // bring its frontmost window to the front, and the first says whether it did.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QLocalServer;
 
 namespace duzor {
 
@@ -18,13 +17,18 @@ class InstanceServer final : public QObject {
     /// instance lock). `raise` brings the frontmost window to the front; false when there
     /// is none.
     InstanceServer(const QString& socketPath, std::function<bool()> raise);
+    /// Stops listening and removes the socket.
+    ~InstanceServer() override;
+    InstanceServer(const InstanceServer&) = delete;
+    InstanceServer& operator=(const InstanceServer&) = delete;
     /// Empty when listening; else why a second start cannot reach this run.
     const QString& problem() const { return problem_; }
 
   private:
     void answer();
 
-    QLocalServer* server_;
+    int fd_ = -1;
+    QByteArray path_;  // the socket's name, removed when the server goes
     std::function<bool()> raise_;
     QString problem_;
 };

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QIconEngine>
+#include <QPainter>
+
 #include "qt/qt_surface.h"
 
 namespace duzor {
@@ -21,13 +24,36 @@ QPixmap pixelArtPixmap(const QImage& image, qreal ratio) {
     return pixmap;
 }
 
-QIcon programIcon() {
-    QIcon drawn;
-    const QImage& icon = bitmapImage(Bitmap::icon);
-    for (const int factor : {1, 2, 3, 4, 6, 8}) {
-        drawn.addPixmap(QPixmap::fromImage(enlargedPixelArt(icon, factor)));
+namespace {
+
+// The pixel-art icon at whatever size is asked: enlarged by the whole factor that covers
+// the size, made only when a size is asked for, so that start-up keeps no unused copies.
+class PixelArtIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    return QIcon::fromTheme(QStringLiteral("io.github.zentrova.DuzorAnalyzer"), drawn);
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const QImage& icon = bitmapImage(Bitmap::icon);
+        const int side = std::max(size.width(), size.height());
+        const int factor = std::max(1, (side + icon.width() - 1) / icon.width());
+        return QPixmap::fromImage(enlargedPixelArt(icon, factor));
+    }
+    QIconEngine* clone() const override { return new PixelArtIconEngine; }
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        // The sizes handed to the window manager with the window (every one travels in
+        // its icon property): 1x to 4x of the 32-pixel icon covers task bars at HiDPI.
+        const QSize base = bitmapImage(Bitmap::icon).size();
+        return {base, base * 2, base * 3, base * 4};
+    }
+};
+
+}  // namespace
+
+QIcon programIcon() {
+    return QIcon::fromTheme(QStringLiteral("io.github.zentrova.DuzorAnalyzer"),
+                            QIcon(new PixelArtIconEngine));
 }
 
 }  // namespace duzor

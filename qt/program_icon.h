@@ -10,7 +10,7 @@
 namespace duzor {
 
 /// The installed icon of the desktop's theme when the program is installed; otherwise
-/// the 32 x 32 icon at 1 to 8 times its size.
+/// the 32 x 32 icon enlarged by whole factors to the size asked for.
 QIcon programIcon();
 
 /// `image` with each pixel made a `factor` x `factor` block.
