@@ -1,6 +1,9 @@
 // Program entry: the command line and the platform are settled first, then the Qt
 // application runs a command or the main window.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -10,11 +13,14 @@
 #include "qt/command_line.h"
 #include "qt/draw_import_file.h"
 #include "qt/given_arguments.h"
+#include "qt/history_writer.h"
 #include "qt/platform_choice.h"
 #include "qt/program_icon.h"
 #include "qt/qt_history_store.h"
 #include "qt/qt_window_host.h"
 #include "qt/qt_window_system.h"
+#include "qt/quit_signals.h"
+#include "qt/recovery_offer.h"
 #include "qt/runtime_directory.h"
 #include "qt/single_instance.h"
 #include "qt/snapshot.h"
@@ -75,6 +81,66 @@ duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSys
             }};
 }
 
+// Under DUZOR_SAVE_REPORT, one line on standard error for each draw committed and for
+// each draw whose save is confirmed (the soak test reads them).
+void reportSaves(duzor::AnalyzerApp& app) {
+    if (!qEnvironmentVariableIsEmpty("DUZOR_SAVE_REPORT")) {
+        app.setSaveReport([](const std::string& line) {
+            const std::string text = "duzor-analyzer: " + line + "\n";
+            (void)!::write(STDERR_FILENO, text.data(), text.size());
+        });
+    }
+}
+
+// The program with its windows on the data file `historyPath`: the file's lock first,
+// then the leftovers of killed saves removed and the file read, the bad file set aside,
+// a recovery file offered back; saves run on a thread of their own, and every way the
+// run can end goes through the app's end.
+int runInteractive(const QString& historyPath) {
+    QApplication::setWindowIcon(duzor::programIcon());
+    duzor::SingleInstance instance;
+    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
+                                       duzor::HostVisibility::onScreen);
+    duzor::QtHistoryStore store(historyPath);
+    const bool lockedOut = store.lock() == duzor::DataFileLock::State::heldByAnotherRun;
+    if (!lockedOut) {
+        duzor::removeLeftoverTemporaries(historyPath);
+    }
+    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
+    store.expectFile(found.read);
+    duzor::HistoryWriter writer(store);
+    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
+    app.setHistoryKeeper(&writer);
+    reportSaves(app);
+    windowSystem.setEvents(&app);
+    windowSystem.setProgramActions(programActions(app, windowSystem));
+    if (!app.start()) {
+        // Another instance runs: it is asked to come to the front; no file is touched.
+        return instance.answerSecondStart(windowSystem);
+    }
+    instance.serve(windowSystem);
+    const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
+    if (lockedOut) {
+        // A run that this one cannot reach (another runtime folder, another name for the
+        // file) writes the data file.
+        const QString text =
+            QStringLiteral(
+                "The draw history file %1 cannot be used: %2. Only one run at a "
+                "time may write it, so this one ends now.")
+                .arg(QDir::toNativeSeparators(QFileInfo(historyPath).absoluteFilePath()),
+                     store.dataLock().problem());
+        printError(text);
+        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer", text.toStdString());
+        return 0;
+    }
+    if (!found.problem.isEmpty()) {
+        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
+                                 duzor::setBadFileAside(store, found.problem).toStdString());
+    }
+    duzor::offerRecovery(app, writer, store);
+    return app.hasEnded() ? 0 : QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,54 +195,29 @@ int main(int argc, char** argv) {
         return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
                                       commandLine.isSet(QStringLiteral("dry-run")), historyPath);
     }
-    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-
-    // A bad data file stops the commands at once and stays where it is.
     const QString exportOption = QStringLiteral("export-history");
     const QString exportStatsOption = QStringLiteral("export-stats");
-    if ((commandLine.isSet(exportOption) || commandLine.isSet(exportStatsOption) || snapshot) &&
-        !found.problem.isEmpty()) {
+    if (!commandLine.isSet(exportOption) && !commandLine.isSet(exportStatsOption) && !snapshot) {
+        return runInteractive(historyPath);
+    }
+    const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
+    // A bad data file stops the commands at once and stays where it is.
+    if (!found.problem.isEmpty()) {
         printError(found.problem);
         return exitFailure;
     }
     if (commandLine.isSet(exportOption)) {
         return exportHistory(commandLine.value(exportOption), found.history);
     }
-    if (commandLine.isSet(exportStatsOption)) {
-        QString error;
-        if (!duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error)) {
-            printError(error);
-            return exitFailure;
-        }
-        return 0;
+    QString error;
+    const bool written =
+        snapshot
+            ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
+                                    error)
+            : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
+    if (!written) {
+        printError(error);
+        return exitFailure;
     }
-    if (snapshot) {
-        QString error;
-        if (!duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
-                                   error)) {
-            printError(error);
-            return exitFailure;
-        }
-        return 0;
-    }
-
-    QApplication::setWindowIcon(duzor::programIcon());
-    duzor::SingleInstance instance;
-    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
-                                       duzor::HostVisibility::onScreen);
-    duzor::QtHistoryStore store(historyPath);
-    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
-    app.setHistoryKeeper(&store);
-    windowSystem.setEvents(&app);
-    windowSystem.setProgramActions(programActions(app, windowSystem));
-    if (!app.start()) {
-        // Another instance runs: it is asked to come to the front; no file is touched.
-        return instance.answerSecondStart(windowSystem);
-    }
-    instance.serve(windowSystem);
-    if (!found.problem.isEmpty()) {
-        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
-                                 duzor::setBadFileAside(store, found.problem).toStdString());
-    }
-    return QApplication::exec();
+    return 0;
 }

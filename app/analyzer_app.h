@@ -3,6 +3,8 @@
 // windows (main window, a top-level screen, a second-level screen), and routes the events
 // of the window system through each window's own handlers and the shared response table.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/unsaved_draws.h"
 #include "history/draw_import.h"
 #include "history/undo_history.h"
 #include "shell/window_system.h"
@@ -18,19 +21,70 @@
 
 namespace duzor {
 
-// Keeps the history beyond the run (the data file); the app calls it after every commit.
+// What one save of the history came to.
+struct SaveResult {
+    std::uint64_t generation = 0;      // the history saved holds every commit up to this one
+    std::optional<std::string> error;  // when it failed: a sentence that names the file and why
+    bool changedByOther = false;       // not written: another program changed the file
+    bool retryable = true;             // false when no later save there can succeed
+    std::string notice;                // news besides a success (a bad file moved aside)
+};
+
+// Receives the results of the saves, on the thread that queued them.
+class SaveListener {
+  public:
+    virtual ~SaveListener() = default;
+    virtual void historySaved(const SaveResult& result) = 0;
+};
+
+// Keeps the history beyond the run (the data file). Saves are written in the background:
+// the app queues one after every commit and hears of the result later.
 class HistoryKeeper {
   public:
     virtual ~HistoryKeeper() = default;
-    /// Saves the whole history; when that failed, a sentence for the user that names the
-    /// file and why.
-    virtual std::optional<std::string> save(const DrawHistory& history) = 0;
+    /// Where the results go.
+    virtual void setListener(SaveListener* listener) = 0;
+    /// Queues a save of `history`, which holds every commit up to `generation`, and
+    /// returns at once. A save queued while another still waits replaces it (the newer
+    /// history holds every earlier commit); saves are written in the order queued.
+    virtual void save(std::uint64_t generation, DrawHistory history) = 0;
+    /// Waits until every queued save is written and its result handed to the listener.
+    virtual void finishSaves() = 0;
+    /// Writes `history` to the file `path` in the data file's form (Save As); the reason
+    /// when that failed.
+    virtual std::optional<std::string> saveCopy(const std::string& path,
+                                                const DrawHistory& history) = 0;
+    /// Writes `history` (every commit up to `generation`) to a new recovery file beside
+    /// the data file, which the next start offers to take back; a later save in this run
+    /// that holds those commits removes it again.
+    struct Recovery {
+        std::string path;                  // the file written
+        std::optional<std::string> error;  // or why none could be
+    };
+    virtual Recovery writeRecovery(std::uint64_t generation, const DrawHistory& history) = 0;
+    /// Reads the data file again, after another program changed it; later saves take the
+    /// file as read now. The history in it, or why it cannot be used.
+    struct Reloaded {
+        std::optional<DrawHistory> history;
+        std::string error;
+    };
+    virtual Reloaded reload() = 0;
+    /// The data file's name as shown to the user.
+    virtual std::string dataFileName() const = 0;
+};
+
+// How the program comes to end.
+enum class EndReason {
+    user,         // "Exit Program" or the main window's close: asks when draws cannot be saved
+    signal,       // SIGTERM, SIGHUP or SIGINT
+    session,      // the session manager quits the program
+    lostDisplay,  // the connection to the display is gone
 };
 
 // A menu item's state as the application sets it.
 enum class MenuItemState { greyed, enabled };
 
-class AnalyzerApp final : public ScreenServices, public WindowEvents {
+class AnalyzerApp final : public ScreenServices, public WindowEvents, public SaveListener {
   public:
     AnalyzerApp(WindowSystem& windowSystem, DrawHistory history);
     ~AnalyzerApp() override;
@@ -42,8 +96,16 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     /// to 1 and shows the main window.
     bool start();
 
-    /// The keeper called after every commit; none by default.
-    void setHistoryKeeper(HistoryKeeper* keeper) { keeper_ = keeper; }
+    /// The keeper that saves after every commit; none by default.
+    void setHistoryKeeper(HistoryKeeper* keeper);
+    /// Called with one line for each draw committed ("commit draw I DATE n1,..,n6") and
+    /// for each draw whose save is confirmed ("saved draw ..."); none by default.
+    void setSaveReport(std::function<void(const std::string&)> report) {
+        saveReport_ = std::move(report);
+    }
+    /// Makes `history` the one in use as if the user had committed it (a recovery file
+    /// taken back at start-up), and saves it.
+    void adoptHistory(DrawHistory history);
 
     WindowSystem& windowSystem() { return windowSystem_; }
     AnalyzerWindow& mainWindow() { return *windows_.front(); }
@@ -55,9 +117,20 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     void openWindow(std::unique_ptr<AnalyzerWindow> window);
     /// Closes the window in front (never the main window); the one below repaints.
     void closeTopWindow();
-    /// Saves once more if the last save failed (telling the user when it fails again),
-    /// then closes every window and ends the message loop.
-    void endProgram();
+    /// Ends the program, every path alike: waits for the saves under way and tries once
+    /// more if the last one failed. When draws still cannot be saved, the user is asked
+    /// (EndReason::user: "Retry", "Save As…" or "Discard"; closing the question keeps the
+    /// program running) or, when no one can be asked, they go to a recovery file beside
+    /// the data file. Then closes every window and ends the message loop.
+    void endProgram(EndReason reason = EndReason::user);
+    /// The session manager asks for the data to be saved (it may quit the program next):
+    /// the saves under way are finished, a failed one tried again, and draws that still
+    /// cannot be saved are written to a recovery file.
+    void saveForSession();
+    /// True once the program has ended (the message loop is told to end).
+    bool hasEnded() const { return ended_; }
+    /// True when draws committed in this run are not in the data file.
+    bool hasUnsavedDraws() const { return !unsaved_.empty(); }
     /// Greys or enables menu item `command` of `window`, remembering it for routing.
     void setMenuItemState(AnalyzerWindow& window, int command, MenuItemState state);
     bool isMenuItemEnabled(const AnalyzerWindow& window, int command) const;
@@ -93,14 +166,39 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     void closeRequested(AnalyzerWindow& window) override;
     std::string description(const AnalyzerWindow& window) override;
 
+    // SaveListener
+    void historySaved(const SaveResult& result) override;
+
   private:
+    /// Runs `handle` as one event: a save result that needs the whole program (another
+    /// program changed the file) waits until no event is being handled.
+    template <typename Handle>
+    void asEvent(Handle handle);
+    void queueSave();
+    /// Another program changed the data file: reload, save elsewhere, or not now.
+    void resolveChangedFile();
+    /// Reloads the file and applies the unsaved draws again; the open screens follow.
+    void reloadChangedFile();
+    /// The exit question until the draws are saved or let go; false when the user closed
+    /// it (the program runs on).
+    bool askBeforeEnding();
+    /// Where nobody can be asked: the draws to a recovery file, the user told without a
+    /// window.
+    void keepInRecoveryFile();
+    /// Asks for a file and saves a copy there; true when saved.
+    bool saveElsewhere();
+    /// Shows a message about saving, one at a time.
+    void showSaveMessage(const std::string& text);
+    void closeAllWindows();
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
     bool offersCommand(const AnalyzerWindow& window, int command) const;
+    /// After a change of draws `firstDraw`.. from `was` to `now` (a draw in one and not
+    /// the other is new or gone): each is unsaved until a save holds it, is reported, and
+    /// the history is queued for saving.
+    void noteChange(int firstDraw, std::span<const Draw> was, std::span<const Draw> now);
     /// Runs the first of `commands` that `window` offers; false when it offers none.
     bool runFirstOffered(AnalyzerWindow& window, std::span<const int> commands);
-    /// Hands the history to the keeper, telling the user when that failed.
-    void saveHistory();
     /// After an undo, a redo or an import: the date screens' bounds and selection follow
     /// the history's new length, and every open window repaints.
     void followHistory();
@@ -111,7 +209,20 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents {
     std::vector<std::unique_ptr<AnalyzerWindow>> windows_;
     std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;
     HistoryKeeper* keeper_ = nullptr;
-    bool saveFailed_ = false;
+    std::function<void(const std::string&)> saveReport_;
+    UnsavedDraws unsaved_;
+    std::uint64_t generation_ = 0;              // commits so far
+    std::uint64_t firstCurrentGeneration_ = 0;  // results of older saves are stale (a reload)
+    std::optional<SaveResult> lastFailure_;     // the last save, when it failed
+    int eventDepth_ = 0;                        // events being handled (nested in modal loops)
+    bool changedFilePending_ = false;           // a conflict waits for the end of the event
+    bool resolvingConflict_ = false;
+    bool showingSaveMessage_ = false;
+    bool quiet_ = false;  // saving for the session: nothing is shown
+    std::uint64_t copiedGeneration_ = ~std::uint64_t{0};  // the history saved elsewhere
+    bool ending_ = false;
+    bool unattended_ = false;  // ending where nobody can be asked
+    bool ended_ = false;
     UndoHistory undo_;
 };
 

@@ -141,7 +141,8 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
     }
     appendImport(found.history, import);
     QtHistoryStore store(historyPath);
-    if (const auto error = store.save(found.history)) {
+    store.expectFile(found.read);  // nothing written over a file changed meanwhile
+    if (const auto error = store.save(found.history).error) {
         printError(QString::fromStdString(*error) + QStringLiteral(" Nothing is imported."));
         return exitFailure;
     }

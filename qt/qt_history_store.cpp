@@ -1,11 +1,17 @@
-// The data file of the draw history: start-up read, setting a bad file aside, atomic save.
+// The data file of the draw history: start-up read, setting a bad file aside, its lock,
+// the checked atomic save, Save As and the recovery files.
 #include "qt/qt_history_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "history/history_file.h"
@@ -22,6 +28,45 @@ QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
+qint64 modifiedNs(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return 0;
+    }
+    return static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+// The file at `path` now, its content read up to one byte past the limit.
+FileState currentState(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return {};
+    }
+    FileState state;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        state.exists = true;  // something that is no readable file: no match for any read
+        state.size = -1;
+        return state;
+    }
+    state = contentState(file.read(maxHistoryFileBytes + 1));
+    state.modifiedNs = modifiedNs(path);
+    return state;
+}
+
+// A file that was there and is gone loses no draw when written anew; any other difference
+// in being there, in size or in content does.
+bool changedSince(const FileState& now, const FileState& read) {
+    if (!now.exists) {
+        return false;
+    }
+    return !read.exists || now.size != read.size || now.hash != read.hash;
+}
+
+QString stamp(const QDateTime& now) {
+    return now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 }  // namespace
 
 QString defaultHistoryPath() {
@@ -30,7 +75,7 @@ QString defaultHistoryPath() {
 }
 
 StartupHistory readStartupHistory(const QString& path) {
-    StartupHistory found{loadInitialDrawHistory(), false, {}};
+    StartupHistory found{loadInitialDrawHistory(), false, {}, {}};
     const QFileInfo info(path);
     if (!info.exists()) {
         return found;
@@ -39,6 +84,8 @@ StartupHistory readStartupHistory(const QString& path) {
     // writer, and a device has no end.
     if (!info.isFile()) {
         found.problem = QStringLiteral("%1 is not a regular file").arg(shownPath(path));
+        found.read.exists = true;
+        found.read.size = -1;
         return found;
     }
     QFile file(path);
@@ -46,6 +93,8 @@ StartupHistory readStartupHistory(const QString& path) {
     if (file.open(QIODevice::ReadOnly)) {
         data = file.read(maxHistoryFileBytes + 1);
     }
+    found.read = contentState(data);
+    found.read.modifiedNs = modifiedNs(path);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         found.problem =
             QStringLiteral("%1 cannot be read: %2").arg(shownPath(path), file.errorString());
@@ -71,46 +120,173 @@ StartupHistory readStartupHistory(const QString& path) {
 }
 
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in the count
-    // written: through the buffer QSaveFile would go on to commit the truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString();
+    return writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink).error;
+}
+
+QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk)
+    : path_(std::move(path)), disk_(disk), lock_(path_) {}
+
+DataFileLock::State QtHistoryStore::lock() {
+    return lock_.acquire();
+}
+
+namespace {
+
+StoreSave saveFailure(const QString& path, const QString& why, bool retryable = true) {
+    StoreSave result;
+    result.error = QStringLiteral("The draw history could not be saved to %1: %2.")
+                       .arg(shownPath(path), why)
+                       .toStdString();
+    result.retryable = retryable;
+    return result;
+}
+
+}  // namespace
+
+bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
+    const QFileInfo info(path_);
+    if (info.exists() && !info.isFile()) {
+        result = saveFailure(
+            path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false);
+        return false;
     }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (const qint64 written = file.write(bytes.data(), size); written != size) {
-        const QString why =
-            written < 0
-                ? file.errorString()
-                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(size);
-        file.cancelWriting();
-        return why;
+    QString aside;
+    if (info.exists()) {
+        aside = moveAside(path_, QDateTime::currentDateTime(), disk_);
+        if (aside.isEmpty()) {
+            result = saveFailure(path_, QStringLiteral("the file there holds a history that "
+                                                       "could not be read and still cannot be "
+                                                       "moved aside"));
+            return false;
+        }
+        result.notice = QStringLiteral(
+                            "The unreadable file %1 has now been moved unchanged to "
+                            "%2, and the draw history is saved to a new %3.")
+                            .arg(shownPath(path_), shownPath(aside), info.fileName())
+                            .toStdString();
     }
-    if (!file.commit()) {
-        return file.errorString();
+    fileKept_ = false;
+    expected_ = FileState{};
+    return true;
+}
+
+StoreSave QtHistoryStore::save(const DrawHistory& history) {
+    StoreSave result;
+    if (fileKept_ && !moveKeptFileAside(result)) {
+        return result;
+    }
+    const QString folder = QFileInfo(followedPath(path_)).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
+                                      .arg(QDir::toNativeSeparators(folder)));
+    }
+    if (lock_.acquire() != DataFileLock::State::held) {
+        return saveFailure(path_, lock_.problem());
+    }
+    if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
+        StoreSave changed =
+            saveFailure(path_, QStringLiteral("another program changed the file since this "
+                                              "program read it, so it is not written over"));
+        changed.changedByOther = true;
+        return changed;
+    }
+    const WriteOutcome written =
+        writeFileAtomically(path_, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
+    if (written.written.exists) {
+        expected_ = written.written;  // in place, even when its folder could not be synced
+    }
+    removeLeftoverTemporaries(path_);
+    if (written.error) {
+        StoreSave failed = saveFailure(path_, *written.error);
+        failed.notice = result.notice;
+        return failed;
+    }
+    return result;
+}
+
+std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawHistory& history) {
+    const WriteOutcome written =
+        writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
+    if (QFileInfo(followedPath(path)).absoluteFilePath() ==
+            QFileInfo(followedPath(path_)).absoluteFilePath() &&
+        written.written.exists) {
+        expected_ = written.written;
+    }
+    if (written.error) {
+        return QStringLiteral("The draw history could not be saved to %1: %2.")
+            .arg(shownPath(path), *written.error);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> QtHistoryStore::save(const DrawHistory& history) {
-    auto failure = [this](const QString& why) {
-        return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path_), why)
-            .toStdString();
-    };
-    if (fileKept_) {
-        return failure(
-            QStringLiteral("the file holds a history that could not be read and is kept as it is"));
+QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& history,
+                                                       const QDateTime& now) {
+    const QString stem = followedPath(path_) + QStringLiteral(".recovered-") + stamp(now);
+    if (const QString shared = sharedFolderProblem(QFileInfo(stem).absolutePath());
+        !shared.isEmpty()) {
+        return {QString(), QStringLiteral("no recovery file is written there: %1").arg(shared)};
     }
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        return failure(QStringLiteral("the folder %1 cannot be created")
-                           .arg(QDir::toNativeSeparators(folder)));
+    const std::string csv = historyToCsv(history);
+    WriteOutcome written;
+    for (int n = 1; n <= 100; ++n) {
+        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
+        written = writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk_);
+        if (!written.error) {
+            return {candidate, std::nullopt};
+        }
+        if (written.errorCode != EEXIST) {
+            break;
+        }
     }
-    if (const auto why = replaceFileAtomically(path_, historyToCsv(history))) {
-        return failure(*why);
+    return {QString(), QStringLiteral("no recovery file can be written beside it (%1)")
+                           .arg(written.error.value_or(QString()))};
+}
+
+StartupHistory QtHistoryStore::reload() {
+    StartupHistory found = readStartupHistory(path_);
+    if (found.problem.isEmpty()) {
+        expected_ = found.read;
     }
-    return std::nullopt;
+    return found;
+}
+
+QStringList recoveryFiles(const QString& dataPath) {
+    const QFileInfo data(followedPath(dataPath));
+    const QRegularExpression name(QStringLiteral("^%1\\.recovered-[0-9]{8}-[0-9]{6}(-[0-9]+)?$")
+                                      .arg(QRegularExpression::escape(data.fileName())));
+    QStringList found;
+    const QDir folder = data.absoluteDir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat info {};
+        const QString path = folder.filePath(entry);
+        if (name.match(entry).hasMatch() &&
+            ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid()) {
+            found << path;
+        }
+    }
+    std::sort(found.begin(), found.end(), std::greater<>());
+    return found;
+}
+
+QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk) {
+    const QString stem = path + QStringLiteral(".unreadable-") + stamp(now);
+    for (int n = 1; n <= 100; ++n) {
+        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
+        if (disk.beforeStep(SaveStep::rename) != 0) {
+            break;
+        }
+        // Never over an existing file, never through a symlink planted at the name, never
+        // by copying (QFile::rename would copy through a dangling symlink).
+        const MoveOutcome moved = moveToOwnName(path, candidate);
+        if (moved == MoveOutcome::moved) {
+            return candidate;
+        }
+        if (moved == MoveOutcome::failed) {
+            break;  // not for want of a free name
+        }
+    }
+    return {};
 }
 
 QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDateTime& now) {
@@ -123,29 +299,19 @@ QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDa
         store.keepFileUntouched();
         return head + QStringLiteral(
                           "It is not a regular file, so it is left as it is and no draw entered "
-                          "now is saved. The program starts on its built-in history.");
+                          "now is saved there; when the program ends, it offers to save them "
+                          "to another file. The program starts on its built-in history.");
     }
-    const QString stem =
-        path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside;
-    for (int n = 1; n <= 100 && aside.isEmpty(); ++n) {
-        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        // Never over an existing file, never through a symlink planted at the name, never
-        // by copying (QFile::rename would copy through a dangling symlink).
-        const MoveOutcome moved = moveToOwnName(path, candidate);
-        if (moved == MoveOutcome::moved) {
-            aside = candidate;
-        } else if (moved == MoveOutcome::failed) {
-            break;  // not for want of a free name
-        }
-    }
+    const QString aside = moveAside(path, now, store.disk());
     if (aside.isEmpty()) {
         store.keepFileUntouched();
         return head + QStringLiteral(
-                          "The file could not be moved aside, so it is left as it is and no "
-                          "draw entered now is saved over it. The program starts on its "
-                          "built-in history.");
+                          "The file could not be moved aside, so it is left as it is. The "
+                          "program starts on its built-in history; at each draw saved it tries "
+                          "again to move the file aside, and saves nothing over it while it "
+                          "stays.");
     }
+    store.expectFile(FileState{});
     return head + QStringLiteral(
                       "The file has been moved unchanged to %1. The program starts on "
                       "its built-in history; the draws entered are saved to a new %2.")

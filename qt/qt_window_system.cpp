@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdio>
 
 #include "qt/instance_lock.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_questions.h"
 #include "qt/qt_window_host.h"
 #include "qt/single_instance.h"
 
@@ -104,6 +106,26 @@ void QtWindowSystem::showMessage(AnalyzerWindow& parent, std::string_view title,
     QMessageBox::warning(hostOf(parent),
                          QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int QtWindowSystem::askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
+                              const std::vector<std::string>& choices, int defaultChoice) {
+    if (visibility_ == HostVisibility::offScreen) {
+        return -1;
+    }
+    return askChoiceBox(hostOf(parent), title, text, choices, defaultChoice);
+}
+
+std::string QtWindowSystem::chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
+                                           std::string_view suggested) {
+    if (visibility_ == HostVisibility::offScreen) {
+        return {};
+    }
+    return askSaveFileName(hostOf(parent), title, suggested);
+}
+
+void QtWindowSystem::tellWithoutWindow(std::string_view text) {
+    std::fprintf(stderr, "duzor-analyzer: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 void QtWindowSystem::endProgram() {

@@ -44,6 +44,11 @@ class QtWindowSystem final : public WindowSystem {
     void runDialog(AnalyzerWindow& parent, std::string_view resource) override;
     void showMessage(AnalyzerWindow& parent, std::string_view title,
                      std::string_view text) override;
+    int askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
+                  const std::vector<std::string>& choices, int defaultChoice) override;
+    std::string chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
+                               std::string_view suggested) override;
+    void tellWithoutWindow(std::string_view text) override;
     void endProgram() override;
     bool anotherInstanceRuns() override;
 

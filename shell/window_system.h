@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "surface/drawing_surface.h"
 
@@ -76,6 +77,18 @@ class WindowSystem {
     /// Shows a modal message box with `text` over `parent` (errors of the history file).
     virtual void showMessage(AnalyzerWindow& parent, std::string_view title,
                              std::string_view text) = 0;
+    /// Asks `text` over `parent` with one push button per choice, left to right; returns
+    /// the index of the one pressed, or -1 when the question was closed without a choice
+    /// (Escape, the title-bar close, the program ending). Enter presses `defaultChoice`.
+    virtual int askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
+                          const std::vector<std::string>& choices, int defaultChoice) = 0;
+    /// Asks for the name of a file to save to, starting at `suggested`; the user confirms
+    /// replacing an existing file there. Empty when cancelled.
+    virtual std::string chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
+                                       std::string_view suggested) = 0;
+    /// Tells the user `text` where no window can (the program ends on a signal or without
+    /// its display): one line on standard error.
+    virtual void tellWithoutWindow(std::string_view text) = 0;
     /// Ends the program's message loop.
     virtual void endProgram() = 0;
     /// True when another instance of the program is running.

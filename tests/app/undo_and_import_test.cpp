@@ -12,12 +12,24 @@
 namespace duzor {
 namespace {
 
+// Saves every history handed to it at once, recording its draw count.
 struct CountingKeeper final : HistoryKeeper {
-    std::optional<std::string> save(const DrawHistory& history) override {
+    void setListener(SaveListener* to) override { listener = to; }
+    void save(std::uint64_t generation, DrawHistory history) override {
         saved.push_back(history.drawCount());
+        if (listener != nullptr) {
+            listener->historySaved(SaveResult{generation, std::nullopt, false, true, {}});
+        }
+    }
+    void finishSaves() override {}
+    std::optional<std::string> saveCopy(const std::string&, const DrawHistory&) override {
         return std::nullopt;
     }
+    Recovery writeRecovery(std::uint64_t, const DrawHistory&) override { return {}; }
+    Reloaded reload() override { return {}; }
+    std::string dataFileName() const override { return {}; }
     std::vector<int> saved;  // the draw count of each save
+    SaveListener* listener = nullptr;
 };
 
 struct App {

@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <deque>
 #include <functional>
 
 #include "../support/fixtures.h"
 #include "history/history_file.h"
+#include "qt/history_writer.h"
 
 #include "private_environment.h"
 
@@ -104,13 +106,16 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     EXPECT_TRUE(first.problem.isEmpty());
     EXPECT_EQ(first.history.drawCount(), 231);
     QtHistoryStore store(defaultHistoryPath());
+    HistoryWriter writer(store);
     TestApp t(std::move(first.history));
-    t.app->setHistoryKeeper(&store);
+    t.app->setHistoryKeeper(&writer);
     EXPECT_FALSE(QFileInfo::exists(path_));
 
     t.app->commitEntry(spareRow, drawOf({33, 1, 17, 5, 9, 2}));
     t.app->commitEntry(100, drawOf({4, 8, 15, 16, 23, 30}));
+    writer.finishSaves();
     EXPECT_TRUE(t.windows.messages.empty());
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
     EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));  // the --export-history form
 
     const StartupHistory next = readStartupHistory(defaultHistoryPath());
@@ -207,7 +212,7 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         EXPECT_FALSE(QFileInfo::exists(path_));
         EXPECT_EQ(contentOf(aside), bytes);
         // The next commit writes a new file; the one set aside stays as it was.
-        EXPECT_FALSE(store.save(found.history).has_value());
+        EXPECT_FALSE(store.save(found.history).error.has_value());
         EXPECT_EQ(contentOf(path_), csvOf(found.history));
         EXPECT_EQ(contentOf(aside), bytes);
     }
@@ -252,7 +257,9 @@ TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOv
         QtHistoryStore store(path_);
         const QString message = setBadFileAside(store, found.problem);
         EXPECT_TRUE(message.contains(QStringLiteral("left as it is"))) << message.toStdString();
-        EXPECT_TRUE(store.save(found.history).has_value());
+        const StoreSave refused = store.save(found.history);
+        EXPECT_TRUE(refused.error.has_value());
+        EXPECT_FALSE(refused.retryable);
         EXPECT_TRUE(row.stillThere(QFileInfo(path_)));
         EXPECT_EQ(
             QDir(QFileInfo(path_).absolutePath())
@@ -302,7 +309,7 @@ TEST_F(HistoryStoreTest, ABadFileThatCannotBeMovedIsNeverSavedOver) {
     ASSERT_FALSE(found.problem.isEmpty());
     QtHistoryStore store(path);
     EXPECT_TRUE(setBadFileAside(store, found.problem).contains(QStringLiteral("left as it is")));
-    const auto error = store.save(found.history);
+    const auto error = store.save(found.history).error;
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("/proc/self/status"), std::string::npos);
 }
@@ -354,23 +361,31 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
         QDir(home_.path()).removeRecursively();
         writeFile(path_, csvOf(before));
         QtHistoryStore store(path_);
+        HistoryWriter writer(store);
         TestApp t(readStartupHistory(path_).history);
-        t.app->setHistoryKeeper(&store);
+        t.app->setHistoryKeeper(&writer);
 
         failure.cause(path_);
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        writer.finishSaves();
         failure.undo(path_);
         ASSERT_EQ(t.windows.messages.size(), 1u);
         EXPECT_NE(t.windows.messages[0].find(path_.toStdString()), std::string::npos);
+        EXPECT_NE(t.windows.messages[0].find("tried again"), std::string::npos);
         if (failure.oldFile) {
             EXPECT_EQ(contentOf(path_), csvOf(before));
-            EXPECT_TRUE(strayFiles(folder, {QStringLiteral("draws.csv")}).isEmpty());
+            EXPECT_TRUE(
+                strayFiles(folder, {QStringLiteral("draws.csv"), QStringLiteral("draws.csv.lock")})
+                    .isEmpty());
         }
         EXPECT_EQ(t.app->history().drawCount(), tableRows + 1);  // the draw stays in memory
+        EXPECT_TRUE(t.app->hasUnsavedDraws());
 
         // The next commit saves both draws.
         t.app->commitEntry(1, drawOf({9, 10, 11, 12, 13, 14}));
+        writer.finishSaves();
         EXPECT_EQ(t.windows.messages.size(), 1u);
+        EXPECT_FALSE(t.app->hasUnsavedDraws());
         EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
     }
 }
@@ -378,35 +393,67 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
 TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
+    HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&store);
+    t.app->setHistoryKeeper(&writer);
     limitFileSize(1000);
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    writer.finishSaves();
     limitFileSize(RLIM_INFINITY);
     ASSERT_EQ(t.windows.messages.size(), 1u);
     t.app->endProgram();
+    EXPECT_TRUE(t.windows.ended);
     EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
     EXPECT_EQ(t.windows.messages.size(), 1u);  // saved: nothing more to tell
+    EXPECT_TRUE(t.windows.questions.empty());
 }
 
-// When the save at the end fails as well, the program does not end silently: the user is
-// told which file could not be written before the draws go.
-TEST_F(HistoryStoreTest, AFailedSaveAtTheEndIsToldBeforeTheProgramEnds) {
+// When the save at the end fails as well, the user chooses: Retry (after making room),
+// Save As another file, or Discard; the draws are never dropped without that choice.
+TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
     const QByteArray before = csvOf(plainHistory(tableRows));
-    writeFile(path_, before);
-    QtHistoryStore store(path_);
-    TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&store);
-    limitFileSize(1000);
-    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
-    ASSERT_EQ(t.windows.messages.size(), 1u);
-    t.app->endProgram();
-    limitFileSize(RLIM_INFINITY);
-    EXPECT_TRUE(t.windows.ended);
-    ASSERT_EQ(t.windows.messages.size(), 2u);
-    EXPECT_NE(t.windows.messages[1].find(path_.toStdString()), std::string::npos);
-    EXPECT_NE(t.windows.messages[1].find("lost"), std::string::npos);
-    EXPECT_EQ(contentOf(path_), before);
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.csv"));
+    struct Row {
+        const char* name;
+        std::deque<int> answers;
+        std::function<void()> duringModal;
+        bool inFile;  // the draw reaches the data file
+        bool inCopy;  // ... or the file chosen with Save As
+    };
+    const std::vector<Row> rows{
+        {"retry after room is made", {0}, [] { limitFileSize(RLIM_INFINITY); }, true, false},
+        {"save as another file", {1}, [] { limitFileSize(RLIM_INFINITY); }, false, true},
+        {"discard", {2}, nullptr, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile(path_, before);
+        QFile::remove(copy);
+        QtHistoryStore store(path_);
+        store.expectFile(readStartupHistory(path_).read);
+        HistoryWriter writer(store);
+        TestApp t(readStartupHistory(path_).history);
+        t.app->setHistoryKeeper(&writer);
+        limitFileSize(1000);
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        t.windows.answers = row.answers;
+        t.windows.duringModal = row.duringModal;
+        t.windows.savedFiles = {copy.toStdString()};
+        t.app->endProgram();
+        limitFileSize(RLIM_INFINITY);
+
+        EXPECT_TRUE(t.windows.ended);
+        ASSERT_EQ(t.windows.questions.size(), 1u);
+        const auto& question = t.windows.questions[0];
+        EXPECT_NE(question.text.find(path_.toStdString()), std::string::npos) << question.text;
+        EXPECT_NE(question.text.find("1 draw entered or changed"), std::string::npos);
+        EXPECT_EQ(question.choices,
+                  (std::vector<std::string>{"Retry", "Save As\u2026", "Discard 1 Draw"}));
+        EXPECT_EQ(question.defaultChoice, 0);
+        EXPECT_EQ(contentOf(path_), row.inFile ? csvOf(t.app->history()) : before);
+        EXPECT_EQ(contentOf(copy), row.inCopy ? csvOf(t.app->history()) : QByteArray());
+    }
 }
 
 TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
@@ -415,7 +462,7 @@ TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
     const DrawHistory a = plainHistory(10000);
     const DrawHistory b = plainHistory(10000, {{9999, drawOf({7, 8, 9, 10, 11, 12})}});
     QtHistoryStore store(path_);
-    ASSERT_FALSE(store.save(a).has_value());
+    ASSERT_FALSE(store.save(a).error.has_value());
     for (int round = 0; round < 8; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);

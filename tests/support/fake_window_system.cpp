@@ -2,6 +2,7 @@
 #include "fake_window_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/window_types.h"
 
@@ -38,10 +39,40 @@ void FakeWindowSystem::setMenuItemEnabled(AnalyzerWindow& window, int command, b
 
 void FakeWindowSystem::runDialog(AnalyzerWindow& parent, std::string_view resource) {
     dialogs.push_back({&parent, std::string(resource)});
+    if (duringModal) {
+        const auto run = std::exchange(duringModal, nullptr);
+        run();
+    }
 }
 
 void FakeWindowSystem::showMessage(AnalyzerWindow&, std::string_view, std::string_view text) {
     messages.emplace_back(text);
+}
+
+int FakeWindowSystem::askChoice(AnalyzerWindow&, std::string_view, std::string_view text,
+                                const std::vector<std::string>& choices, int defaultChoice) {
+    questions.push_back({std::string(text), choices, defaultChoice});
+    if (duringModal) {
+        const auto run = std::exchange(duringModal, nullptr);
+        run();
+    }
+    if (answers.empty()) {
+        return -1;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::string FakeWindowSystem::chooseSaveFile(AnalyzerWindow&, std::string_view,
+                                             std::string_view suggested) {
+    suggestedFiles.emplace_back(suggested);
+    if (savedFiles.empty()) {
+        return {};
+    }
+    std::string file = savedFiles.front();
+    savedFiles.pop_front();
+    return file;
 }
 
 bool FakeWindowSystem::itemEnabled(const AnalyzerWindow* window, int command) const {

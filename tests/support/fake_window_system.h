@@ -1,7 +1,10 @@
 #pragma once
 // A WindowSystem for headless tests: records the windows opened and closed, repaint
-// requests, redraws (on RecordingSurfaces), greyed items, dialogs and messages.
+// requests, redraws (on RecordingSurfaces), greyed items, dialogs, messages and questions;
+// answers the questions and file choices from the lists a test gives it.
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +20,11 @@ class FakeWindowSystem final : public WindowSystem {
         AnalyzerWindow* window;
         Rect area;
     };
+    struct Question {
+        std::string text;
+        std::vector<std::string> choices;
+        int defaultChoice;
+    };
     struct Dialog {
         AnalyzerWindow* parent;
         std::string resource;
@@ -31,7 +39,15 @@ class FakeWindowSystem final : public WindowSystem {
     void runDialog(AnalyzerWindow& parent, std::string_view resource) override;
     void showMessage(AnalyzerWindow& parent, std::string_view title,
                      std::string_view text) override;
-    void endProgram() override { ended = true; }
+    int askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
+                  const std::vector<std::string>& choices, int defaultChoice) override;
+    std::string chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
+                               std::string_view suggested) override;
+    void tellWithoutWindow(std::string_view text) override { told.emplace_back(text); }
+    void endProgram() override {
+        ended = true;
+        ++endCount;
+    }
     bool anotherInstanceRuns() override { return otherInstance; }
 
     /// False when the item was greyed last; true when enabled or never touched.
@@ -48,6 +64,14 @@ class FakeWindowSystem final : public WindowSystem {
     std::map<const AnalyzerWindow*, std::map<int, bool>> menuItems;
     std::vector<Dialog> dialogs;
     std::vector<std::string> messages;
+    std::vector<Question> questions;
+    std::deque<int> answers;  // the choices to press, in turn; -1 (closed) when none is left
+    std::function<void()> duringModal;  // runs once in the next dialog or question, as a
+                                        // nested loop would
+    std::vector<std::string> suggestedFiles;
+    std::deque<std::string> savedFiles;  // the files to choose, in turn; "" (cancel) when none
+    std::vector<std::string> told;       // lines told without a window
+    int endCount = 0;
 };
 
 }  // namespace duzor

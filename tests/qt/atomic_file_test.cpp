@@ -1,0 +1,244 @@
+// Whole-file writes: a save killed at each of its steps leaves the old file or the new
+// one whole, and what it left beside them is removed at the next start (only this
+// program's own temporaries, only old ones); the folder is synced after the rename; the
+// three ways of taking the name.
+#include "qt/atomic_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace duzor {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Sets the modification time of `path` `seconds` into the past.
+void age(const QString& path, int seconds) {
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW),
+              0);
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Kills the process when step `step` comes for the `nth` time (1-based).
+class KillingDisk final : public SaveDisk {
+  public:
+    KillingDisk(SaveStep step, int nth) : step_(step), nth_(nth) {}
+    int beforeStep(SaveStep step) override {
+        if (step == step_ && --nth_ == 0) {
+            ::kill(::getpid(), SIGKILL);
+        }
+        return 0;
+    }
+
+  private:
+    SaveStep step_;
+    int nth_;
+};
+
+// Fails step `step` with `error`; records the steps asked for.
+class FailingDisk final : public SaveDisk {
+  public:
+    explicit FailingDisk(SaveStep step, int error = EIO) : step_(step), error_(error) {}
+    int beforeStep(SaveStep step) override {
+        steps.push_back(step);
+        return step == step_ ? error_ : 0;
+    }
+    std::vector<SaveStep> steps;
+
+  private:
+    SaveStep step_;
+    int error_;
+};
+
+class AtomicFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("draws.csv"));
+    }
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST_F(AtomicFileTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextStartClearsUp) {
+    const QByteArray oldBytes(100000, 'a');  // two chunks, so a kill can fall between them
+    const std::string newBytes(150000, 'b');
+    struct Point {
+        const char* name;
+        SaveStep step;
+        int nth;
+        bool renamed;  // the new file is in place
+    };
+    const std::vector<Point> points{
+        {"before the create", SaveStep::create, 1, false},
+        {"after the create", SaveStep::write, 1, false},
+        {"between two writes", SaveStep::write, 2, false},
+        {"before the sync", SaveStep::sync, 1, false},
+        {"before the rename", SaveStep::rename, 1, false},
+        {"after the rename", SaveStep::syncFolder, 1, true},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.name);
+        writeFile(path_, oldBytes);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KillingDisk disk(point.step, point.nth);
+            writeFileAtomically(path_, newBytes, WriteMode::replaceFollowingLink, disk);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(contentOf(path_), point.renamed ? QByteArray::fromStdString(newBytes) : oldBytes);
+
+        // A fresh leftover may belong to a save under way: it stays; an old one goes.
+        removeLeftoverTemporaries(path_);
+        const QStringList left = namesIn(dir_.path());
+        for (const QString& name : left) {
+            if (name != QStringLiteral("draws.csv")) {
+                EXPECT_TRUE(isOwnTemporaryName(name, QStringLiteral("draws.csv")))
+                    << name.toStdString();
+                age(dir_.filePath(name), 61);
+            }
+        }
+        EXPECT_EQ(removeLeftoverTemporaries(path_), left.size() - 1);
+        EXPECT_EQ(namesIn(dir_.path()), QStringList{QStringLiteral("draws.csv")});
+    }
+}
+
+TEST_F(AtomicFileTest, OnlyTheProgramsOwnOldTemporariesAreRemoved) {
+    writeFile(path_, "data");
+    const QStringList own{
+        QStringLiteral(".draws.csv.duzor-save-AbCd1234"),
+        QStringLiteral(".draws.csv.recovered-20240102-030405.duzor-save-x1y2z3w4")};
+    const QStringList others{
+        QStringLiteral("draws.csv.backup"),                // QSaveFile-like, or the user's own
+        QStringLiteral(".draws.csv.duzor-save-short"),     // not the program's naming
+        QStringLiteral(".other.csv.duzor-save-AbCd1234"),  // another data file's
+        QStringLiteral("draws.csv.duzor-save-AbCd1234"),   // not hidden
+    };
+    for (const QString& name : own + others) {
+        writeFile(dir_.filePath(name), "x");
+        age(dir_.filePath(name), 3600);
+    }
+    // A symlink and a folder of the program's naming are no temporaries of its own.
+    const QString link = dir_.filePath(QStringLiteral(".draws.csv.duzor-save-LinkLink"));
+    ASSERT_EQ(symlink("draws.csv", QFile::encodeName(link).constData()), 0);
+    age(link, 3600);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral(".draws.csv.duzor-save-DirDirDi")));
+    if (geteuid() == 0) {
+        // One of another user's: root can make it, and it must stay.
+        const QString foreign = dir_.filePath(QStringLiteral(".draws.csv.duzor-save-Foreign1"));
+        writeFile(foreign, "x");
+        age(foreign, 3600);
+        ASSERT_EQ(chown(QFile::encodeName(foreign).constData(), 12345, 12345), 0);
+    }
+
+    EXPECT_EQ(removeLeftoverTemporaries(path_), own.size());
+    const QStringList left = namesIn(dir_.path());
+    for (const QString& name : own) {
+        EXPECT_FALSE(left.contains(name)) << name.toStdString();
+    }
+    for (const QString& name : others) {
+        EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(left.contains(QStringLiteral(".draws.csv.duzor-save-LinkLink")));
+    EXPECT_TRUE(left.contains(QStringLiteral(".draws.csv.duzor-save-DirDirDi")));
+    EXPECT_EQ(left.contains(QStringLiteral(".draws.csv.duzor-save-Foreign1")), geteuid() == 0);
+}
+
+TEST_F(AtomicFileTest, AFailedStepLeavesTheOldFileAndNoTemporary) {
+    for (const SaveStep step :
+         {SaveStep::create, SaveStep::write, SaveStep::sync, SaveStep::rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        writeFile(path_, "old");
+        FailingDisk disk(step, ENOSPC);
+        const WriteOutcome outcome =
+            writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink, disk);
+        ASSERT_TRUE(outcome.error.has_value());
+        EXPECT_TRUE(outcome.error->contains(qt_error_string(ENOSPC)))
+            << outcome.error->toStdString();
+        EXPECT_EQ(contentOf(path_), "old");
+        EXPECT_EQ(namesIn(dir_.path()), QStringList{QStringLiteral("draws.csv")});
+    }
+}
+
+TEST_F(AtomicFileTest, TheFolderIsSyncedAfterTheRename) {
+    FailingDisk record(SaveStep::create, 0);  // fails nothing: records the order
+    const WriteOutcome outcome =
+        writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink, record);
+    ASSERT_FALSE(outcome.error.has_value());
+    EXPECT_EQ(record.steps,
+              (std::vector<SaveStep>{SaveStep::create, SaveStep::write, SaveStep::sync,
+                                     SaveStep::rename, SaveStep::syncFolder}));
+    EXPECT_EQ(outcome.written.size, 3);
+    EXPECT_EQ(outcome.written.hash, contentState("new").hash);
+
+    // When the folder cannot be synced the file is in place but the save says so.
+    FailingDisk noSync(SaveStep::syncFolder);
+    const WriteOutcome unsynced =
+        writeFileAtomically(path_, "newer", WriteMode::replaceFollowingLink, noSync);
+    EXPECT_TRUE(unsynced.error.has_value());
+    EXPECT_TRUE(unsynced.written.exists);
+    EXPECT_EQ(contentOf(path_), "newer");
+}
+
+TEST_F(AtomicFileTest, TheNameIsTakenAsTheModeSays) {
+    const QString target = dir_.filePath(QStringLiteral("target"));
+    writeFile(target, "target");
+    ASSERT_EQ(symlink("target", QFile::encodeName(path_).constData()), 0);
+
+    // The user's own name: written through the link, which stays.
+    ASSERT_FALSE(writeFileAtomically(path_, "one", WriteMode::replaceFollowingLink).error);
+    EXPECT_TRUE(QFileInfo(path_).isSymLink());
+    EXPECT_EQ(contentOf(target), "one");
+
+    // A name of the program's own: the link is replaced, its target untouched.
+    ASSERT_FALSE(writeFileAtomically(path_, "two", WriteMode::replace).error);
+    EXPECT_FALSE(QFileInfo(path_).isSymLink());
+    EXPECT_EQ(contentOf(path_), "two");
+    EXPECT_EQ(contentOf(target), "one");
+
+    // Only a free name: an existing file (or link) is never replaced.
+    const WriteOutcome taken = writeFileAtomically(target, "three", WriteMode::newNameOnly);
+    EXPECT_EQ(taken.errorCode, EEXIST);
+    EXPECT_EQ(contentOf(target), "one");
+    const QString fresh = dir_.filePath(QStringLiteral("fresh"));
+    ASSERT_FALSE(writeFileAtomically(fresh, "four", WriteMode::newNameOnly).error);
+    EXPECT_EQ(contentOf(fresh), "four");
+    EXPECT_EQ(namesIn(dir_.path()),
+              (QStringList{QStringLiteral("draws.csv"), QStringLiteral("fresh"),
+                           QStringLiteral("target")}));
+}
+
+}  // namespace
+}  // namespace duzor

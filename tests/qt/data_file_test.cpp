@@ -1,0 +1,372 @@
+// One writer per data file, and nothing written over a file that changed: the lock beside
+// the file (a second run on it is turned away, a bad lock file is never trusted), the
+// check before each save with the reload that applies the unsaved draws again, the bad
+// file that could not be moved aside at first, and the recovery files with the start-up
+// offer to take one back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+
+#include "../support/fixtures.h"
+#include "history/history_file.h"
+#include "qt/history_writer.h"
+#include "qt/qt_history_store.h"
+#include "qt/recovery_offer.h"
+
+namespace duzor {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray csvOf(const DrawHistory& history) {
+    return QByteArray::fromStdString(historyToCsv(history));
+}
+
+// Fails every rename while `refuse` is set.
+class StuckRenames final : public SaveDisk {
+  public:
+    int beforeStep(SaveStep step) override {
+        return refuse && step == SaveStep::rename ? EROFS : 0;
+    }
+    std::atomic<bool> refuse = true;
+};
+
+class DataFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("draws.csv"));
+        lock_ = path_ + QStringLiteral(".lock");
+    }
+    QTemporaryDir dir_;
+    QString path_;
+    QString lock_;
+};
+
+TEST_F(DataFileTest, ASecondRunOnTheSameFileIsTurnedAway) {
+    auto first = std::make_unique<QtHistoryStore>(path_);
+    ASSERT_EQ(first->lock(), DataFileLock::State::held);
+    ASSERT_FALSE(first->save(plainHistory(tableRows)).error);
+
+    // The same file under another name (through a link to its folder).
+    const QString other = dir_.filePath(QStringLiteral("link"));
+    ASSERT_EQ(symlink(".", QFile::encodeName(other).constData()), 0);
+    QtHistoryStore second(other + QStringLiteral("/draws.csv"));
+    EXPECT_EQ(second.lock(), DataFileLock::State::heldByAnotherRun);
+    const std::string problem = second.dataLock().problem().toStdString();
+    EXPECT_NE(problem.find("process " + std::to_string(getpid())), std::string::npos) << problem;
+    EXPECT_NE(problem.find("/draws.csv.lock"), std::string::npos) << problem;
+    const StoreSave refused = second.save(plainHistory(300));
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows)));
+
+    // The first run's end frees the file (and takes its lock file away).
+    first.reset();
+    EXPECT_FALSE(QFile::exists(lock_));
+    EXPECT_EQ(second.lock(), DataFileLock::State::held);
+}
+
+// Two runs that cannot see each other's instance lock (another XDG_RUNTIME_DIR): the
+// second finds the data file's lock, says so and writes nothing.
+TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
+    writeFile(path_, csvOf(loadInitialDrawHistory()));
+    auto start = [this](QProcess& process, const QString& runtime) {
+        QDir().mkpath(runtime);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir_.filePath(QStringLiteral("cache")));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(DUZOR_ANALYZER_EXE), {QStringLiteral("--history"), path_});
+        ASSERT_TRUE(process.waitForStarted());
+    };
+    QProcess first;
+    start(first, dir_.filePath(QStringLiteral("runtime-1")));
+    for (int i = 0; i < 200 && !QFile::exists(lock_); ++i) {
+        first.waitForFinished(50);
+    }
+    ASSERT_TRUE(QFile::exists(lock_));
+    QProcess second;
+    start(second, dir_.filePath(QStringLiteral("runtime-2")));
+    QByteArray said;
+    for (int i = 0; i < 200 && !said.contains('\n'); ++i) {
+        second.waitForReadyRead(50);
+        said += second.readAllStandardError();
+    }
+    EXPECT_TRUE(said.contains("another run of the program (process " +
+                              QByteArray::number(first.processId()) + ")"))
+        << said.constData();
+    EXPECT_TRUE(said.contains(path_.toUtf8())) << said.constData();
+    EXPECT_EQ(second.state(), QProcess::Running);  // showing the same in a message box
+    second.kill();
+    second.waitForFinished();
+    EXPECT_TRUE(QFile::exists(lock_));  // still the first run's
+    EXPECT_EQ(contentOf(path_), csvOf(loadInitialDrawHistory()));
+    first.kill();
+    first.waitForFinished();
+}
+
+TEST_F(DataFileTest, ALockFileThatIsNoneOfTheProgramsIsNotTrusted) {
+    struct Row {
+        const char* name;
+        std::function<void()> make;
+        DataFileLock::State state;
+    };
+    const std::vector<Row> rows{
+        {"left empty by a crash", [&] { writeFile(lock_, ""); }, DataFileLock::State::held},
+        {"garbage", [&] { writeFile(lock_, "\x01\x02 not a pid"); }, DataFileLock::State::held},
+        {"a symlink",
+         [&] { ASSERT_EQ(symlink("elsewhere", QFile::encodeName(lock_).constData()), 0); },
+         DataFileLock::State::unavailable},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lock_)); }, DataFileLock::State::unavailable},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(lock_);
+        QDir().rmdir(lock_);
+        row.make();
+        QtHistoryStore store(path_);
+        EXPECT_EQ(store.lock(), row.state);
+        if (row.state != DataFileLock::State::held) {
+            EXPECT_TRUE(store.dataLock().problem().contains(lock_));
+            EXPECT_TRUE(store.save(plainHistory(tableRows)).error);
+            EXPECT_FALSE(QFile::exists(path_));
+        }
+    }
+    if (geteuid() == 0) {
+        QDir().rmdir(lock_);
+        writeFile(lock_, "");
+        ASSERT_EQ(chown(QFile::encodeName(lock_).constData(), 12345, 12345), 0);
+        QtHistoryStore store(path_);
+        EXPECT_EQ(store.lock(), DataFileLock::State::unavailable);
+    }
+}
+
+TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
+    writeFile(path_, csvOf(plainHistory(tableRows)));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    const QByteArray theirs = csvOf(plainHistory(tableRows + 5));
+    writeFile(path_, theirs);
+    const StoreSave refused = store.save(plainHistory(tableRows + 1));
+    EXPECT_TRUE(refused.changedByOther);
+    ASSERT_TRUE(refused.error);
+    EXPECT_NE(refused.error->find("another program changed the file"), std::string::npos);
+    EXPECT_EQ(contentOf(path_), theirs);
+
+    // A new modification time alone is no change; a file deleted loses nothing.
+    store.expectFile(readStartupHistory(path_).read);
+    const timespec times[2] = {{1, 0}, {1, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
+    EXPECT_FALSE(store.save(plainHistory(tableRows + 6)).error);
+    ASSERT_TRUE(QFile::remove(path_));
+    EXPECT_FALSE(store.save(plainHistory(tableRows + 7)).error);
+    EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows + 7)));
+}
+
+TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAgain) {
+    writeFile(path_, csvOf(plainHistory(tableRows + 1)));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&writer);
+
+    // Another program adds a draw and changes draw 10 and draw 200.
+    const DrawHistory theirs = plainHistory(
+        tableRows + 2, {{10, drawOf({7, 8, 9, 10, 11, 12})}, {200, drawOf({1, 2, 3, 4, 5, 33})}});
+    writeFile(path_, csvOf(theirs));
+    // Here: draw 200 changed too (a clash), draw 150 changed, a new draw appended.
+    t.app->commitEntry(200 - (tableRows + 1) + spareRow, drawOf({20, 21, 22, 23, 24, 25}));
+    t.app->commitEntry(150 - (tableRows + 1) + spareRow, drawOf({2, 4, 6, 8, 10, 12}));
+    t.app->commitEntry(spareRow, drawOf({3, 5, 7, 9, 11, 13}));
+    t.windows.answers = {0};  // Reload
+    writer.finishSaves();
+
+    ASSERT_EQ(t.windows.questions.size(), 1u);
+    EXPECT_EQ(t.windows.questions[0].choices,
+              (std::vector<std::string>{"Reload", "Save As\u2026", "Not Now"}));
+    EXPECT_NE(t.windows.questions[0].text.find("3 draws"), std::string::npos);
+    writer.finishSaves();
+    const StartupHistory saved = readStartupHistory(path_);
+    ASSERT_TRUE(saved.fromFile);
+    const auto draws = saved.history.drawArchive();
+    ASSERT_EQ(draws.size(), static_cast<std::size_t>(tableRows + 2));
+    EXPECT_EQ(draws[10], drawOf({7, 8, 9, 10, 11, 12}));  // theirs
+    EXPECT_EQ(draws[200], drawOf({1, 2, 3, 4, 5, 33}));   // the clash: theirs kept
+    EXPECT_EQ(draws[150], drawOf({2, 4, 6, 8, 10, 12}));  // ours
+    EXPECT_EQ(draws[tableRows + 1], plainHistory(tableRows + 2).drawArchive()[tableRows + 1]);
+    // Our new draw was drawn for index 209, which their file holds already: a clash too.
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    ASSERT_FALSE(t.windows.messages.empty());
+    const std::string& told = t.windows.messages.back();
+    EXPECT_NE(told.find("1 draw of yours applied"), std::string::npos) << told;
+    EXPECT_NE(told.find("yours were 20 21 22 23 24 25"), std::string::npos) << told;
+    EXPECT_NE(told.find("yours were 3 5 7 9 11 13"), std::string::npos) << told;
+    EXPECT_EQ(t.shared().screenState, ScreenState::main);
+}
+
+TEST_F(DataFileTest, ABadFileThatCouldNotBeMovedAsideIsTriedAgainAtEachSave) {
+    const QByteArray bad = "not a history";
+    writeFile(path_, bad);
+    StuckRenames disk;
+    QtHistoryStore store(path_, disk);
+    const QString message = setBadFileAside(store, readStartupHistory(path_).problem);
+    EXPECT_TRUE(message.contains(QStringLiteral("tries again to move the file aside")))
+        << message.toStdString();
+    const StoreSave stuck = store.save(plainHistory(tableRows));
+    EXPECT_TRUE(stuck.error);
+    EXPECT_TRUE(stuck.retryable);
+    EXPECT_EQ(contentOf(path_), bad);
+
+    disk.refuse = false;  // the folder is writable again
+    const StoreSave saved = store.save(plainHistory(tableRows));
+    ASSERT_FALSE(saved.error) << *saved.error;
+    EXPECT_NE(saved.notice.find("has now been moved unchanged"), std::string::npos);
+    EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows)));
+    const QStringList aside =
+        QDir(dir_.path()).entryList({QStringLiteral("draws.csv.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contentOf(dir_.filePath(aside[0])), bad);
+}
+
+TEST_F(DataFileTest, RecoveryFilesTakeNewNamesAndAreNeverFollowed) {
+    QtHistoryStore store(path_);
+    const QDateTime now(QDate(2024, 1, 2), QTime(3, 4, 5));
+    const QString first = path_ + QStringLiteral(".recovered-20240102-030405");
+    const QString target = dir_.filePath(QStringLiteral("precious"));
+    writeFile(target, "precious");
+    ASSERT_EQ(symlink("precious", QFile::encodeName(first).constData()), 0);  // planted
+
+    const QtHistoryStore::Recovery written = store.writeRecovery(plainHistory(tableRows), now);
+    ASSERT_FALSE(written.error);
+    EXPECT_EQ(written.path, first + QStringLiteral("-2"));
+    EXPECT_EQ(contentOf(target), "precious");
+    const QtHistoryStore::Recovery again = store.writeRecovery(plainHistory(300), now);
+    EXPECT_EQ(again.path, first + QStringLiteral("-3"));
+    EXPECT_EQ(contentOf(written.path), csvOf(plainHistory(tableRows)));
+    // Only the regular files are offered, the newest first.
+    EXPECT_EQ(recoveryFiles(path_), (QStringList{again.path, written.path}));
+}
+
+TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
+    const DrawHistory inFile = plainHistory(tableRows);
+    const DrawHistory recovered = plainHistory(tableRows + 2, {{5, drawOf({9, 8, 7, 6, 5, 4})}});
+    struct Row {
+        const char* name;
+        DrawHistory recovery;
+        std::deque<int> answers;
+        bool asked;
+        bool taken;
+        bool fileLeft;
+    };
+    const std::vector<Row> rows{
+        {"the data file holds it all", inFile, {}, false, false, false},
+        {"take back", recovered, {0}, true, true, false},
+        {"keep for later", recovered, {1}, true, false, true},
+        {"delete", recovered, {2}, true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+        writeFile(path_, csvOf(inFile));
+        const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
+        writeFile(recovery, csvOf(row.recovery));
+        QtHistoryStore store(path_);
+        store.expectFile(readStartupHistory(path_).read);
+        HistoryWriter writer(store);
+        TestApp t(readStartupHistory(path_).history);
+        t.app->setHistoryKeeper(&writer);
+        t.windows.answers = row.answers;
+
+        offerRecovery(*t.app, writer, store);
+        ASSERT_EQ(t.windows.questions.size(), row.asked ? 1u : 0u);
+        if (row.asked) {
+            const auto& question = t.windows.questions[0];
+            EXPECT_NE(question.text.find(recovery.toStdString()), std::string::npos);
+            EXPECT_NE(question.text.find("3 draws of it differ"), std::string::npos)
+                << question.text;
+            EXPECT_EQ(question.choices,
+                      (std::vector<std::string>{"Take Back", "Keep for Later", "Delete"}));
+        }
+        EXPECT_EQ(QFile::exists(recovery), row.fileLeft);
+        EXPECT_EQ(contentOf(path_), csvOf(row.taken ? recovered : inFile));
+        EXPECT_EQ(t.app->history().drawCount(), row.taken ? tableRows + 2 : tableRows);
+        EXPECT_FALSE(t.app->hasUnsavedDraws());
+    }
+}
+
+// Where nobody can be asked (a signal, a lost display), draws that cannot be saved go to
+// a recovery file; a later save in the same run removes it again.
+TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
+    writeFile(path_, csvOf(plainHistory(tableRows)));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&writer);
+    const QByteArray theirs = csvOf(plainHistory(tableRows + 3));
+    writeFile(path_, theirs);  // another program: no save may go over it
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    t.app->endProgram(EndReason::signal);
+
+    EXPECT_TRUE(t.windows.ended);
+    EXPECT_TRUE(t.windows.questions.empty());
+    EXPECT_EQ(contentOf(path_), theirs);
+    const QStringList recoveries = recoveryFiles(path_);
+    ASSERT_EQ(recoveries.size(), 1);
+    EXPECT_EQ(contentOf(recoveries[0]), csvOf(t.app->history()));
+    ASSERT_EQ(t.windows.told.size(), 1u);
+    EXPECT_NE(t.windows.told[0].find(recoveries[0].toStdString()), std::string::npos);
+    EXPECT_NE(t.windows.told[0].find("1 draw not saved are kept"), std::string::npos)
+        << t.windows.told[0];
+    EXPECT_EQ(t.windows.told[0].find('\n'), std::string::npos);
+}
+
+TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
+    writeFile(path_, csvOf(plainHistory(tableRows)));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&writer);
+    writeFile(path_, csvOf(plainHistory(tableRows + 3)));
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    t.app->saveForSession();
+    EXPECT_FALSE(t.windows.ended);
+    EXPECT_TRUE(t.windows.questions.empty());
+    EXPECT_TRUE(t.windows.messages.empty());
+    ASSERT_EQ(recoveryFiles(path_).size(), 1);
+
+    // The user reloads at the next conflict; its save covers the recovery file.
+    t.windows.answers = {0};
+    t.app->commitEntry(3, drawOf({11, 12, 13, 14, 15, 16}));
+    writer.finishSaves();
+    writer.finishSaves();
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_TRUE(recoveryFiles(path_).isEmpty());
+}
+
+}  // namespace
+}  // namespace duzor

@@ -1,0 +1,179 @@
+// Saves off the GUI thread, through the app: a commit returns while a slow disk still
+// syncs, later commits wait in order (the newest history replacing those not begun),
+// the program's end waits for them, and a failing disk is reported on the GUI thread
+// as before, with nothing lost or reordered.
+#include "qt/history_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "../support/fixtures.h"
+#include "history/history_file.h"
+
+namespace duzor {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A disk whose sync waits until the test opens it; counts the writes synced.
+class SlowDisk final : public SaveDisk {
+  public:
+    int beforeStep(SaveStep step) override {
+        if (step == SaveStep::sync) {
+            std::unique_lock lock(mutex_);
+            ++syncs_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+        }
+        return 0;
+    }
+    void open() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    /// Waits until `count` syncs have begun.
+    void waitForSyncs(int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return syncs_ >= count; });
+    }
+    int syncs() {
+        const std::lock_guard lock(mutex_);
+        return syncs_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    int syncs_ = 0;
+};
+
+// A disk that is full while `full` is set.
+class FullDisk final : public SaveDisk {
+  public:
+    int beforeStep(SaveStep step) override { return full && step == SaveStep::write ? ENOSPC : 0; }
+    std::atomic<bool> full = true;
+};
+
+// Records the results in the order they come, then hands them on to the app.
+class ResultLog final : public SaveListener {
+  public:
+    explicit ResultLog(SaveListener& next) : next_(next) {}
+    void historySaved(const SaveResult& result) override {
+        generations.push_back(result.generation);
+        next_.historySaved(result);
+    }
+    std::vector<std::uint64_t> generations;
+
+  private:
+    SaveListener& next_;
+};
+
+class HistoryWriterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("draws.csv"));
+    }
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST_F(HistoryWriterTest, ACommitReturnsWhileASlowDiskSyncsAndLaterOnesWaitInOrder) {
+    SlowDisk disk;
+    QtHistoryStore store(path_, disk);
+    HistoryWriter writer(store);
+    TestApp t(plainHistory(tableRows));
+    t.app->setHistoryKeeper(&writer);
+    ResultLog log(*t.app);
+    writer.setListener(&log);
+
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    disk.waitForSyncs(1);  // the first save is held at its sync
+    EXPECT_FALSE(QFile::exists(path_));
+    // Three more commits while it waits: the history of the last holds them all.
+    t.app->commitEntry(spareRow, drawOf({8, 9, 10, 11, 12, 13}));
+    t.app->commitEntry(1, drawOf({20, 21, 22, 23, 24, 25}));
+    t.app->commitEntry(spareRow, drawOf({14, 15, 16, 17, 18, 19}));
+    EXPECT_TRUE(t.app->hasUnsavedDraws());
+    EXPECT_EQ(disk.syncs(), 1);
+
+    disk.open();
+    writer.finishSaves();
+    EXPECT_EQ(disk.syncs(), 2);  // the first save, then the newest history once
+    EXPECT_EQ(log.generations, (std::vector<std::uint64_t>{1, 4}));
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
+    EXPECT_EQ(t.app->history().drawCount(), tableRows + 3);
+    EXPECT_TRUE(t.windows.messages.empty());
+}
+
+TEST_F(HistoryWriterTest, TheEndWaitsForTheSaveUnderWay) {
+    SlowDisk disk;
+    QtHistoryStore store(path_, disk);
+    HistoryWriter writer(store);
+    TestApp t(plainHistory(tableRows));
+    t.app->setHistoryKeeper(&writer);
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    disk.waitForSyncs(1);
+    std::thread opener([&disk] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        disk.open();
+    });
+    t.app->endProgram();
+    opener.join();
+    EXPECT_TRUE(t.windows.ended);
+    EXPECT_TRUE(t.windows.questions.empty());
+    EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
+}
+
+TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHoldsEverything) {
+    FullDisk disk;
+    QtHistoryStore store(path_, disk);
+    HistoryWriter writer(store);
+    TestApp t(plainHistory(tableRows));
+    t.app->setHistoryKeeper(&writer);
+
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    EXPECT_TRUE(t.windows.messages.empty());  // the result has not come back yet
+    // It comes back as an event of the GUI thread's loop.
+    QElapsedTimer waited;
+    waited.start();
+    while (t.windows.messages.empty() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_EQ(t.windows.messages.size(), 1u);
+    EXPECT_NE(t.windows.messages[0].find(path_.toStdString()), std::string::npos);
+    EXPECT_NE(t.windows.messages[0].find(qt_error_string(ENOSPC).toStdString()), std::string::npos);
+    EXPECT_NE(t.windows.messages[0].find("The draws entered stay in memory; saving is tried "
+                                         "again at the next commit and when the program ends."),
+              std::string::npos);
+    EXPECT_FALSE(QFile::exists(path_));
+
+    disk.full = false;
+    t.app->commitEntry(2, drawOf({9, 10, 11, 12, 13, 14}));
+    writer.finishSaves();
+    EXPECT_EQ(t.windows.messages.size(), 1u);
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    const StartupHistory saved = readStartupHistory(path_);
+    ASSERT_TRUE(saved.fromFile);
+    EXPECT_EQ(saved.history.drawCount(), tableRows + 1);
+    EXPECT_EQ(saved.history.twoYearTable()[tableRows], drawOf({1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(saved.history.twoYearTable()[2], drawOf({9, 10, 11, 12, 13, 14}));
+}
+
+}  // namespace
+}  // namespace duzor
