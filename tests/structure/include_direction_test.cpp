@@ -49,8 +49,7 @@ std::vector<Include> includesOfSources(const fs::path& root) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string relative = fs::relative(entry.path(), root).generic_string();
         const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") ||
-            !layerOfPath(relative)) {
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || !layerOfPath(relative)) {
             continue;
         }
         std::ifstream in(entry.path());
