@@ -3,6 +3,7 @@
 // program's own temporaries, only old ones); the folder is synced after the rename; the
 // three ways of taking the name.
 #include "qt/atomic_file.h"
+#include "file_helpers.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,17 +23,6 @@
 
 namespace duzor {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Sets the modification time of `path` `seconds` into the past.
 void age(const QString& path, int seconds) {

@@ -16,6 +16,7 @@
 #include <cerrno>
 
 #include "../support/fixtures.h"
+#include "file_helpers.h"
 #include "history/history_file.h"
 #include "qt/history_writer.h"
 #include "qt/qt_history_store.h"
@@ -23,17 +24,6 @@
 
 namespace duzor {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QByteArray csvOf(const DrawHistory& history) {
     return QByteArray::fromStdString(historyToCsv(history));

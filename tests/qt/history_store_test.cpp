@@ -21,22 +21,11 @@
 #include "history/history_file.h"
 #include "qt/history_writer.h"
 
+#include "file_helpers.h"
 #include "private_environment.h"
 
 namespace duzor {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QByteArray csvOf(const DrawHistory& history) {
     return QByteArray::fromStdString(historyToCsv(history));

@@ -17,15 +17,11 @@
 #include <thread>
 
 #include "../support/fixtures.h"
+#include "file_helpers.h"
 #include "history/history_file.h"
 
 namespace duzor {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A disk whose sync waits until the test opens it; counts the writes synced.
 class SlowDisk final : public SaveDisk {

@@ -14,23 +14,13 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "file_helpers.h"
 #include "program_process.h"
 #include "qt/own_files.h"
 #include "qt/qt_history_store.h"
 
 namespace duzor {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 bool isSymLink(const QString& path) {
     struct stat info {};

@@ -18,6 +18,7 @@
 
 #include "app/analyzer_app.h"
 #include "app/screen_table.h"
+#include "file_helpers.h"
 #include "program_process.h"
 #include "qt/instance_lock.h"
 #include "qt/private_folder.h"
@@ -26,17 +27,6 @@
 
 namespace duzor {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 mode_t modeOf(const QString& path) {
     struct stat info {};
