@@ -301,10 +301,15 @@ void AnalyzerApp::reloadChangedFile() {
         text +=
             "\n\nThe other program wrote these draws differently, and its numbers are "
             "kept; enter yours again where they are right:";
+        // Appended piece by piece: a literal + a temporary makes GCC 12 at -O3 warn of an
+        // overlapping copy (-Wrestrict, a known false alarm).
         for (const auto& clash : merged.clashes) {
-            text += "\n" + drawDateText(clash.drawIndex) + ": " +
-                    (clash.after ? "yours were " + numbersText(*clash.after, ' ')
-                                 : std::string("you had removed it"));
+            text.append("\n").append(drawDateText(clash.drawIndex)).append(": ");
+            if (clash.after) {
+                text.append("yours were ").append(numbersText(*clash.after, ' '));
+            } else {
+                text.append("you had removed it");
+            }
         }
     }
     windowSystem_.showMessage(topWindow(), messageTitle, text);
