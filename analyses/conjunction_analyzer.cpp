@@ -5,6 +5,7 @@
 
 #include "analyses/frequency_analyzer.h"
 #include "history/number_text.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -110,6 +111,12 @@ void ConjunctionAnalyzerWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counted.counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counted.counts, scale);
+}
+
+std::string ConjunctionAnalyzerWindow::description() const {
+    return std::string(title()) + ": how often each number came up together with " +
+           numberInWords(shared().testedNumber) + ", " + periodInWords(shared().selectedPeriod) +
+           ".";
 }
 
 }  // namespace duzor

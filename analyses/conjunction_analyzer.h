@@ -29,6 +29,7 @@ class ConjunctionAnalyzerWindow final : public ScreenWindow {
   public:
     ConjunctionAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
     /// Records the click; an accepted one repaints, any other sets clickX back to 1000.
     void leftButtonDown(Point at) override;
     /// A typed number is chosen as a click on its column would choose it.

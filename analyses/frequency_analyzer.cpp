@@ -1,5 +1,6 @@
 // The Frequency Analyzer screen: how often each number was drawn in a recent period.
 #include "analyses/frequency_analyzer.h"
+#include "shell/screen_words.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,11 @@ void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
+}
+
+std::string FrequencyAnalyzerWindow::description() const {
+    return std::string(title()) + ": how often each number was drawn, " +
+           periodInWords(shared().selectedPeriod) + ".";
 }
 
 }  // namespace duzor

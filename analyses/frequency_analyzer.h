@@ -19,6 +19,7 @@ class FrequencyAnalyzerWindow final : public ScreenWindow {
   public:
     FrequencyAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

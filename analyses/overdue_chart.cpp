@@ -3,6 +3,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 
@@ -95,6 +96,11 @@ void OverdueChartWindow::paint(DrawingSurface& surface) const {
             surface.drawLine({45, top - 1}, {x, top - 1}, dottedPen(colour::magenta));
         }
     }
+}
+
+std::string OverdueChartWindow::description() const {
+    return std::string(title()) +
+           ": the overdue rating, 0 to 10, of every number over the last two years.";
 }
 
 }  // namespace duzor

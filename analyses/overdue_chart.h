@@ -42,6 +42,7 @@ class OverdueChartWindow final : public ScreenWindow {
   public:
     OverdueChartWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

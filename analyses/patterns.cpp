@@ -3,6 +3,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 
@@ -73,6 +74,11 @@ void PatternsWindow::drawPatternMap(DrawingSurface& s) const {
                       v == state.testedNumber ? colour::yellow : colour::purple);
         }
     }
+}
+
+std::string PatternsWindow::description() const {
+    return std::string(title()) + ": " + numberInWords(shared().testedNumber) +
+           " marked in every draw of the last two years.";
 }
 
 }  // namespace duzor

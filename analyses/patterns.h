@@ -29,6 +29,7 @@ class PatternsWindow final : public ScreenWindow {
   public:
     PatternsWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
     /// Records the click; a click on a number's band redraws the map at once.
     void leftButtonDown(Point at) override;
     /// A typed number is indicated as a click on its band would indicate it.

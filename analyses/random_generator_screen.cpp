@@ -5,6 +5,7 @@
 #include <array>
 
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -98,6 +99,11 @@ void RandomGeneratorWindow::paint(DrawingSurface& s) const {
         }
         drawDigit(s, k, Place::units, v % 10, style.digit);
     }
+}
+
+std::string RandomGeneratorWindow::description() const {
+    return std::string(title()) + ": six random numbers, " +
+           numbersInWords(shared().randomNumbers) + ".";
 }
 
 }  // namespace duzor

@@ -18,6 +18,7 @@ class RandomGeneratorWindow final : public ScreenWindow {
     RandomGeneratorWindow(ScreenServices& services, const ScreenIdentity& identity);
     /// Draws the shared random set sorted ascending.
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

@@ -6,6 +6,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -171,6 +172,11 @@ void RegressionAnalyzerWindow::paint(DrawingSurface& s) const {
         const LineSegment line = regressionLine(r, p);
         s.drawLine(line.from, line.to, solidPen(3, style.colour));
     }
+}
+
+std::string RegressionAnalyzerWindow::description() const {
+    return std::string(title()) + ": the trend of " + numberInWords(shared().testedNumber) +
+           " over the five periods, with its regression lines.";
 }
 
 }  // namespace duzor

@@ -64,6 +64,7 @@ class RegressionAnalyzerWindow final : public ScreenWindow {
   public:
     RegressionAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

@@ -5,6 +5,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -145,6 +146,11 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
     if (period == sinceFirstDrawPeriod) {
         s.putText({200, 7}, integerText(h.drawCount()), colour::yellow);
     }
+}
+
+std::string SkippingHabitWindow::description() const {
+    return std::string(title()) + ": how many draws " + numberInWords(shared().testedNumber) +
+           " skips, " + periodInWords(shared().selectedPeriod) + ".";
 }
 
 }  // namespace duzor

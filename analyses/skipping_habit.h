@@ -34,6 +34,7 @@ class SkippingHabitWindow final : public ScreenWindow {
   public:
     SkippingHabitWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
     void privateCommand(int command, DrawingSurface& surface) const override;
 
   private:

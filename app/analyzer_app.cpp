@@ -8,7 +8,6 @@
 #include "app/commands.h"
 #include "app/keys.h"
 #include "app/menus.h"
-#include "app/screen_descriptions.h"
 #include "app/screen_table.h"
 #include "shell/command_ids.h"
 
@@ -218,7 +217,7 @@ void AnalyzerApp::closeRequested(AnalyzerWindow& window) {
 }
 
 std::string AnalyzerApp::description(const AnalyzerWindow& window) {
-    return describeWindow(window, shared_, history_);
+    return window.description();
 }
 
 }  // namespace duzor

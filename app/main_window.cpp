@@ -6,6 +6,7 @@
 
 #include "app/screen_table.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -36,6 +37,13 @@ MainWindow::MainWindow(ScreenServices& services, const ScreenIdentity& identity)
 
 void MainWindow::paint(DrawingSurface& surface) const {
     surface.copyBitmap(logoPosition, Bitmap::logo);
+}
+
+std::string MainWindow::description() const {
+    const int count = history().drawCount();
+    return std::string(title()) + ": " + std::to_string(count) + " draws recorded, the last on " +
+           dateInWords(count - 1) +
+           ". Ten buttons open the screens; Exit Program ends the program.";
 }
 
 }  // namespace duzor

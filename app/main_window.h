@@ -12,6 +12,7 @@ class MainWindow final : public AnalyzerWindow {
     MainWindow(ScreenServices& services, const ScreenIdentity& identity);
     /// Copies the logo to (221, 75); the light grey background comes from the window.
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

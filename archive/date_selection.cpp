@@ -6,6 +6,7 @@
 
 #include "archive/date_panel.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -72,6 +73,16 @@ void DateSelectionWindow::privateCommand(int command, DrawingSurface& surface) c
     if (command == cmdRefreshDatePanel) {
         refreshDatePanel(surface, shared(), history());
     }
+}
+
+std::string DateSelectionWindow::description() const {
+    const SharedState& s = shared();
+    if (screenState() == ScreenState::entryDate) {
+        return std::string(title()) + ": " + dateInWords(s.selectedDraw) +
+               (s.entryRow == spareRow ? " is selected, the next draw, not yet entered."
+                                       : " is selected.");
+    }
+    return std::string(title()) + ": " + selectionInWords(s, s.selectionEnd);
 }
 
 }  // namespace duzor

@@ -13,6 +13,7 @@ class DateSelectionWindow final : public ScreenWindow {
 
     /// The date panel, frame and contents.
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
     /// cmdRefreshDatePanel redraws the panel's contents for the new selection.
     void privateCommand(int command, DrawingSurface& surface) const override;
 };

@@ -6,6 +6,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -167,6 +168,11 @@ void DrawEntryWindow::privateCommand(int command, DrawingSurface& surface) const
         surface.drawBox(mark.from, mark.to, 4, colour::lightGrey);
     }
     showEntry(surface, entryNumbers_);
+}
+
+std::string DrawEntryWindow::description() const {
+    return std::string(title()) + ": the numbers of " + dateInWords(shared().selectedDraw) +
+           "; chosen: " + numbersInWords(entryNumbers_) + ".";
 }
 
 }  // namespace duzor

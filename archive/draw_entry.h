@@ -45,6 +45,7 @@ class DrawEntryWindow final : public ScreenWindow {
     DrawEntryWindow(ScreenServices& services, const ScreenIdentity& identity);
 
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
     bool handleOwnCommand(int command) override;
     void leftButtonDown(Point at) override;
     void keyTyped(char key) override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 
@@ -54,6 +55,11 @@ void FrequencyChartWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
+}
+
+std::string FrequencyChartWindow::description() const {
+    return std::string(title()) + ": how often each number was drawn from " + dateInWords(0) +
+           " to " + dateInWords(shared().selectedDraw) + ".";
 }
 
 }  // namespace duzor

@@ -17,6 +17,7 @@ class FrequencyChartWindow final : public ScreenWindow {
   public:
     FrequencyChartWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

@@ -6,6 +6,7 @@
 #include "history/draw_dates.h"
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
@@ -88,6 +89,11 @@ void TrendGraphWindow::paint(DrawingSurface& surface) const {
     for (std::size_t i = 1; i < walk.size(); ++i) {
         surface.lineTo(walk[i], walkPen);
     }
+}
+
+std::string TrendGraphWindow::description() const {
+    return std::string(title()) + ": the trend of " + numberInWords(shared().testedNumber) +
+           " from " + dateInWords(shared().selectedDraw) + ".";
 }
 
 }  // namespace duzor

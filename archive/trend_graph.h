@@ -30,6 +30,7 @@ class TrendGraphWindow final : public ScreenWindow {
     TrendGraphWindow(ScreenServices& services, const ScreenIdentity& identity);
 
     void paint(DrawingSurface& surface) const override;
+    std::string description() const override;
 };
 
 }  // namespace duzor

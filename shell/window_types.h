@@ -4,6 +4,7 @@
 // gets from the application.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +85,9 @@ class AnalyzerWindow {
     virtual void leftButtonDown(Point /*at*/) {}
     /// A key typed in the window (see WindowEvents::keyTyped).
     virtual void keyTyped(char /*key*/) {}
+    /// What the window shows now, in words, for a screen reader: its name and its main
+    /// figure (the tested number, the period, the selected date).
+    virtual std::string description() const { return std::string(title()) + "."; }
     /// The history changed beneath the open window (undo, redo, an import): a window
     /// that keeps an edit of a draw takes the draw as it now stands.
     virtual void historyChanged() {}
