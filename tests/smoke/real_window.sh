@@ -14,6 +14,7 @@ set -u
 
 program=${1:?usage: real_window.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib/processes.sh"
 main_title="^Zentrova 'Duzor 6/33' Analyzer\$"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-smoke.XXXXXX")
@@ -21,12 +22,6 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 
-stop() {
-    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-    fi
-}
 cleanup() {
     stop "$program_pid"
     stop "$wm_pid"
@@ -57,21 +52,8 @@ for tool in openbox xdotool xprop xwininfo python3; do
 done
 
 # A home of its own: the program and openbox read and write nothing of the user's.
-mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache"
-mkdir -m 700 "$work/runtime"
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+use_private_home "$work"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-
-# Runs "$@" until it succeeds, every 50 ms for at most 5 seconds.
-within() {
-    tries=0
-    until "$@"; do
-        [ "$tries" -lt 100 ] || return 1
-        tries=$((tries + 1))
-        sleep 0.05
-    done
-}
 
 # A free display: Xvfb picks it and writes its number to file descriptor 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \

@@ -12,16 +12,11 @@ set -u
 
 program=${1:?usage: wayland.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib/processes.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-wayland.XXXXXX")
 weston_pid=""
 program_pid=""
 
-stop() {
-    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-    fi
-}
 cleanup() {
     stop "$program_pid"
     stop "$weston_pid"
@@ -35,24 +30,13 @@ fail() {
     [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2
     exit 1
 }
-within() { # runs "$@" until it succeeds, every 50 ms for at most 5 seconds
-    tries=0
-    until "$@"; do
-        [ "$tries" -lt 100 ] || return 1
-        tries=$((tries + 1))
-        sleep 0.05
-    done
-}
 
 [ -x "$program" ] || fail "no program at $program"
 for tool in weston Xwayland xdotool xprop python3; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
 done
 
-mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache"
-mkdir -m 700 "$work/runtime"
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+use_private_home "$work"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_SESSION_TYPE
 
 weston --backend=headless-backend.so --socket=duzor-wayland --idle-time=0 --xwayland \

@@ -2,7 +2,10 @@
 # server of its own (Xvfb) with a window manager when one is installed, a private HOME
 # and XDG tree, the windows found by title, clicks in client coordinates, keys, and the
 # commit of a draw through the screens as a user makes it. Sourced, not run.
-# The caller sets $work (a private folder) and $program, and calls cleanup_x at exit.
+# The caller sets $here (this folder), $work (a private folder) and $program, and calls
+# cleanup_x at exit.
+
+. "$here/../lib/processes.sh"
 
 client_height=440
 main_title="^Zentrova 'Duzor 6/33' Analyzer\$"
@@ -45,12 +48,8 @@ start_x() {
 }
 
 stop_x() {
-    for pid in $wm_pid $xvfb_pid; do
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
-    done
+    stop "$wm_pid"
+    stop "$xvfb_pid"
     wm_pid=""
     xvfb_pid=""
 }
