@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "file_helpers.h"
+#include "program_process.h"
+
 namespace {
 
 struct ProgramRun {
@@ -16,54 +19,27 @@ struct ProgramRun {
     QString err;
 };
 
+// The files the tests write and the program's own folders all lie in one private home,
+// which is also the program's working folder, so that file names may be relative.
 class ImportExportOptions : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QDir(dir_.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(dir_.filePath(QStringLiteral("run")), QFileDevice::ReadOwner |
-                                                                        QFileDevice::WriteOwner |
-                                                                        QFileDevice::ExeOwner);
-    }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("run")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("HOME"), dir_.path());
-        return env;
-    }
-    ProgramRun run(const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.setWorkingDirectory(dir_.path());
-        process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
-        ProgramRun result;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        result.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
+    void SetUp() override { ASSERT_TRUE(home_.isValid()); }
+    QProcessEnvironment environment() const { return home_.environment(); }
+    ProgramRun run(const QStringList& arguments) const {
+        const duzor::test::ProgramRun r = home_.run(arguments, home_.path());
+        return {r.exitCode, QString::fromLocal8Bit(r.out), QString::fromLocal8Bit(r.err)};
     }
     QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        duzor::writeFile(home_.path() + QLatin1Char('/') + name, bytes);
         return name;
     }
     QString dataFile() const {
-        return dir_.filePath(QStringLiteral("data/duzor-analyzer/draws.csv"));
+        return home_.path() + QStringLiteral("/data/duzor-analyzer/draws.csv");
     }
-    QByteArray read(const QString& path) const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString inHome(const QString& name) const { return home_.path() + QLatin1Char('/') + name; }
+    static QByteArray read(const QString& path) { return duzor::contentOf(path); }
 
-    QTemporaryDir dir_;
+    duzor::test::ProgramHome home_;
 };
 
 // Draw 230 as the built-in history holds it, then the next two draws.
@@ -130,7 +106,7 @@ TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {
     running.setProcessEnvironment(environment());
     running.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
     ASSERT_TRUE(running.waitForStarted());
-    const QDir runtime(dir_.filePath(QStringLiteral("run")));
+    const QDir runtime(home_.runtimeDir());
     for (int i = 0; i < 200 && runtime.entryList({QStringLiteral("*.lock")}).isEmpty(); ++i) {
         QThread::msleep(50);
     }
@@ -148,7 +124,7 @@ TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {
 TEST_F(ImportExportOptions, ExportStatsWritesOneFilePerScreen) {
     const ProgramRun r = run({QStringLiteral("--export-stats"), QStringLiteral("figures/new")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QDir figures(dir_.filePath(QStringLiteral("figures/new")));
+    const QDir figures(inHome(QStringLiteral("figures/new")));
     const QStringList expected{QStringLiteral("conjunction-analyzer.csv"),
                                QStringLiteral("frequency-analyzer.csv"),
                                QStringLiteral("frequency-chart.csv"),

@@ -43,9 +43,13 @@ class ProgramHome {
         return env;
     }
 
-    ProgramRun run(const QStringList& arguments) const {
+    /// Runs the program to its end, in `workingDir` when one is given.
+    ProgramRun run(const QStringList& arguments, const QString& workingDir = {}) const {
         QProcess process;
         process.setProcessEnvironment(environment());
+        if (!workingDir.isEmpty()) {
+            process.setWorkingDirectory(workingDir);
+        }
         process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
         ProgramRun result;
         if (!process.waitForFinished(60000)) {
