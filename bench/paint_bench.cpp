@@ -34,9 +34,9 @@
 #include "archive/draw_entry.h"
 #include "bench/paint_floor.h"
 #include "history/history_file.h"
-#include "qt/qt_history_store.h"
-#include "qt/qt_window_host.h"
-#include "qt/qt_window_system.h"
+#include "qt/files/qt_history_store.h"
+#include "qt/window/qt_window_host.h"
+#include "qt/window/qt_window_system.h"
 #include "shell/command_ids.h"
 #include "surface/recording_surface.h"
 

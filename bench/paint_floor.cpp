@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "qt/qt_surface.h"
+#include "qt/window/qt_surface.h"
 
 namespace duzor {
 namespace {

@@ -11,7 +11,7 @@
 #include <QStaticText>
 #include <vector>
 
-#include "qt/line_stamps.h"
+#include "qt/window/line_stamps.h"
 #include "surface/recording_surface.h"
 
 namespace duzor {

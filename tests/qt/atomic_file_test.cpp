@@ -2,7 +2,7 @@
 // one whole, and what it left beside them is removed at the next start (only this
 // program's own temporaries, only old ones); the folder is synced after the rename; the
 // three ways of taking the name.
-#include "qt/atomic_file.h"
+#include "qt/files/atomic_file.h"
 #include "file_helpers.h"
 
 #include <fcntl.h>

@@ -18,9 +18,9 @@
 #include "../support/fixtures.h"
 #include "file_helpers.h"
 #include "history/history_file.h"
-#include "qt/history_writer.h"
-#include "qt/qt_history_store.h"
-#include "qt/recovery_offer.h"
+#include "qt/files/history_writer.h"
+#include "qt/files/qt_history_store.h"
+#include "qt/files/recovery_offer.h"
 
 namespace duzor {
 namespace {

@@ -1,7 +1,7 @@
 // The data file through real files in a temporary XDG_DATA_HOME: save and read back, each
 // kind of bad file at start-up (set aside by the program, left in place by the two
 // commands), failed saves that keep the old file whole, and a save killed half-way.
-#include "qt/qt_history_store.h"
+#include "qt/files/qt_history_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,7 +19,7 @@
 
 #include "../support/fixtures.h"
 #include "history/history_file.h"
-#include "qt/history_writer.h"
+#include "qt/files/history_writer.h"
 
 #include "file_helpers.h"
 #include "private_environment.h"

@@ -2,7 +2,7 @@
 // syncs, later commits wait in order (the newest history replacing those not begun),
 // the program's end waits for them, and a failing disk is reported on the GUI thread
 // as before, with nothing lost or reordered.
-#include "qt/history_writer.h"
+#include "qt/files/history_writer.h"
 
 #include <gtest/gtest.h>
 

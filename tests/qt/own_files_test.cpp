@@ -16,8 +16,8 @@
 
 #include "file_helpers.h"
 #include "program_process.h"
-#include "qt/own_files.h"
-#include "qt/qt_history_store.h"
+#include "qt/files/own_files.h"
+#include "qt/files/qt_history_store.h"
 
 namespace duzor {
 namespace {

@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "qt/qt_surface.h"
+#include "qt/window/qt_surface.h"
 
 namespace duzor {
 namespace {

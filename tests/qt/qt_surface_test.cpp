@@ -2,7 +2,7 @@
 // antialiasing, a wide pen covering the same offsets across a line whatever its slope,
 // lines short of their end point and filled boxes short of their right and bottom edges,
 // dotted lines lighting every other pixel from their start, and the opaque cell of a text.
-#include "qt/qt_surface.h"
+#include "qt/window/qt_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The question box with a choice of answers: its buttons in the order given, Enter on the
 // default one, and Escape (or the title-bar close) as no choice at all.
-#include "qt/qt_questions.h"
+#include "qt/window/qt_questions.h"
 
 #include <gtest/gtest.h>
 

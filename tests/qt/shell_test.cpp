@@ -27,10 +27,10 @@
 #include "app/main_window.h"
 #include "app/screen_table.h"
 #include "archive/draw_entry.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_text.h"
-#include "qt/qt_window_host.h"
-#include "qt/qt_window_system.h"
+#include "qt/window/qt_dialogs.h"
+#include "qt/window/qt_text.h"
+#include "qt/window/qt_window_host.h"
+#include "qt/window/qt_window_system.h"
 #include "shell/command_ids.h"
 
 namespace duzor {

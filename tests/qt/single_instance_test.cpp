@@ -20,10 +20,10 @@
 #include "app/screen_table.h"
 #include "file_helpers.h"
 #include "program_process.h"
-#include "qt/instance_lock.h"
-#include "qt/private_folder.h"
-#include "qt/qt_window_host.h"
-#include "qt/qt_window_system.h"
+#include "qt/instance/instance_lock.h"
+#include "qt/instance/private_folder.h"
+#include "qt/window/qt_window_host.h"
+#include "qt/window/qt_window_system.h"
 
 namespace duzor {
 namespace {

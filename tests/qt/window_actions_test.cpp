@@ -1,7 +1,7 @@
 // The keys of every window host and the main window's drop: the picture copied and
 // saved, undo and redo through the application, and a dropped CSV file offered for
 // import with a confirmation that shows what changes.
-#include "qt/window_actions.h"
+#include "qt/window/window_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@
 
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
-#include "qt/draw_import_file.h"
-#include "qt/qt_window_host.h"
-#include "qt/qt_window_system.h"
+#include "qt/startup/draw_import_file.h"
+#include "qt/window/qt_window_host.h"
+#include "qt/window/qt_window_system.h"
 #include "shell/command_ids.h"
 
 namespace duzor {

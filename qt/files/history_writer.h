@@ -1,0 +1,65 @@
+#pragma once
+// The history keeper of the program: saves to the data file on a thread of their own, so
+// that a slow disk never holds up the window. The GUI thread only hands over a copy of
+// the history; a save queued while another is written waits, and a newer one replaces
+// it (it holds every earlier commit); each result comes back to the GUI thread as an
+// event. Save As, recovery files and reloading run on the caller's thread once the
+// thread has nothing left to write.
+
+#include <QObject>
+#include <QPointer>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/analyzer_app.h"
+#include "qt/files/qt_history_store.h"
+
+namespace duzor {
+
+class HistoryWriter final : public HistoryKeeper {
+  public:
+    /// Saves through `store`, which from now on only this writer uses.
+    explicit HistoryWriter(QtHistoryStore& store);
+    /// Writes what is queued, then stops the thread.
+    ~HistoryWriter() override;
+    HistoryWriter(const HistoryWriter&) = delete;
+    HistoryWriter& operator=(const HistoryWriter&) = delete;
+
+    void setListener(SaveListener* listener) override;
+    void save(std::uint64_t generation, DrawHistory history) override;
+    void finishSaves() override;
+    std::optional<std::string> saveCopy(const std::string& path,
+                                        const DrawHistory& history) override;
+    Recovery writeRecovery(std::uint64_t generation, const DrawHistory& history) override;
+    Reloaded reload() override;
+    std::string dataFileName() const override;
+
+  private:
+    void run();
+    /// Hands the results that have come in to the listener (GUI thread).
+    void deliver();
+    /// Removes the recovery files of this run that a save up to `generation` covers.
+    void dropCoveredRecoveries(std::uint64_t generation);
+
+    QtHistoryStore& store_;
+    SaveListener* listener_ = nullptr;
+    QObject context_;  // lives on the GUI thread; results are posted to it
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<std::pair<std::uint64_t, DrawHistory>> waiting_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::deque<SaveResult> results_;
+    std::vector<std::pair<std::uint64_t, QString>> recoveries_;  // written in this run
+
+    std::thread thread_;
+};
+
+}  // namespace duzor

@@ -1,0 +1,123 @@
+#pragma once
+// The data file that keeps the draw history beyond the run: where it lives, reading it
+// at start-up, setting a bad one aside untouched, its lock, the atomic save that never
+// overwrites a file another program changed, Save As, and the recovery files.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "history/draw_history.h"
+#include "qt/files/atomic_file.h"
+#include "qt/files/data_file_lock.h"
+
+namespace duzor {
+
+/// $XDG_DATA_HOME/duzor-analyzer/draws.csv, ~/.local/share/duzor-analyzer/draws.csv when
+/// XDG_DATA_HOME is unset.
+QString defaultHistoryPath();
+
+/// Replaces the file at `path` (followed through a symlink) by `bytes`: written beside
+/// it, synced, renamed over it. The reason when that failed; the old file is then whole.
+std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes);
+
+/// What start-up found at the data file's path.
+struct StartupHistory {
+    DrawHistory history;  // the file's history, or the built-in one
+    bool fromFile = false;
+    QString problem;  // why the file cannot be used ("FILE, line N: ..."); empty when it can
+    FileState read;   // the file as read (exists false when there was none)
+};
+
+/// The history of the data file at `path` when it exists and reads well; the built-in
+/// history when there is no file, or when the file is bad or no regular file (with the
+/// problem). Reads only, and never waits on a pipe.
+StartupHistory readStartupHistory(const QString& path);
+
+/// What one save came to.
+struct StoreSave {
+    std::optional<std::string> error;  // the sentence for the user that names the file and why
+    bool changedByOther = false;       // not written: the file is not the one read
+    bool retryable = true;             // false when the path can never take a save
+    std::string notice;                // news besides a success
+};
+
+/// Keeps the history in one file; every save replaces the whole file atomically. Used
+/// from one thread at a time.
+class QtHistoryStore {
+  public:
+    /// The data file `path`; every save asks `disk` before each of its steps.
+    explicit QtHistoryStore(QString path, SaveDisk& disk = realDisk());
+
+    /// The data file's lock, taken here unless held; its state (problem() says why not).
+    DataFileLock::State lock();
+    const DataFileLock& dataLock() const { return lock_; }
+    /// Gives the lock up (the process ends without its destructors).
+    void releaseLock() { lock_.release(); }
+
+    /// The file as it was read: a save never replaces a file that has changed since (in
+    /// size or content; a new modification time alone is no change). Until this is
+    /// called, the store takes the file as it finds it.
+    void expectFile(const FileState& read) { expected_ = read; }
+
+    /// Takes the lock when it is not held, checks that the file is the one read, writes
+    /// the CSV beside it, syncs it, renames it over the file and syncs the folder
+    /// (creating the folder when missing); then removes leftover temporaries of earlier
+    /// saves. A kept bad file is first moved aside again.
+    StoreSave save(const DrawHistory& history);
+
+    /// The file at the path could not be read and could not be set aside: from now on
+    /// each save tries again to move it aside (a regular file) and writes nothing while
+    /// it is there; a path that is no regular file is never saved to.
+    void keepFileUntouched() { fileKept_ = true; }
+
+    /// Writes the history to `path` (Save As): the reason when that failed.
+    std::optional<QString> saveCopy(const QString& path, const DrawHistory& history);
+
+    /// Writes the history to a new FILE.recovered-YYYYMMDD-HHMMSS beside the data file
+    /// (never over an existing name); its name, or the reason.
+    struct Recovery {
+        QString path;
+        std::optional<QString> error;
+    };
+    Recovery writeRecovery(const DrawHistory& history,
+                           const QDateTime& now = QDateTime::currentDateTime());
+
+    /// Reads the file again: its history, or why it cannot be used. Later saves expect
+    /// the file as read now.
+    StartupHistory reload();
+
+    const QString& path() const { return path_; }
+    SaveDisk& disk() const { return disk_; }
+
+  private:
+    /// Tries again to move a kept bad file aside; false while it stays.
+    bool moveKeptFileAside(StoreSave& save);
+
+    QString path_;
+    SaveDisk& disk_;
+    DataFileLock lock_;
+    std::optional<FileState> expected_;
+    bool fileKept_ = false;
+};
+
+/// The recovery files beside the data file `dataPath` (regular files of this user's),
+/// the newest first.
+QStringList recoveryFiles(const QString& dataPath);
+
+/// Moves the bad file at `path` aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name beside
+/// it that is free, never over an existing one), asking `disk` before the rename: the new
+/// name, or empty when it could not be moved.
+QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk = realDisk());
+
+/// The interactive start-up's answer to a bad data file (`problem` from
+/// readStartupHistory): moves the file aside or, when that fails or the path is no
+/// regular file (a folder, a pipe, a device), makes the store keep it untouched.
+/// Returns the text for the message box.
+QString setBadFileAside(QtHistoryStore& store, const QString& problem,
+                        const QDateTime& now = QDateTime::currentDateTime());
+
+}  // namespace duzor

@@ -1,0 +1,211 @@
+// The local socket between a running instance and a second start: a plain Unix socket
+// watched by the event loop, so the program needs no network library for it.
+#include "qt/instance/instance_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+
+namespace duzor {
+namespace {
+
+constexpr char showRequest[] = "show";
+constexpr char shownReply[] = "shown";
+constexpr char noWindowReply[] = "no window";
+// A request is one short line; a peer that sends more, or nothing, is cut off.
+constexpr qsizetype maxLine = 64;
+constexpr int peerTimeoutMs = 5000;
+// How long a second start waits for a first one that holds the lock but is not yet
+// listening (both started at once), and for its answer.
+constexpr int connectWaitMs = 3000;
+constexpr int answerWaitMs = 5000;
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The socket address of `path`; false when the path does not fit.
+bool addressOf(const QString& path, sockaddr_un& address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+// One connected peer: reads one line, answers it, closes.
+class Peer final : public QObject {
+  public:
+    Peer(int fd, const std::function<bool()>& raise, QObject* parent)
+        : QObject(parent), fd_(fd), raise_(raise), notifier_(fd, QSocketNotifier::Read, this) {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { readSome(); });
+        QTimer::singleShot(peerTimeoutMs, this, [this] { finish(); });
+    }
+    ~Peer() override { ::close(fd_); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+  private:
+    void readSome() {
+        char buffer[maxLine];
+        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return;
+        }
+        if (got <= 0) {
+            finish();
+            return;
+        }
+        line_.append(buffer, static_cast<qsizetype>(got));
+        if (const qsizetype end = line_.indexOf('\n'); end >= 0) {
+            const bool shown = line_.left(end).trimmed() == showRequest && raise_();
+            const QByteArray reply = QByteArray(shown ? shownReply : noWindowReply) + '\n';
+            // A reply of a few bytes fits the socket's buffer: it goes out whole or not at all.
+            (void)!::write(fd_, reply.constData(), static_cast<std::size_t>(reply.size()));
+            finish();
+        } else if (line_.size() > maxLine) {
+            finish();
+        }
+    }
+    void finish() {
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    const std::function<bool()>& raise_;
+    QSocketNotifier notifier_;
+    QByteArray line_;
+};
+
+}  // namespace
+
+InstanceServer::InstanceServer(const QString& socketPath, std::function<bool()> raise)
+    : raise_(std::move(raise)) {
+    sockaddr_un address{};
+    if (!addressOf(socketPath, address)) {
+        problem_ = QStringLiteral("%1: the name is too long for a socket").arg(socketPath);
+        return;
+    }
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd_ < 0) {
+        problem_ = QStringLiteral("%1: %2").arg(socketPath, systemError(errno));
+        return;
+    }
+    // The caller holds the instance lock: a socket left at the name is a crashed run's.
+    ::unlink(address.sun_path);
+    const mode_t oldMask = ::umask(0077);  // only this user may connect
+    const bool bound =
+        ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(oldMask);
+    if (!bound || ::listen(fd_, 8) != 0) {
+        problem_ = QStringLiteral("%1: %2").arg(socketPath, systemError(errno));
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    path_ = address.sun_path;
+    auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] { answer(); });
+}
+
+InstanceServer::~InstanceServer() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(path_.constData());
+    }
+}
+
+void InstanceServer::answer() {
+    for (;;) {
+        const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (peer < 0) {
+            return;  // no more waiting (EAGAIN), or a peer that went away
+        }
+        new Peer(peer, raise_, this);
+    }
+}
+
+bool askRunningInstanceToShow(const QString& socketPath, QString& why) {
+    sockaddr_un address{};
+    if (!addressOf(socketPath, address)) {
+        why = QStringLiteral("the name %1 is too long for a socket").arg(socketPath);
+        return false;
+    }
+    const QDeadlineTimer connectDeadline(connectWaitMs);
+    int fd = -1;
+    for (;;) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            why = systemError(errno);
+            return false;
+        }
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            break;
+        }
+        const int error = errno;
+        ::close(fd);
+        const bool notListeningYet = error == ENOENT || error == ECONNREFUSED;
+        if (!notListeningYet || connectDeadline.hasExpired()) {
+            why = systemError(error);
+            return false;
+        }
+        QThread::msleep(100);
+    }
+    const QByteArray request = QByteArray(showRequest) + '\n';
+    if (::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) !=
+        request.size()) {
+        why = systemError(errno);
+        ::close(fd);
+        return false;
+    }
+    const QDeadlineTimer answerDeadline(answerWaitMs);
+    QByteArray reply;
+    bool closed = false;
+    while (!reply.contains('\n') && reply.size() <= maxLine && !closed) {
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(answerDeadline.remainingTime()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            why = QStringLiteral("it gave no answer within %1 seconds").arg(answerWaitMs / 1000);
+            ::close(fd);
+            return false;
+        }
+        char buffer[maxLine];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        closed = got <= 0;
+        if (got > 0) {
+            reply.append(buffer, static_cast<qsizetype>(got));
+        }
+    }
+    ::close(fd);
+    if (!reply.contains('\n')) {
+        why = QStringLiteral("it closed the connection without an answer");
+        return false;
+    }
+    const QByteArray answer = reply.left(reply.indexOf('\n')).trimmed();
+    if (answer == shownReply) {
+        return true;
+    }
+    why = answer == noWindowReply ? QStringLiteral("it has no window open yet")
+                                  : QStringLiteral("it gave an answer that is not understood");
+    return false;
+}
+
+}  // namespace duzor

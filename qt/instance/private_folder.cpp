@@ -1,0 +1,80 @@
+// The private folder of this user for the instance lock and socket.
+#include "qt/instance/private_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace duzor {
+
+QString privateFolderProblem(const QString& folder, bool followLink) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    if ((followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) {
+        return QStringLiteral("it cannot be examined (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return QStringLiteral("it is a symbolic link");
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return QStringLiteral("it is not a folder");
+    }
+    if (info.st_uid != ::getuid()) {
+        return QStringLiteral("it belongs to another user");
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return QStringLiteral("other users can write it");
+    }
+    return {};
+}
+
+PrivateFolder findPrivateFolder(const QByteArray& runtimeDir, const QString& cacheHome) {
+    PrivateFolder found;
+    QString runtimeProblem;
+    if (!runtimeDir.isEmpty()) {
+        const QString runtime = QFile::decodeName(runtimeDir);
+        // The runtime folder is the session's: a symlink to it is followed.
+        runtimeProblem = QDir::isAbsolutePath(runtime)
+                             ? privateFolderProblem(runtime, true)
+                             : QStringLiteral("it is not an absolute path");
+        if (runtimeProblem.isEmpty()) {
+            found.path = runtime;
+            return found;
+        }
+    }
+    const QString fallback = QDir(cacheHome).filePath(QStringLiteral("duzor-analyzer"));
+    QDir().mkpath(cacheHome);
+    // Made 0700 (the umask only takes bits away); an existing one is checked as it is.
+    ::mkdir(QFile::encodeName(fallback).constData(), 0700);
+    const QString fallbackProblem = privateFolderProblem(fallback, false);
+    if (fallbackProblem.isEmpty()) {
+        found.path = fallback;
+        if (!runtimeProblem.isEmpty()) {
+            found.note = QStringLiteral(
+                             "XDG_RUNTIME_DIR (%1) is not used: %2; the instance "
+                             "lock is kept in %3")
+                             .arg(QFile::decodeName(runtimeDir), runtimeProblem, fallback);
+        }
+        return found;
+    }
+    found.note = QStringLiteral(
+                     "no private folder for the instance lock (%1: %2), so a second "
+                     "start is not noticed")
+                     .arg(fallback, fallbackProblem);
+    return found;
+}
+
+PrivateFolder defaultPrivateFolder() {
+    QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cacheHome)) {
+        cacheHome = QDir::home().filePath(QStringLiteral(".cache"));
+    }
+    return findPrivateFolder(qgetenv("XDG_RUNTIME_DIR"), cacheHome);
+}
+
+}  // namespace duzor

@@ -1,0 +1,191 @@
+// The command line: the table of options, the checks on their values and the help text.
+#include "qt/startup/command_line.h"
+
+#include "qt/startup/given_arguments.h"
+
+#include <algorithm>
+#include <array>
+
+namespace duzor {
+namespace {
+
+// One option of the program. `valueName` is empty for a switch; a `withoutWindow` option
+// is a command that needs no display and ends without showing a window.
+struct OptionDefinition {
+    const char* name;
+    const char* valueName;
+    const char* description;
+    bool withoutWindow;
+};
+
+// Every option of the program, in the order --help lists them. Adding one is a line here
+// and its handling in main.cpp (and a check below where its value has rules).
+constexpr std::array commandLineOptions{
+    OptionDefinition{"snapshot", "DIR", "Write every screen as DIR/screen-N.png and exit.", true},
+    OptionDefinition{"scale", "FACTOR",
+                     "Draw the --snapshot pictures at FACTOR times their size: 1 (the "
+                     "default), 1.25, 1.5, 2 or 3.",
+                     false},
+    OptionDefinition{"export-history", "FILE",
+                     "Write the draw history as CSV to FILE ('-' for standard output) and exit.",
+                     true},
+    OptionDefinition{"history", "FILE",
+                     "Keep the draw history in FILE instead of the data file of this user.", false},
+    OptionDefinition{"export-stats", "DIR",
+                     "Write the figures of every statistics screen as CSV files into DIR and "
+                     "exit.",
+                     true},
+    OptionDefinition{"import", "FILE",
+                     "Add the new draws of the CSV file FILE to the draw history and exit.", true},
+    OptionDefinition{"dry-run", "",
+                     "With --import: say what the import would do and change nothing.", false},
+};
+
+// Qt's own options, which QApplication takes from the command line after this parse
+// (a session manager restarts the program with -session): accepted here, shown by
+// --help-all only.
+struct QtOptionDefinition {
+    const char* name;
+    const char* valueName;
+    const char* description;
+};
+constexpr std::array qtOptions{
+    QtOptionDefinition{"platform", "NAME", "Qt platform plugin: xcb, wayland or offscreen."},
+    QtOptionDefinition{"platformpluginpath", "PATH", "Where Qt looks for platform plugins."},
+    QtOptionDefinition{"platformtheme", "NAME", "Qt platform theme."},
+    QtOptionDefinition{"plugin", "NAME", "An extra Qt plugin to load (input devices)."},
+    QtOptionDefinition{"display", "DISPLAY", "X display to use (xcb only)."},
+    QtOptionDefinition{"session", "ID", "Session to restore (given by a session manager)."},
+};
+
+constexpr std::array<double, 5> snapshotScales{1.0, 1.25, 1.5, 2.0, 3.0};
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+void addOptions(QCommandLineParser& parser, bool showQtOptions) {
+    parser.setApplicationDescription(
+        QStringLiteral("Zentrova 'Duzor 6/33' Analyzer: statistics of the Duzor 6/33 draws.\n"
+                       "Starting it opens its window and needs a graphical session; "
+                       "--snapshot and --export-history need none."));
+    // -platform as Qt writes it, and --platform, are one option.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const OptionDefinition& option : commandLineOptions) {
+        parser.addOption(QCommandLineOption(latin(option.name), latin(option.description),
+                                            latin(option.valueName)));
+    }
+    for (const QtOptionDefinition& option : qtOptions) {
+        QCommandLineOption qtOption(latin(option.name), latin(option.description),
+                                    latin(option.valueName));
+        if (!showQtOptions) {
+            qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        }
+        parser.addOption(qtOption);
+    }
+}
+
+// The parser's help with the program's own name in the usage line (the parser names
+// the executable's path, or a placeholder before any application object exists).
+QString helpText(bool showQtOptions) {
+    QCommandLineParser parser;
+    addOptions(parser, showQtOptions);
+    QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    text.replace(0, lineEnd,
+                 QStringLiteral("Usage: %1 [options]").arg(QString::fromLatin1(programName)));
+    return text;
+}
+
+QString refusal(QString reason) {
+    while (reason.endsWith(QLatin1Char('.')) || reason.endsWith(QLatin1Char('\n'))) {
+        reason.chop(1);
+    }
+    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("%1: %2 (see '%1 --help')").arg(QString::fromLatin1(programName), reason);
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const QStringList& arguments, const QString& version)
+    : parser_(std::make_unique<QCommandLineParser>()) {
+    QCommandLineParser& parser = *parser_;
+    addOptions(parser, false);
+    auto refuse = [this](const QString& reason) {
+        outcome_ = Outcome::refused;
+        text_ = refusal(reason);
+    };
+    if (!parser.parse(arguments)) {
+        refuse(parser.errorText());
+        return;
+    }
+    if (const QString refused = refusedCombination(parser); !refused.isEmpty()) {
+        refuse(refused);
+        return;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        outcome_ = Outcome::print;
+        text_ = helpText(parser.isSet(QStringLiteral("help-all")));
+        return;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        outcome_ = Outcome::print;
+        text_ = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(programName), version);
+        return;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments()[0]));
+        return;
+    }
+    for (const OptionDefinition& option : commandLineOptions) {
+        const QString name = latin(option.name);
+        if (*option.valueName != '\0' && parser.isSet(name) && parser.value(name).isEmpty()) {
+            refuse(QStringLiteral("--%1 needs %2 after it").arg(name, latin(option.valueName)));
+            return;
+        }
+    }
+    if (parser.isSet(QStringLiteral("dry-run")) && !parser.isSet(QStringLiteral("import"))) {
+        refuse(QStringLiteral("--dry-run goes with --import FILE"));
+        return;
+    }
+    if (parser.isSet(QStringLiteral("scale"))) {
+        if (!parser.isSet(QStringLiteral("snapshot"))) {
+            refuse(QStringLiteral("--scale goes with --snapshot"));
+            return;
+        }
+        bool number = false;
+        const QString text = parser.value(QStringLiteral("scale"));
+        const double scale = text.toDouble(&number);
+        if (!number || std::find(snapshotScales.begin(), snapshotScales.end(), scale) ==
+                           snapshotScales.end()) {
+            refuse(QStringLiteral("--scale takes 1, 1.25, 1.5, 2 or 3, not '%1'").arg(text));
+            return;
+        }
+        scale_ = scale;
+    }
+}
+
+CommandLine::~CommandLine() = default;
+
+bool CommandLine::isSet(const QString& name) const {
+    return outcome_ == Outcome::run && parser_->isSet(name);
+}
+
+QString CommandLine::value(const QString& name) const {
+    return isSet(name) ? parser_->value(name) : QString();
+}
+
+bool CommandLine::runsWithoutWindow() const {
+    return std::any_of(commandLineOptions.begin(), commandLineOptions.end(),
+                       [this](const OptionDefinition& option) {
+                           return option.withoutWindow && isSet(latin(option.name));
+                       });
+}
+
+bool CommandLine::choosesPlatform() const {
+    return isSet(QStringLiteral("platform"));
+}
+
+}  // namespace duzor

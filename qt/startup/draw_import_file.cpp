@@ -1,0 +1,201 @@
+// Importing draws from a CSV file: from the command line or dropped on the main window.
+#include "qt/startup/draw_import_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
+#include <string_view>
+
+#include "app/analyzer_app.h"
+#include "history/draw_dates.h"
+#include "history/history_file.h"
+#include "qt/files/qt_history_store.h"
+#include "qt/instance/instance_lock.h"
+#include "qt/startup/single_instance.h"
+#include "qt/window/qt_window_system.h"
+
+namespace duzor {
+namespace {
+
+// Far above a file of every draw the calendar holds (some 10948 lines of 40 bytes).
+constexpr qint64 maxImportFileBytes = 16 * 1024 * 1024;
+
+const QString dialogTitle = QStringLiteral("Import Draws");
+
+// "Wednesday 1997-04-23"
+QString dayText(int index) {
+    const std::string_view weekday = dateOfDraw(index).weekdayName;
+    return QString::fromLatin1(weekday.data(), static_cast<qsizetype>(weekday.size())) +
+           QLatin1Char(' ') + QString::fromStdString(isoDateOfDraw(index));
+}
+
+QString drawsText(int count) {
+    return count == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(count);
+}
+
+QString numbersText(const Draw& draw) {
+    QStringList numbers;
+    for (const std::uint8_t n : draw.numbers) {
+        numbers << QString::number(n);
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
+void printLine(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+void printError(const QString& message) {
+    printLine(stderr, QStringLiteral("duzor-analyzer: ") + message);
+}
+
+}  // namespace
+
+ImportFile readImportFile(const QString& path, const QString& shownName,
+                          const DrawHistory& history) {
+    ImportFile result;
+    if (QFileInfo(path).isDir()) {
+        result.problem = QStringLiteral("%1 is a folder, not a CSV file").arg(shownName);
+        return result;
+    }
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly)) {
+        data = file.read(maxImportFileBytes + 1);
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        result.problem = QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString());
+        return result;
+    }
+    if (data.size() > maxImportFileBytes) {
+        result.problem = QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
+                             .arg(shownName)
+                             .arg(maxImportFileBytes / (1024 * 1024));
+        return result;
+    }
+    try {
+        result.import = readDrawImport(
+            std::string_view(data.constData(), static_cast<std::size_t>(data.size())), history);
+    } catch (const DrawImportError& e) {
+        result.problem = QString::fromStdString(importFaultMessage(shownName.toStdString(), e));
+    }
+    return result;
+}
+
+QString newDrawsText(const DrawImport& import, int firstNewDraw) {
+    const int count = static_cast<int>(import.newDraws.size());
+    if (count == 0) {
+        return QStringLiteral("no new draws");
+    }
+    if (count == 1) {
+        return QStringLiteral("1 new draw, %1").arg(dayText(firstNewDraw));
+    }
+    return QStringLiteral("%1 new draws, %2 to %3")
+        .arg(count)
+        .arg(dayText(firstNewDraw), dayText(firstNewDraw + count - 1));
+}
+
+int runImportOption(const QString& file, bool dryRun, const QString& historyPath) {
+    constexpr int exitFailure = 1;
+    // The lock of the interactive program, held until the import is saved: while the
+    // program runs, its next save would put its own history over the import.
+    const SingleInstance instance;
+    QtWindowSystem lock(nullptr, dryRun ? QString() : instance.lockPath(),
+                        HostVisibility::offScreen);
+    if (lock.anotherInstanceRuns()) {
+        const InstanceLock* held = lock.instanceLock();
+        printError(held != nullptr && held->state() == InstanceLock::State::running
+                       ? QStringLiteral("the program is running: drop %1 on its main window, "
+                                        "or end it and import again")
+                             .arg(file)
+                       : QStringLiteral("%1 is not imported: the instance lock of the program "
+                                        "cannot be taken")
+                             .arg(file));
+        return exitFailure;
+    }
+    StartupHistory found = readStartupHistory(historyPath);
+    if (!found.problem.isEmpty()) {
+        printError(found.problem);
+        return exitFailure;
+    }
+    const ImportFile read = readImportFile(file, file, found.history);
+    if (!read.import) {
+        printError(read.problem);
+        return exitFailure;
+    }
+    const DrawImport& import = *read.import;
+    const QString added = newDrawsText(import, found.history.drawCount());
+    const QString present =
+        QStringLiteral("%1 already in the history").arg(drawsText(import.alreadyPresent));
+    if (dryRun) {
+        printLine(stdout, QStringLiteral("%1: would add %2; %3. Nothing is changed (--dry-run).")
+                              .arg(file, added, present));
+        return 0;
+    }
+    if (import.newDraws.empty()) {
+        printLine(stdout,
+                  QStringLiteral("%1: %2; %3. Nothing is changed.").arg(file, added, present));
+        return 0;
+    }
+    appendImport(found.history, import);
+    QtHistoryStore store(historyPath);
+    store.expectFile(found.read);  // nothing written over a file changed meanwhile
+    if (const auto error = store.save(found.history).error) {
+        printError(QString::fromStdString(*error) + QStringLiteral(" Nothing is imported."));
+        return exitFailure;
+    }
+    printLine(stdout, QStringLiteral("%1: added %2; %3. Saved to %4.")
+                          .arg(file, added, present, QFileInfo(historyPath).absoluteFilePath()));
+    return 0;
+}
+
+void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const DrawHistory& history = app.history();
+    const ImportFile read = readImportFile(path, name, history);
+    if (!read.import) {
+        QMessageBox::warning(parent, dialogTitle,
+                             QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
+                                            "Nothing has been changed.")
+                                 .arg(name, read.problem));
+        return;
+    }
+    const DrawImport& import = *read.import;
+    if (import.newDraws.empty()) {
+        QMessageBox::information(
+            parent, dialogTitle,
+            QStringLiteral("Every draw of %1 is in the history already (%2): there is nothing "
+                           "to add.")
+                .arg(name, drawsText(import.alreadyPresent)));
+        return;
+    }
+    const int first = history.drawCount();
+    QString text = QStringLiteral("Add %1 from %2 after the last draw of the history, %3?")
+                       .arg(newDrawsText(import, first), name, dayText(first - 1));
+    if (import.alreadyPresent > 0) {
+        text +=
+            QStringLiteral("\n\n%1 of the file %2 in the history already and %3 as %4.")
+                .arg(drawsText(import.alreadyPresent),
+                     import.alreadyPresent == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                     import.alreadyPresent == 1 ? QStringLiteral("stays") : QStringLiteral("stay"),
+                     import.alreadyPresent == 1 ? QStringLiteral("it is")
+                                                : QStringLiteral("they are"));
+    }
+    text += QStringLiteral("\n\nCtrl+Z undoes the import.");
+    QStringList details;
+    for (std::size_t k = 0; k < import.newDraws.size(); ++k) {
+        details << dayText(first + static_cast<int>(k)) + QStringLiteral(": ") +
+                       numbersText(import.newDraws[k]);
+    }
+    QMessageBox box(QMessageBox::Question, dialogTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setDetailedText(details.join(QLatin1Char('\n')));
+    if (box.exec() == QMessageBox::Yes) {
+        app.importDraws(import);
+    }
+}
+
+}  // namespace duzor

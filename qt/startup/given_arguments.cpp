@@ -1,0 +1,98 @@
+// The command line from its bytes, and the options that cannot go together.
+#include "qt/startup/given_arguments.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSet>
+
+namespace duzor {
+namespace {
+
+// Printable ASCII as it is, every other byte as \xHH: the name as typed, whatever it holds.
+QString shownBytes(const QByteArray& bytes) {
+    QString shown;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += QLatin1Char(c);
+        } else {
+            shown += QStringLiteral("\\x") +
+                     QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return shown;
+}
+
+QString longName(const QString& name) {
+    if (name == QLatin1String("h") || name == QLatin1String("?")) {
+        return QStringLiteral("help");
+    }
+    if (name == QLatin1String("v")) {
+        return QStringLiteral("version");
+    }
+    return name;
+}
+
+bool standsAlone(const QString& name) {
+    return name == QLatin1String("help") || name == QLatin1String("help-all") ||
+           name == QLatin1String("version");
+}
+
+// The options that each make the program do one thing and end.
+bool isCommand(const QString& name) {
+    return name == QLatin1String("snapshot") || name == QLatin1String("export-history") ||
+           name == QLatin1String("export-stats") || name == QLatin1String("import");
+}
+
+QString together(const QString& first, const QString& second) {
+    return QStringLiteral("--%1 and --%2 cannot be given together").arg(first, second);
+}
+
+}  // namespace
+
+std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString decoded = QFile::decodeName(bytes);
+        if (QFile::encodeName(decoded) != bytes) {
+            error = QStringLiteral(
+                        "the argument \"%1\" cannot be used: it is not valid UTF-8, so "
+                        "it cannot name a file here")
+                        .arg(shownBytes(bytes));
+            return std::nullopt;
+        }
+        arguments.append(decoded);
+    }
+    return arguments;
+}
+
+QString refusedCombination(const QCommandLineParser& parser) {
+    QStringList given;
+    QSet<QString> seen;
+    for (const QString& typed : parser.optionNames()) {
+        const QString name = longName(typed);
+        if (seen.contains(name)) {
+            return QStringLiteral("--%1 is given more than once").arg(name);
+        }
+        seen.insert(name);
+        given.append(name);
+    }
+    for (const QString& name : given) {
+        if (standsAlone(name) && given.size() > 1) {
+            return together(given[0], given[1]);
+        }
+    }
+    QString command;
+    for (const QString& name : given) {
+        if (isCommand(name)) {
+            if (!command.isEmpty()) {
+                return together(command, name);
+            }
+            command = name;
+        }
+    }
+    return {};
+}
+
+}  // namespace duzor

@@ -1,0 +1,50 @@
+#pragma once
+// One running instance per user, as the interactive start sees it: where the lock and
+// the socket live, what the user is told about a lock that is not plainly held or free,
+// the second start that asks the first to come to the front, and the first's answer.
+
+#include <QString>
+#include <memory>
+
+#include "qt/instance/private_folder.h"
+
+namespace duzor {
+
+class InstanceLock;
+class InstanceServer;
+class QtWindowSystem;
+
+class SingleInstance {
+  public:
+    /// Uses the private folder of this process (defaultPrivateFolder).
+    SingleInstance();
+    /// Its note, if any, goes to standard error.
+    explicit SingleInstance(PrivateFolder folder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    /// The lock file; empty when there is no private folder (no check at all).
+    QString lockPath() const;
+    QString socketPath() const;
+
+    /// For a start that did not get the lock: asks a running instance to show its window
+    /// (silent when it confirms, else the user is told). The exit code: 0 after that, 1
+    /// when the user chose not to start beside a lock of another computer.
+    int answerSecondStart(const QtWindowSystem& windowSystem) const;
+    /// For the run that holds the lock: answers later starts by raising its frontmost
+    /// window through `windowSystem`.
+    void serve(QtWindowSystem& windowSystem);
+
+  private:
+    PrivateFolder folder_;
+    std::unique_ptr<InstanceServer> server_;
+};
+
+/// Takes `lock` for a start: a lock taken over is said in one line on standard error;
+/// one that names another computer is taken over only when the user agrees (`mayAsk`);
+/// one that cannot be taken at all is said and not waited for. False when the start must
+/// not go on (another instance runs, or the user declined).
+bool takeInstanceLock(InstanceLock& lock, bool mayAsk);
+
+}  // namespace duzor

@@ -1,0 +1,164 @@
+// WindowSystem over Qt Widgets.
+#include "qt/window/qt_window_system.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+
+#include "qt/instance/instance_lock.h"
+#include "qt/startup/single_instance.h"
+#include "qt/window/qt_dialogs.h"
+#include "qt/window/qt_questions.h"
+#include "qt/window/qt_window_host.h"
+
+namespace duzor {
+
+QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility)
+    : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {}
+
+QtWindowSystem::~QtWindowSystem() {
+    // Owned hosts are Qt children of their owner's host; deleting the top-level ones
+    // deletes the rest, so they are picked out before any host is deleted.
+    QList<QtWindowHost*> topLevel;
+    for (QtWindowHost* host : hosts_) {
+        host->detach();
+        if (host->parentWidget() == nullptr) {
+            topLevel.append(host);
+        }
+    }
+    qDeleteAll(topLevel);
+}
+
+QtWindowHost* QtWindowSystem::hostOf(const AnalyzerWindow& window) const {
+    return hosts_.value(&window, nullptr);
+}
+
+void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
+    QtWindowHost* parent = owner != nullptr ? hostOf(*owner) : nullptr;
+    auto* host = new QtWindowHost(window, *events_, parent);
+    hosts_.insert(&window, host);
+    addWindowKeys(*host, actions_);
+    if (owner == nullptr) {
+        acceptFileDrops(*host, actions_);
+    }
+    stack_.append(host);
+    if (visibility_ == HostVisibility::offScreen) {
+        host->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    // The main window's frame starts at the top-left of the work area; every screen opens
+    // at the main window's outer top-left, wherever the user has moved it, on its monitor.
+    QWidget* mainHost = parent != nullptr ? parent->window() : nullptr;
+    while (mainHost != nullptr && mainHost->parentWidget() != nullptr) {
+        mainHost = mainHost->parentWidget()->window();
+    }
+    if (mainHost != nullptr) {
+        host->placeFrameAt(mainHost->screen(), mainHost->frameGeometry().topLeft());
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        host->placeFrameAt(screen, screen->availableGeometry().topLeft());
+    }
+    host->show();
+    host->paintWhole();
+}
+
+void QtWindowSystem::closeWindow(AnalyzerWindow& window) {
+    QtWindowHost* host = hosts_.take(&window);
+    if (host == nullptr) {
+        return;
+    }
+    stack_.removeOne(host);
+    host->detach();
+    host->hide();
+    host->deleteLater();
+}
+
+void QtWindowSystem::requestRepaint(AnalyzerWindow& window, Rect area) {
+    if (QtWindowHost* host = hostOf(window)) {
+        host->invalidate(area);
+    }
+}
+
+void QtWindowSystem::redrawNow(AnalyzerWindow& window,
+                               const std::function<void(DrawingSurface&)>& draw) {
+    if (QtWindowHost* host = hostOf(window)) {
+        host->drawNow(draw);
+    }
+}
+
+void QtWindowSystem::setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) {
+    if (QtWindowHost* host = hostOf(window)) {
+        host->setCommandEnabled(command, enabled);
+    }
+}
+
+void QtWindowSystem::runDialog(AnalyzerWindow& parent, std::string_view resource) {
+    // Placed relative to the parent's client area, under its menu bar.
+    QtWindowHost* host = hostOf(parent);
+    runResourceDialog(host != nullptr ? host->clientArea() : nullptr, resource);
+}
+
+void QtWindowSystem::showMessage(AnalyzerWindow& parent, std::string_view title,
+                                 std::string_view text) {
+    if (visibility_ == HostVisibility::offScreen) {
+        return;
+    }
+    QMessageBox::warning(hostOf(parent),
+                         QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int QtWindowSystem::askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
+                              const std::vector<std::string>& choices, int defaultChoice) {
+    if (visibility_ == HostVisibility::offScreen) {
+        return -1;
+    }
+    return askChoiceBox(hostOf(parent), title, text, choices, defaultChoice);
+}
+
+std::string QtWindowSystem::chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
+                                           std::string_view suggested) {
+    if (visibility_ == HostVisibility::offScreen) {
+        return {};
+    }
+    return askSaveFileName(hostOf(parent), title, suggested);
+}
+
+void QtWindowSystem::tellWithoutWindow(std::string_view text) {
+    std::fprintf(stderr, "duzor-analyzer: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void QtWindowSystem::endProgram() {
+    QCoreApplication::quit();
+}
+
+bool QtWindowSystem::raiseFrontmost() {
+    if (stack_.isEmpty()) {
+        return false;
+    }
+    // Owned windows follow their owner: restoring the main window brings them back.
+    QtWindowHost* main = stack_.front();
+    if (main->isMinimized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    }
+    for (QtWindowHost* host : stack_) {
+        host->raise();
+    }
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        front = stack_.back();
+    }
+    front->raise();
+    front->activateWindow();
+    return true;
+}
+
+bool QtWindowSystem::anotherInstanceRuns() {
+    if (lockPath_.isEmpty()) {
+        return false;
+    }
+    lock_ = std::make_unique<InstanceLock>(lockPath_);
+    return !takeInstanceLock(*lock_, visibility_ == HostVisibility::onScreen);
+}
+
+}  // namespace duzor

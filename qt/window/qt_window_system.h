@@ -1,0 +1,65 @@
+#pragma once
+// WindowSystem over Qt Widgets: one QtWindowHost per open window, owned windows as Qt
+// child windows of their owner's host, single instance by a lock file.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <memory>
+
+#include "qt/window/window_actions.h"
+#include "shell/window_system.h"
+
+namespace duzor {
+
+class InstanceLock;
+class QtWindowHost;
+
+enum class HostVisibility { onScreen, offScreen };
+
+class QtWindowSystem final : public WindowSystem {
+  public:
+    /// `lockPath` is the single-instance lock file (none when empty); offScreen renders
+    /// windows without mapping them (snapshots).
+    QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility);
+    ~QtWindowSystem() override;
+
+    void setEvents(WindowEvents* events) { events_ = events; }
+    /// What the undo and redo keys of every window and a file dropped on the main window
+    /// ask of the program.
+    void setProgramActions(ProgramActions actions) { actions_ = std::move(actions); }
+    QtWindowHost* hostOf(const AnalyzerWindow& window) const;
+    /// Restores, raises and activates the window in front (a dialog open over it
+    /// included), as for a second start; false when no window is open.
+    bool raiseFrontmost();
+    /// The lock that anotherInstanceRuns() took or tried; null when there is none.
+    const InstanceLock* instanceLock() const { return lock_.get(); }
+
+    void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
+    void closeWindow(AnalyzerWindow& window) override;
+    void requestRepaint(AnalyzerWindow& window, Rect area) override;
+    void redrawNow(AnalyzerWindow& window,
+                   const std::function<void(DrawingSurface&)>& draw) override;
+    void setMenuItemEnabled(AnalyzerWindow& window, int command, bool enabled) override;
+    void runDialog(AnalyzerWindow& parent, std::string_view resource) override;
+    void showMessage(AnalyzerWindow& parent, std::string_view title,
+                     std::string_view text) override;
+    int askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
+                  const std::vector<std::string>& choices, int defaultChoice) override;
+    std::string chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
+                               std::string_view suggested) override;
+    void tellWithoutWindow(std::string_view text) override;
+    void endProgram() override;
+    bool anotherInstanceRuns() override;
+
+  private:
+    WindowEvents* events_;
+    QString lockPath_;
+    HostVisibility visibility_;
+    std::unique_ptr<InstanceLock> lock_;
+    QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
+    ProgramActions actions_;
+    QList<QtWindowHost*> stack_;  // in the order opened: the last one is in front
+};
+
+}  // namespace duzor

@@ -1,0 +1,204 @@
+// The keys every window host has beyond its buttons and menu, and the main window's drop.
+#include "qt/window/window_actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include "qt/window/qt_text.h"
+#include "qt/window/qt_window_host.h"
+
+namespace duzor {
+namespace {
+
+// The suffixes the save knows and the format each writes.
+const char* formatOfSuffix(const QString& suffix) {
+    const QString s = suffix.toLower();
+    if (s == QLatin1String("png")) {
+        return "PNG";
+    }
+    if (s == QLatin1String("jpg") || s == QLatin1String("jpeg")) {
+        return "JPEG";
+    }
+    if (s == QLatin1String("bmp")) {
+        return "BMP";
+    }
+    return nullptr;
+}
+
+// The window's title as a file name: "'OVERDUE' Chart" -> "OVERDUE Chart",
+// "Zentrova 'Duzor 6/33' Analyzer" -> "Zentrova Duzor 6-33 Analyzer".
+QString pictureName(const QString& title) {
+    QString name;
+    for (const QChar c : title) {
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-') {
+            name += c;
+        } else if (c == u'/') {
+            name += u'-';
+        }
+    }
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("Duzor 6-33 Analyzer") : name;
+}
+
+void copyPicture(QtWindowHost& host) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setImage(clientPicture(host));
+    }
+}
+
+void savePictureAs(QtWindowHost& host) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString png = QStringLiteral("PNG pictures (*.png)");
+    const QString jpeg = QStringLiteral("JPEG pictures (*.jpg *.jpeg)");
+    const QString bmp = QStringLiteral("BMP pictures (*.bmp)");
+    QFileDialog dialog(&host, QStringLiteral("Save Picture"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, jpeg, bmp});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(pictureName(host.windowTitle()) + QStringLiteral(".png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == jpeg  ? QStringLiteral("jpg")
+                                : filter == bmp ? QStringLiteral("bmp")
+                                                : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = withPictureSuffix(dialog.selectedFiles().front());
+    if (const auto why = saveClientPicture(host, path)) {
+        QMessageBox::warning(&host, QStringLiteral("Save Picture"),
+                             QStringLiteral("The picture could not be saved to %1: %2.")
+                                 .arg(QDir::toNativeSeparators(path), *why));
+    }
+}
+
+void addKey(QtWindowHost& host, const QList<QKeySequence>& keys, std::function<void()> run) {
+    auto* action = new QAction(&host);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &host, std::move(run));
+    host.addAction(action);
+}
+
+// The one local CSV file of a drag, or an empty text.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() ||
+        QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive)) {
+        return {};
+    }
+    return url.toLocalFile();
+}
+
+// Takes drags of one CSV file; the import runs after the drop has ended, so that its
+// dialogs do not hold up the program the file came from.
+class FileDropFilter final : public QObject {
+  public:
+    FileDropFilter(QtWindowHost& host, const ProgramActions& actions)
+        : QObject(&host), host_(host), actions_(actions) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched != &host_ ||
+            (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)) {
+            return QObject::eventFilter(watched, event);
+        }
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedFile(drop->mimeData());
+        if (path.isEmpty() || !actions_.importFile) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop) {
+            QTimer::singleShot(0, &host_, [this, path] {
+                if (actions_.importFile) {
+                    actions_.importFile(path);
+                }
+            });
+        }
+        return true;
+    }
+
+  private:
+    QtWindowHost& host_;
+    const ProgramActions& actions_;
+};
+
+}  // namespace
+
+QImage clientPicture(QtWindowHost& host) {
+    host.flushPendingPaint();
+    const qreal ratio = host.devicePixelRatioF();
+    QImage picture(QSize(clientWidth, clientHeight) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(backgroundColour());
+    host.clientArea()->render(&picture);
+    return picture;
+}
+
+QString withPictureSuffix(const QString& path) {
+    return formatOfSuffix(QFileInfo(path).suffix()) != nullptr ? path
+                                                               : path + QStringLiteral(".png");
+}
+
+std::optional<QString> saveClientPicture(QtWindowHost& host, const QString& path) {
+    const char* format = formatOfSuffix(QFileInfo(path).suffix());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (!clientPicture(host).save(&file, format != nullptr ? format : "PNG")) {
+        file.cancelWriting();
+        return file.error() != QFileDevice::NoError ? file.errorString()
+                                                    : QStringLiteral(
+                                                          "the picture cannot be "
+                                                          "written in that format");
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+void addWindowKeys(QtWindowHost& host, const ProgramActions& actions) {
+    addKey(host, {QKeySequence(Qt::CTRL | Qt::Key_C)}, [&host] { copyPicture(host); });
+    addKey(host, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [&host] { savePictureAs(host); });
+    addKey(host, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&actions] {
+        if (actions.undo) {
+            actions.undo();
+        }
+    });
+    addKey(host,
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+           [&actions] {
+               if (actions.redo) {
+                   actions.redo();
+               }
+           });
+}
+
+void acceptFileDrops(QtWindowHost& host, const ProgramActions& actions) {
+    host.setAcceptDrops(true);
+    host.installEventFilter(new FileDropFilter(host, actions));
+}
+
+}  // namespace duzor
