@@ -182,7 +182,7 @@ bool AnalyzerApp::keyPressed(AnalyzerWindow& window, Key key) {
         if (key == Key::enter || key == Key::escape) {
             window.keyTyped(key == Key::enter ? '\n' : '\x1b');
         }
-        taken = runFirstOffered(window, commandsOfKey(key));
+        taken = runFirstOffered(window, commandsOfKey(key, window.screenState()));
     });
     return taken;
 }

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <vector>
 
 #include "analyses/random_set.h"
 #include "app/analyzer_app.h"
-#include "app/help_dialogs.h"
+#include "app/keys.h"
 #include "app/menus.h"
 #include "app/screen_table.h"
 #include "archive/date_panel.h"
@@ -17,84 +15,41 @@
 namespace duzor {
 namespace {
 
-constexpr std::array<int, 8> jumpMenuItems{
-    cmdGoBackFirst,    cmdGoBackFirst + 1,    cmdGoBackFirst + 2,    cmdGoBackFirst + 3,
-    cmdGoForwardFirst, cmdGoForwardFirst + 1, cmdGoForwardFirst + 2, cmdGoForwardFirst + 3};
 constexpr std::array<int, 4> jumpLengths{100, 200, 500, 1000};
 
 bool inRange(int value, int first, int last) {
     return value >= first && value <= last;
 }
 
-void setItems(AnalyzerApp& app, AnalyzerWindow& window, std::span<const int> items,
-              MenuItemState state) {
-    for (const int item : items) {
+// Greys or enables every item of `window`'s menu: what a screen opened on it covers.
+void setMenuItems(AnalyzerApp& app, AnalyzerWindow& window, MenuItemState state) {
+    for (const int item : menuCommands(screenMenu(window.screenState()))) {
         app.setMenuItemState(window, item, state);
     }
 }
 
-// Every item of the main window's menu: About and the help items, greyed while a screen
-// covers the main window.
-std::vector<int> mainMenuItems(const AnalyzerWindow& mainWindow) {
-    const MenuDefinition* menu = findMenu(mainWindow.menuName());
-    return menu == nullptr ? std::vector<int>{} : menuCommands(*menu);
+// Opens the screen of `row` on `window`, the current one.
+void openScreen(AnalyzerApp& app, AnalyzerWindow& window, const ScreenDefinition& row) {
+    setMenuItems(app, window, MenuItemState::greyed);
+    app.openWindow(row.make(app, row.identity));
 }
 
-// The jump items of a date screen's menu ("Go Back", "Go Forward"), which the screen it
-// opens covers.
-std::vector<int> jumpItemsOf(const AnalyzerWindow& dateScreen) {
-    std::vector<int> items;
-    if (const MenuDefinition* menu = findMenu(dateScreen.menuName())) {
-        const std::vector<int> all = menuCommands(*menu);
-        std::copy_if(
-            jumpMenuItems.begin(), jumpMenuItems.end(), std::back_inserter(items),
-            [&all](int item) { return std::find(all.begin(), all.end(), item) != all.end(); });
-    }
-    return items;
-}
-
-void launchScreen(AnalyzerApp& app, int command) {
-    const ScreenDefinition* row = screenOpenedBy(app.shared().screenState, command);
-    if (row == nullptr || app.shared().screenState != ScreenState::main) {
-        return;
-    }
-    setItems(app, app.mainWindow(), mainMenuItems(app.mainWindow()), MenuItemState::greyed);
-    app.openWindow(row->make(app, row->identity));
-}
-
-void exitTopLevel(AnalyzerApp& app) {
-    const ScreenDefinition& row = screenDefinition(app.shared().screenState);
-    if (row.parent != ScreenState::main) {
-        return;
-    }
-    setItems(app, app.mainWindow(), mainMenuItems(app.mainWindow()), MenuItemState::enabled);
-    app.shared().screenState = ScreenState::main;
-    app.closeTopWindow();
-}
-
-void exitSecondLevel(AnalyzerApp& app) {
-    const ScreenDefinition& row = screenDefinition(app.shared().screenState);
-    if (!row.parent || *row.parent == ScreenState::main) {
+// Closes `window`, the current screen: the one below it is current again, its menu
+// enabled.
+void closeScreen(AnalyzerApp& app, AnalyzerWindow& window) {
+    const ScreenDefinition& row = screenDefinition(window.screenState());
+    if (!row.parent) {
         return;
     }
     const auto windows = app.openWindows();
-    AnalyzerWindow& dateScreen = *windows[windows.size() - 2];
-    setItems(app, dateScreen, jumpItemsOf(dateScreen), MenuItemState::enabled);
+    setMenuItems(app, *windows[windows.size() - 2], MenuItemState::enabled);
     app.shared().screenState = *row.parent;
-    app.setMenuItemState(dateScreen, screenDefinition(*row.parent).helpItem,
-                         MenuItemState::enabled);
     app.closeTopWindow();
 }
 
-void openSecondLevel(AnalyzerApp& app, AnalyzerWindow& window) {
-    const ScreenState state = app.shared().screenState;
-    const ScreenDefinition* opened = screenOpenedBy(state, cmdOpenSecondLevel);
-    if (opened == nullptr) {
-        return;
-    }
-    app.setMenuItemState(window, screenDefinition(state).helpItem, MenuItemState::greyed);
-    setItems(app, window, jumpItemsOf(window), MenuItemState::greyed);
-    app.openWindow(opened->make(app, opened->identity));
+bool isExit(int command) {
+    const auto exits = exitCommands();
+    return std::find(exits.begin(), exits.end(), command) != exits.end();
 }
 
 // Draw navigation on the screens of states 5 and 8, bounded by selectionEnd.
@@ -213,18 +168,23 @@ void newRandomSet(AnalyzerApp& app, AnalyzerWindow& window) {
 }  // namespace
 
 void runSharedCommand(AnalyzerApp& app, AnalyzerWindow& window, int command) {
-    if (inRange(command, cmdLaunchFrequencyAnalyzer, cmdLaunchRandomGenerator)) {
-        launchScreen(app, command);
+    // Opening and leaving a screen are for the current window only: a covered window's
+    // buttons do nothing.
+    const bool current = window.screenState() == app.shared().screenState;
+    const ScreenDefinition* opened = screenOpenedBy(window.screenState(), command);
+    const MenuItem* item = findItem(screenMenu(window.screenState()), command);
+    if (opened != nullptr) {
+        if (current) {
+            openScreen(app, window, *opened);
+        }
     } else if (command == cmdExitProgram) {
         if (app.shared().screenState == ScreenState::main) {
             app.endProgram();
         }
-    } else if (command == cmdExit) {
-        exitTopLevel(app);
-    } else if (command == cmdExitSecondLevel) {
-        exitSecondLevel(app);
-    } else if (command == cmdOpenSecondLevel) {
-        openSecondLevel(app, window);
+    } else if (isExit(command)) {
+        if (current) {
+            closeScreen(app, window);
+        }
     } else if (inRange(command, cmdDrawBack, cmdLastEnteredDraw) ||
                inRange(command, cmdGoBackFirst, cmdGoBackLast) ||
                inRange(command, cmdGoForwardFirst, cmdGoForwardLast)) {
@@ -237,8 +197,8 @@ void runSharedCommand(AnalyzerApp& app, AnalyzerWindow& window, int command) {
         changePeriod(app, window, command);
     } else if (command == cmdNewRandomSet) {
         newRandomSet(app, window);
-    } else if (const std::string_view dialog = dialogOfCommand(command); !dialog.empty()) {
-        app.windowSystem().runDialog(window, dialog);
+    } else if (item != nullptr && item->dialog != nullptr) {
+        app.windowSystem().runDialog(window, item->dialog->name);
     }
 }
 

@@ -1,10 +1,7 @@
 // The dialog resources of the program: the help dialogs and the About box.
 #include "app/dialogs.h"
 
-#include <algorithm>
 #include <array>
-
-#include "app/menus.h"
 
 namespace duzor {
 namespace {
@@ -254,40 +251,26 @@ constexpr std::array<DialogControl, 6> controlsAbout{{
     {ControlKind::blackFrame, {8, 8, 133, 106}, ""},
 }};
 
-constexpr std::array<DialogDefinition, 17> dialogs{{
-    {"DIALOG_1", "Frequency Analyses Help", {78, 14, 164, 45}, controls1},
-    {"DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, controls2},
-    {"DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 72}, controls3},
-    {"DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 84}, controls4},
-    {"DIALOG_5", "Frequency Chart Help", {67, 14, 187, 56}, controls5},
-    {"DIALOG_5a", "Frequency Chart - Select Date Help", {65, 14, 191, 150}, controls5a},
-    {"DIALOG_5b", "Frequency Chart Help", {92, 14, 142, 71}, controls5b},
-    {"DIALOG_6", "'PATTERNS' Analyses Help", {63, 14, 197, 88}, controls6},
-    {"DIALOG_7", "Enter New or Change Old Data Help", {95, 14, 132, 74}, controls7},
-    {"DIALOG_7a",
-     "Enter New or Change Old Data - Select Date Help",
-     {57, 14, 207, 112},
-     controls7a},
-    {"DIALOG_7b", "Enter New or Change Old Data Help", {27, 14, 273, 133}, controls7b},
-    {"DIALOG_8", "Archives and Trend Graph Help", {86, 14, 149, 63}, controls8},
-    {"DIALOG_8a", "Archives and Trend Graph - Select Date Help", {65, 14, 190, 151}, controls8a},
-    {"DIALOG_8b", "Trend Graph Help", {65, 15, 190, 101}, controls8b},
-    {"DIALOG_9", "Skipping Habit Table Help", {61, 14, 199, 116}, controls9},
-    {"DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, controls0},
-    {"About", "About ", {85, 14, 149, 145}, controlsAbout},
-}};
-
 }  // namespace
 
-const DialogDefinition* findDialog(std::string_view name) {
-    const auto it = std::find_if(dialogs.begin(), dialogs.end(), [name](const DialogDefinition& d) {
-        return sameResourceName(d.name, name);
-    });
-    return it == dialogs.end() ? nullptr : &*it;
-}
-
-std::span<const DialogDefinition> allDialogs() {
-    return dialogs;
-}
+// clang-format off
+constexpr DialogDefinition frequencyAnalyzerHelp{"DIALOG_1", "Frequency Analyses Help", {78, 14, 164, 45}, controls1};
+constexpr DialogDefinition regressionAnalyzerHelp{"DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, controls2};
+constexpr DialogDefinition conjunctionAnalyzerHelp{"DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 72}, controls3};
+constexpr DialogDefinition overdueChartHelp{"DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 84}, controls4};
+constexpr DialogDefinition frequencyChartMainHelp{"DIALOG_5", "Frequency Chart Help", {67, 14, 187, 56}, controls5};
+constexpr DialogDefinition frequencyChartDateHelp{"DIALOG_5a", "Frequency Chart - Select Date Help", {65, 14, 191, 150}, controls5a};
+constexpr DialogDefinition frequencyChartHelp{"DIALOG_5b", "Frequency Chart Help", {92, 14, 142, 71}, controls5b};
+constexpr DialogDefinition patternsHelp{"DIALOG_6", "'PATTERNS' Analyses Help", {63, 14, 197, 88}, controls6};
+constexpr DialogDefinition entryMainHelp{"DIALOG_7", "Enter New or Change Old Data Help", {95, 14, 132, 74}, controls7};
+constexpr DialogDefinition entryDateHelp{"DIALOG_7a", "Enter New or Change Old Data - Select Date Help", {57, 14, 207, 112}, controls7a};
+constexpr DialogDefinition entryHelp{"DIALOG_7b", "Enter New or Change Old Data Help", {27, 14, 273, 133}, controls7b};
+constexpr DialogDefinition trendGraphMainHelp{"DIALOG_8", "Archives and Trend Graph Help", {86, 14, 149, 63}, controls8};
+constexpr DialogDefinition trendGraphDateHelp{"DIALOG_8a", "Archives and Trend Graph - Select Date Help", {65, 14, 190, 151}, controls8a};
+constexpr DialogDefinition trendGraphHelp{"DIALOG_8b", "Trend Graph Help", {65, 15, 190, 101}, controls8b};
+constexpr DialogDefinition skippingHabitHelp{"DIALOG_9", "Skipping Habit Table Help", {61, 14, 199, 116}, controls9};
+constexpr DialogDefinition randomGeneratorHelp{"DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, controls0};
+constexpr DialogDefinition aboutBox{"About", "About ", {85, 14, 149, 145}, controlsAbout};
+// clang-format on
 
 }  // namespace duzor

@@ -1,46 +1,27 @@
 #pragma once
-// The dialog resources: the help dialogs and the About box, each with its caption, its
-// place relative to the parent window and its size, and its controls in their order in
-// the dialog. Coordinates and sizes are dialog units; the window system maps them.
+// The dialog resources of the built-in screens: the help dialogs and the About box. Each
+// is named by the help item that opens it (app/menus.cpp); the screen table finds them.
 
-#include <span>
-#include <string_view>
+#include "shell/screen_resources.h"
 
 namespace duzor {
 
-enum class ControlKind {
-    text,         // left-aligned, word-wrapped static text
-    centredText,  // centred, word-wrapped static text
-    icon,         // the program's icon "ZV"
-    blackFrame,   // a hollow black frame
-    okButton,     // the push button "OK" (number 1) that closes the dialog
-};
-
-struct DialogRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct DialogControl {
-    ControlKind kind = ControlKind::text;
-    DialogRect rect;
-    std::string_view text;  // empty for the icon and the frame
-};
-
-struct DialogDefinition {
-    std::string_view name;
-    std::string_view caption;
-    DialogRect rect;  // position relative to the parent window, and size
-    std::span<const DialogControl> controls;
-};
-
-/// The dialog resource named `name` ("DIALOG_0".."DIALOG_9", "DIALOG_5a", ..., "About"),
-/// matched without regard to case; nullptr when there is none.
-const DialogDefinition* findDialog(std::string_view name);
-
-/// Every dialog resource: the help dialogs, then the About box.
-std::span<const DialogDefinition> allDialogs();
+extern const DialogDefinition frequencyAnalyzerHelp;    // DIALOG_1
+extern const DialogDefinition regressionAnalyzerHelp;   // DIALOG_2
+extern const DialogDefinition conjunctionAnalyzerHelp;  // DIALOG_3
+extern const DialogDefinition overdueChartHelp;         // DIALOG_4
+extern const DialogDefinition frequencyChartMainHelp;   // DIALOG_5
+extern const DialogDefinition frequencyChartDateHelp;   // DIALOG_5a
+extern const DialogDefinition frequencyChartHelp;       // DIALOG_5b
+extern const DialogDefinition patternsHelp;             // DIALOG_6
+extern const DialogDefinition entryMainHelp;            // DIALOG_7
+extern const DialogDefinition entryDateHelp;            // DIALOG_7a
+extern const DialogDefinition entryHelp;                // DIALOG_7b
+extern const DialogDefinition trendGraphMainHelp;       // DIALOG_8
+extern const DialogDefinition trendGraphDateHelp;       // DIALOG_8a
+extern const DialogDefinition trendGraphHelp;           // DIALOG_8b
+extern const DialogDefinition skippingHabitHelp;        // DIALOG_9
+extern const DialogDefinition randomGeneratorHelp;      // DIALOG_0
+extern const DialogDefinition aboutBox;                 // About
 
 }  // namespace duzor

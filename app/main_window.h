@@ -1,5 +1,6 @@
 #pragma once
-// The main window: the logo, the ten screen launchers and "Exit Program".
+// The main window: the logo, a launcher for each screen whose row asks for one, and
+// "Exit Program".
 
 #include "shell/window_types.h"
 

@@ -1,10 +1,11 @@
-// The 14 menu resources of the program: "menum", "menu0".."menu9", "menu_1".."menu_3".
+// The menu resources of the built-in screens, their help items bound to their dialogs.
 #include "app/menus.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
+#include "app/dialogs.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -66,39 +67,40 @@ constexpr std::array<MenuItem, 6> timePeriod{{{"Past 2 Years", cmdPeriodMenu(1)}
                                               {"Past 6 Weeks", cmdPeriodMenu(5)},
                                               {"Since February 4, 1995", cmdPeriodMenu(6)}}};
 
-constexpr std::array<MenuItem, 1> aboutItems{{{"About Zentrova 'Duzor 6/33' Analyzer", cmdAbout}}};
-constexpr std::array<MenuItem, 10> mainHelp{{
-    {"Frequency Analyzer Help", cmdHelpFrequencyAnalyzer},
-    {"Regression Analyzer Help", cmdHelpRegressionAnalyzer},
-    {"Conjunction Analyzer Help", cmdHelpConjunctionAnalyzer},
-    {"'OVERDUE' Chart Help", cmdHelpOverdueChart},
-    {"Frequency Chart Help", cmdHelpFrequencyChartMain},
-    {"'Patterns' Help", cmdHelpPatterns},
-    {"Skipping Habit Table Help", cmdHelpSkippingHabit},
-    {"Archives and Trend Graph Help", cmdHelpTrendGraphMain},
-    {"Enter New or Change Old Data Help", cmdHelpEntryMain},
-    {"Random Generator Help", cmdHelpRandomGenerator},
-}};
+constexpr std::array<MenuItem, 1> aboutItems{
+    {{"About Zentrova 'Duzor 6/33' Analyzer", cmdAbout, {}, &aboutBox}}};
 
-constexpr std::array<MenuItem, 1> help1{{{"Frequency Analyzer Help", cmdHelpFrequencyAnalyzer}}};
-constexpr std::array<MenuItem, 1> help2{{{"Regression Analyzer Help", cmdHelpRegressionAnalyzer}}};
+constexpr std::array<MenuItem, 1> help1{
+    {{"Frequency Analyzer Help", cmdHelpFrequencyAnalyzer, {}, &frequencyAnalyzerHelp}}};
+constexpr std::array<MenuItem, 1> help2{
+    {{"Regression Analyzer Help", cmdHelpRegressionAnalyzer, {}, &regressionAnalyzerHelp}}};
 constexpr std::array<MenuItem, 1> help3{
-    {{"Conjunction Analyzer Help", cmdHelpConjunctionAnalyzer}}};
-constexpr std::array<MenuItem, 1> help4{{{"'OVERDUE' Chart Help", cmdHelpOverdueChart}}};
-constexpr std::array<MenuItem, 1> help5{
-    {{"Frequency Chart - Select Date Help", cmdHelpFrequencyChartDate}}};
-constexpr std::array<MenuItem, 1> help6{{{"Patterns Help", cmdHelpPatterns}}};
+    {{"Conjunction Analyzer Help", cmdHelpConjunctionAnalyzer, {}, &conjunctionAnalyzerHelp}}};
+constexpr std::array<MenuItem, 1> help4{
+    {{"'OVERDUE' Chart Help", cmdHelpOverdueChart, {}, &overdueChartHelp}}};
+constexpr std::array<MenuItem, 1> help5{{{"Frequency Chart - Select Date Help",
+                                          cmdHelpFrequencyChartDate,
+                                          {},
+                                          &frequencyChartDateHelp}}};
+constexpr std::array<MenuItem, 1> help6{{{"Patterns Help", cmdHelpPatterns, {}, &patternsHelp}}};
 constexpr std::array<MenuItem, 1> help7{
-    {{"Entering New or Changing Old Data Help", cmdHelpEntryDate}}};
-constexpr std::array<MenuItem, 1> help8{
-    {{"Archives and Trend Graph - Select Date Help", cmdHelpTrendGraphDate}}};
-constexpr std::array<MenuItem, 1> help9{{{"Skipping Habit Table Help", cmdHelpSkippingHabit}}};
-constexpr std::array<MenuItem, 1> help0{{{"Random Number Generator Help", cmdHelpRandomGenerator}}};
-constexpr std::array<MenuItem, 1> helpChart{{{"Frequency Chart Help", cmdHelpFrequencyChart}}};
-constexpr std::array<MenuItem, 1> helpGraph{{{"Trend Graph Help", cmdHelpTrendGraph}}};
-constexpr std::array<MenuItem, 1> helpEntry{{{"Enter New or Change Old Data Help", cmdHelpEntry}}};
+    {{"Entering New or Changing Old Data Help", cmdHelpEntryDate, {}, &entryDateHelp}}};
+constexpr std::array<MenuItem, 1> help8{{{"Archives and Trend Graph - Select Date Help",
+                                          cmdHelpTrendGraphDate,
+                                          {},
+                                          &trendGraphDateHelp}}};
+constexpr std::array<MenuItem, 1> help9{
+    {{"Skipping Habit Table Help", cmdHelpSkippingHabit, {}, &skippingHabitHelp}}};
+constexpr std::array<MenuItem, 1> help0{
+    {{"Random Number Generator Help", cmdHelpRandomGenerator, {}, &randomGeneratorHelp}}};
+constexpr std::array<MenuItem, 1> helpChart{
+    {{"Frequency Chart Help", cmdHelpFrequencyChart, {}, &frequencyChartHelp}}};
+constexpr std::array<MenuItem, 1> helpGraph{
+    {{"Trend Graph Help", cmdHelpTrendGraph, {}, &trendGraphHelp}}};
+constexpr std::array<MenuItem, 1> helpEntry{
+    {{"Enter New or Change Old Data Help", cmdHelpEntry, {}, &entryHelp}}};
 
-constexpr std::array<MenuItem, 2> menum{{{"About", 0, aboutItems}, {"Help", 0, mainHelp}}};
+constexpr std::array<MenuItem, 1> menum{{{"About", 0, aboutItems}}};
 constexpr std::array<MenuItem, 1> menu1{{{"Help", 0, help1}}};
 constexpr std::array<MenuItem, 2> menu2{{{"Number to Test", 0, numberToTest}, {"Help", 0, help2}}};
 constexpr std::array<MenuItem, 1> menu3{{{"Help", 0, help3}}};
@@ -117,31 +119,22 @@ constexpr std::array<MenuItem, 2> menuGraph{
     {{"Number to Test", 0, numberToTest}, {"Help", 0, helpGraph}}};
 constexpr std::array<MenuItem, 1> menuEntry{{{"Help", 0, helpEntry}}};
 
-constexpr std::array<MenuDefinition, 14> menus{{
-    {"menum", menum},
-    {"menu0", menu0},
-    {"menu1", menu1},
-    {"menu2", menu2},
-    {"menu3", menu3},
-    {"menu4", menu4},
-    {"menu5", menu5},
-    {"menu6", menu6},
-    {"menu7", menu7},
-    {"menu8", menu8},
-    {"menu9", menu9},
-    {"menu_1", menuChart},
-    {"menu_2", menuGraph},
-    {"menu_3", menuEntry},
-}};
-
 }  // namespace
 
-const MenuDefinition* findMenu(std::string_view name) {
-    const auto it = std::find_if(menus.begin(), menus.end(), [name](const MenuDefinition& m) {
-        return sameResourceName(m.name, name);
-    });
-    return it == menus.end() ? nullptr : &*it;
-}
+constexpr MenuDefinition mainMenuOwnPopups{"menum", menum};
+constexpr MenuDefinition frequencyAnalyzerMenu{"menu1", menu1};
+constexpr MenuDefinition regressionAnalyzerMenu{"menu2", menu2};
+constexpr MenuDefinition conjunctionAnalyzerMenu{"menu3", menu3};
+constexpr MenuDefinition overdueChartMenu{"menu4", menu4};
+constexpr MenuDefinition frequencyChartDateMenu{"menu5", menu5};
+constexpr MenuDefinition patternsMenu{"menu6", menu6};
+constexpr MenuDefinition entryDateMenu{"menu7", menu7};
+constexpr MenuDefinition trendGraphDateMenu{"menu8", menu8};
+constexpr MenuDefinition skippingHabitMenu{"menu9", menu9};
+constexpr MenuDefinition randomGeneratorMenu{"menu0", menu0};
+constexpr MenuDefinition frequencyChartMenu{"menu_1", menuChart};
+constexpr MenuDefinition trendGraphMenu{"menu_2", menuGraph};
+constexpr MenuDefinition drawEntryMenu{"menu_3", menuEntry};
 
 namespace {
 
@@ -154,6 +147,18 @@ void appendCommands(std::span<const MenuItem> items, std::vector<int>& commands)
     }
 }
 
+const MenuItem* findItemIn(std::span<const MenuItem> items, int command) {
+    for (const MenuItem& item : items) {
+        if (item.command != 0 && item.command == command) {
+            return &item;
+        }
+        if (const MenuItem* found = findItemIn(item.popup, command)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<int> menuCommands(const MenuDefinition& menu) {
@@ -162,8 +167,8 @@ std::vector<int> menuCommands(const MenuDefinition& menu) {
     return commands;
 }
 
-std::span<const MenuDefinition> allMenus() {
-    return menus;
+const MenuItem* findItem(const MenuDefinition& menu, int command) {
+    return findItemIn(menu.popups, command);
 }
 
 bool sameResourceName(std::string_view a, std::string_view b) {

@@ -279,8 +279,8 @@ RedrawFigure measureRedraw(const DrawHistory& history, int command) {
 HistoryFigures measureHistory(const DrawHistory& history) {
     HistoryFigures figures;
     figures.draws = history.drawCount();
-    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
-         ++state) {
+    for (const ScreenDefinition& row : screenTable()) {
+        const int state = stateNumber(row.identity.state);
         if (onlyState >= 0 && state != onlyState) {
             continue;
         }

@@ -68,9 +68,8 @@ inline constexpr int cmdLaunchRandomGenerator = 1009;
 inline constexpr int cmdExitProgram = 1010;
 
 // Buttons of the screens.
-// "Save New Data and Exit" has the number of the main window's first launcher: the two
-// never meet, since the Enter New Data screen's own handler takes it first.
-inline constexpr int cmdSaveEntry = cmdLaunchFrequencyAnalyzer;
+// "Save New Data and Exit", which the Enter New Data screen's own handler takes.
+inline constexpr int cmdSaveEntry = 1011;
 inline constexpr int cmdExitSecondLevel = 1012;
 inline constexpr int cmdExit = 1013;
 inline constexpr int cmdNumberDown = 1015;

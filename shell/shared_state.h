@@ -31,9 +31,6 @@ enum class ScreenState : std::int16_t {
 inline constexpr int stateNumber(ScreenState s) {
     return static_cast<int>(s);
 }
-inline constexpr bool isSecondLevel(ScreenState s) {
-    return stateNumber(s) >= 11;
-}
 
 struct SharedState {
     ScreenState screenState = ScreenState::main;

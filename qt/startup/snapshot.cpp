@@ -53,13 +53,13 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         error = QStringLiteral("the pictures are not written: %1").arg(shared);
         return false;
     }
-    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
-         ++state) {
+    for (const ScreenDefinition& row : screenTable()) {
+        const int state = stateNumber(row.identity.state);
         QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
         AnalyzerApp app(windowSystem, history);
         windowSystem.setEvents(&app);
         app.start();
-        for (const int command : launchPath(static_cast<ScreenState>(state))) {
+        for (const int command : launchPath(row.identity.state)) {
             app.command(app.topWindow(), command);
         }
         QtWindowHost* host = windowSystem.hostOf(app.topWindow());

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "app/screen_table.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"

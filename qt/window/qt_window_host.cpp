@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/menus.h"
+#include "app/screen_table.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"
 #include "shell/window_types.h"

@@ -6,8 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/dialogs.h"
-#include "app/help_dialogs.h"
+#include "../support/table_resources.h"
 #include "app/menus.h"
 #include "shell/command_ids.h"
 #include "shell_fixtures.h"
@@ -123,10 +122,10 @@ TEST(DialogResources, KeepTheirControlsInTheirOrder) {
     EXPECT_EQ(findDialog("DIALOG_7b")->controls.back().text,
               "Select New Number by Clicking Left Mouse Button over Desired Number. Selected "
               "Number will be in Red Rectangle.");
-    for (const DialogDefinition& dialog : allDialogs()) {
-        const auto ok = std::count_if(dialog.controls.begin(), dialog.controls.end(),
+    for (const DialogDefinition* dialog : allDialogs()) {
+        const auto ok = std::count_if(dialog->controls.begin(), dialog->controls.end(),
                                       [](const DialogControl& c) { return c.kind == okButton; });
-        EXPECT_EQ(ok, 1) << dialog.name;
+        EXPECT_EQ(ok, 1) << dialog->name;
     }
 }
 
@@ -165,12 +164,11 @@ TEST(Menus, SharedPopupsCarryTheirCommandsInOrder) {
             EXPECT_EQ(menu->popups[0].popup[k].text, menu->popups[1].popup[k].text);
         }
     }
-    // Help stands last in every menu, with help commands only.
-    EXPECT_EQ(allMenus().size(), 14U);
-    for (const MenuDefinition& menu : allMenus()) {
-        EXPECT_EQ(menu.popups.back().text, "Help") << menu.name;
-        forEachItem(menu.popups.back().popup, [&](const MenuItem& item) {
-            EXPECT_FALSE(dialogOfCommand(item.command).empty()) << menu.name << item.command;
+    // Help stands last in every menu, with items that open dialogs only.
+    for (const MenuDefinition* menu : allMenus()) {
+        EXPECT_EQ(menu->popups.back().text, "Help") << menu->name;
+        forEachItem(menu->popups.back().popup, [&](const MenuItem& item) {
+            EXPECT_NE(item.dialog, nullptr) << menu->name << item.command;
             EXPECT_NE(item.command, cmdAbout);
         });
     }

@@ -49,12 +49,13 @@ std::vector<int> commandNumbers() {
     addRange(cmdNumberToTestFirst, cmdNumberToTestLast);
     addRange(cmdPeriodButtonFirst, cmdPeriodButtonLast);
     addRange(cmdLaunchFrequencyAnalyzer, cmdExitProgram);
+    numbers.push_back(cmdSaveEntry);
     addRange(cmdNewRandomSet, cmdLastEnteredDraw);
     addRange(cmdRefreshDatePanel, cmdToggleEntryNumber);
     // In no table.
     for (const int n :
-         {-1,  0,   1,   11,  13,   100,  107,  108,  119,  300,  305,  400,   405,   600,
-          634, 716, 722, 999, 1011, 1014, 1017, 1018, 1027, 1130, 1133, 11114, 11119, 32767}) {
+         {-1,  0,   1,   11,  13,   100,  107,  108,  119,  300,  305,   400,   405,  600,
+          634, 716, 722, 999, 1014, 1017, 1018, 1027, 1130, 1133, 11114, 11119, 32767}) {
         numbers.push_back(n);
     }
     return numbers;

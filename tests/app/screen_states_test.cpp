@@ -81,7 +81,7 @@ const std::vector<Opening> openings{
      "menu_2",
      {1015, 1016, 1012},
      {1161, 301, 302, 303, 304, 401, 402, 403, 404}},
-    {ScreenState::drawEntry, "Enter New Data", "menu_3", {1000, 1012}, {1151}},
+    {ScreenState::drawEntry, "Enter New Data", "menu_3", {1011, 1012}, {1151}},
 };
 
 std::vector<int> buttonCommands(const AnalyzerWindow& window) {
@@ -100,7 +100,7 @@ TEST(ScreenStates, EachScreenOpensAndClosesAsTheTransitionTableSays) {
         TestApp t;
         openScreen(t, o.state);
         const auto windows = t.app->openWindows();
-        const bool second = isSecondLevel(o.state);
+        const bool second = screenLevel(o.state) == 2;
         ASSERT_EQ(windows.size(), second ? 3U : 2U);
         AnalyzerWindow* screen = windows.back();
         AnalyzerWindow* below = windows[windows.size() - 2];

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "../support/fixtures.h"
+#include "../support/table_resources.h"
 #include "app/analyzer_app.h"
-#include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/screen_table.h"
 #include "archive/draw_entry.h"
@@ -463,7 +463,8 @@ TEST(ResourceDialogs, AreBuiltFromTheirResources) {
     QWidget parent;
     parent.move(40, 30);
     parent.resize(640, 440);
-    for (const DialogDefinition& definition : allDialogs()) {
+    for (const DialogDefinition* resource : allDialogs()) {
+        const DialogDefinition& definition = *resource;
         SCOPED_TRACE(std::string(definition.name));
         const std::unique_ptr<QDialog> dialog = buildResourceDialog(definition.name, &parent);
         ASSERT_NE(dialog, nullptr);
