@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
-#include <QMessageLogContext>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -35,6 +34,7 @@
 #include "bench/paint_floor.h"
 #include "history/history_file.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/startup/size_hint_warnings.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
 #include "shell/command_ids.h"
@@ -59,15 +59,6 @@ constexpr double blitGoal = 2.0;
 void fail(const std::string& what) {
     std::printf("FAIL %s\n", what.c_str());
     ++failures;
-}
-
-// The offscreen platform warns for every fixed-size window that it has no window manager.
-void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("This plugin does not support propagateSizeHints"))) {
-        return;
-    }
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 double microseconds(Clock::duration d) {
@@ -501,7 +492,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    qInstallMessageHandler(duzor::dropSizeHintWarnings);
+    const duzor::SizeHintWarningsDropped quiet;
     QApplication application(argc, argv);
     // As the program: plain bevelled grey buttons and menus.
     QApplication::setStyle(QStringLiteral("Windows"));

@@ -4,44 +4,18 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QMessageLogContext>
 #include <QPainter>
 #include <QWidget>
 
 #include "app/analyzer_app.h"
 #include "app/screen_table.h"
 #include "qt/files/own_files.h"
+#include "qt/startup/size_hint_warnings.h"
 #include "qt/window/qt_text.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
 
 namespace duzor {
-namespace {
-
-// The offscreen platform warns for every fixed-size window that it has no window
-// manager to pass the size on to; for a snapshot that is expected, so it is not shown.
-QtMessageHandler shownHandler = nullptr;
-
-void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("This plugin does not support propagateSizeHints"))) {
-        return;
-    }
-    if (shownHandler != nullptr) {
-        shownHandler(type, context, message);
-    }
-}
-
-class SizeHintWarningsDropped {
-  public:
-    SizeHintWarningsDropped() { shownHandler = qInstallMessageHandler(dropSizeHintWarnings); }
-    ~SizeHintWarningsDropped() { qInstallMessageHandler(shownHandler); }
-    SizeHintWarningsDropped(const SizeHintWarningsDropped&) = delete;
-    SizeHintWarningsDropped& operator=(const SizeHintWarningsDropped&) = delete;
-};
-
-}  // namespace
 
 bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error) {
     const SizeHintWarningsDropped quiet;

@@ -9,8 +9,9 @@
 
 namespace duzor {
 
-/// Writes the pictures of screens 0..13, each as a new file renamed over its name (never
-/// through a symlink); refuses a folder that any user can write and that is not sticky.
+/// Writes the picture of every screen of the screen table, in state order, each as a new
+/// file renamed over its name (never through a symlink); refuses a folder that any user
+/// can write and that is not sticky.
 /// False with `error` set when one failed.
 bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error);
 

@@ -313,11 +313,6 @@ void QtWindowHost::setCommandEnabled(int command, bool enabled) {
     }
 }
 
-bool QtWindowHost::isCommandEnabled(int command) const {
-    const QAction* action = actions_.value(command, nullptr);
-    return action != nullptr && action->isEnabled();
-}
-
 QAction* QtWindowHost::actionOf(int command) const {
     return actions_.value(command, nullptr);
 }

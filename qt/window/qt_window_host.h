@@ -52,14 +52,11 @@ class QtWindowHost final : public QWidget {
     /// Draws into the canvas at once and shows the result.
     void drawNow(const std::function<void(DrawingSurface&)>& draw);
     void setCommandEnabled(int command, bool enabled);
-    bool isCommandEnabled(int command) const;
     /// The action of menu item `command`, or null.
     QAction* actionOf(int command) const;
     /// The client area under the menu bar: canvas with its buttons.
     QWidget* clientArea() const { return canvas_; }
     QPushButton* button(int command) const;
-    /// The menu bar; its "Help" popup lives in a bar of its own in the top-right corner.
-    QMenuBar* menuBar() const { return menuBar_; }
     /// The window is gone from the program; later events are dropped.
     void detach();
     const QImage& canvasImage() const { return canvasImage_; }

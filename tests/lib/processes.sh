@@ -1,6 +1,6 @@
 # Shell helpers shared by the scripts that run the real program: ending a background
-# process, waiting a bounded time for a condition, and a private HOME and XDG tree.
-# Sourced, not run.
+# process, waiting a bounded time for a condition, a private HOME and XDG tree, and the
+# report of a failure. Sourced, not run.
 
 # Ends background process $1 (nothing when empty or gone) and reaps it.
 stop() {
@@ -27,4 +27,15 @@ use_private_home() {
     mkdir -m 700 "$1/runtime"
     export HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" \
         XDG_CACHE_HOME="$1/cache" XDG_RUNTIME_DIR="$1/runtime"
+}
+
+# Reports that the test named $test_name failed because of "$*", with the end of the
+# program's output ($work/program.log) when there is one, and exits with 1.
+fail() {
+    echo "FAILED $test_name: $*" >&2
+    if [ -n "${work:-}" ] && [ -s "$work/program.log" ]; then
+        echo "--- program output:" >&2
+        tail -n 20 "$work/program.log" >&2
+    fi
+    exit 1
 }

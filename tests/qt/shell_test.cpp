@@ -36,6 +36,12 @@
 namespace duzor {
 namespace {
 
+// The menu bar of a window; its "Help" popup lives in a bar of its own in the top-right
+// corner, a child of this one.
+QMenuBar* menuBarOf(const QtWindowHost& host) {
+    return host.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 // One QApplication for the whole test executable (the process tests need none, and do
 // not mind it).
 class QtApplicationEnvironment final : public ::testing::Environment {
@@ -157,7 +163,7 @@ TEST_F(ShellTest, LauncherOpensItsScreenWithTitleButtonsAndMenu) {
     }
 
     // "Number to Test" with its five sub-popups on the left, "Help" at the right end.
-    QMenuBar* bar = screen.menuBar();
+    QMenuBar* bar = menuBarOf(screen);
     ASSERT_EQ(bar->actions().size(), 1);
     QAction* numberToTest = bar->actions().front();
     EXPECT_EQ(numberToTest->text(), QStringLiteral("Number to Test"));
@@ -283,7 +289,7 @@ TEST_F(ShellTest, F1OpensTheHelpPopup) {
         if (launcher != 0) {
             click(launcher);
         }
-        auto* helpBar = qobject_cast<QMenuBar*>(top().menuBar()->cornerWidget(Qt::TopRightCorner));
+        auto* helpBar = qobject_cast<QMenuBar*>(menuBarOf(top())->cornerWidget(Qt::TopRightCorner));
         ASSERT_NE(helpBar, nullptr);
         QMenu* help = helpBar->actions().value(0)->menu();
         ASSERT_NE(help, nullptr);
@@ -350,7 +356,7 @@ TEST_F(ShellTest, KeysRunTheirButtonsPastTheFocusedButton) {
     // F1 then Enter: the help dialog of this screen.
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(top().button(cmdExit), &f1);
-    auto* helpBar = qobject_cast<QMenuBar*>(top().menuBar()->cornerWidget(Qt::TopRightCorner));
+    auto* helpBar = qobject_cast<QMenuBar*>(menuBarOf(top())->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(helpBar, nullptr);
     QMenu* help = helpBar->actions().value(0)->menu();
     ASSERT_TRUE(help->isVisible());
@@ -402,8 +408,8 @@ TEST_F(ShellTest, WindowsButtonsMenusAndCanvasesHaveAccessibleNames) {
     // Every popup of the bar and of the Help corner bar, and their sub-popups.
     std::vector<QAction*> popups;
     for (const QMenuBar* bar :
-         {screen.menuBar(),
-          qobject_cast<QMenuBar*>(screen.menuBar()->cornerWidget(Qt::TopRightCorner))}) {
+         {menuBarOf(screen),
+          qobject_cast<QMenuBar*>(menuBarOf(screen)->cornerWidget(Qt::TopRightCorner))}) {
         ASSERT_NE(bar, nullptr);
         for (QAction* action : bar->actions()) {
             popups.push_back(action);

@@ -14,6 +14,7 @@ set -u
 
 program=${1:?usage: real_window.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
+test_name="window-manager smoke test"
 . "$here/../lib/processes.sh"
 main_title="^Zentrova 'Duzor 6/33' Analyzer\$"
 
@@ -34,15 +35,6 @@ trap 'exit 1' INT TERM
 skip() {
     echo "SKIPPED window-manager smoke test: $*"
     exit 0
-}
-
-fail() {
-    echo "FAILED window-manager smoke test: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- program output:" >&2
-        tail -n 20 "$work/program.log" >&2
-    fi
-    exit 1
 }
 
 [ -x "$program" ] || fail "no program at $program"

@@ -12,6 +12,7 @@ set -u
 
 program=${1:?usage: wayland.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
+test_name="Wayland smoke test"
 . "$here/../lib/processes.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-wayland.XXXXXX")
 weston_pid=""
@@ -24,12 +25,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAILED Wayland smoke test: $*" >&2
-    [ -s "$work/program.log" ] && tail -n 20 "$work/program.log" >&2
-    exit 1
-}
 
 [ -x "$program" ] || fail "no program at $program"
 for tool in weston Xwayland xdotool xprop python3; do

@@ -16,15 +16,6 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 
-fail() {
-    echo "FAILED $test_name: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- program output:" >&2
-        tail -n 20 "$work/program.log" >&2
-    fi
-    exit 1
-}
-
 # Starts Xvfb on a free display and, when installed, openbox on it; exports DISPLAY.
 start_x() {
     rm -f "$work/display"
