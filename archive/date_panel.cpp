@@ -11,9 +11,6 @@
 namespace duzor {
 namespace {
 
-// trunc(2.59 * k) for k = M' - 2 = 1..12 of the first-weekday formula.
-constexpr std::array<int, 13> monthTerm{0, 2, 5, 7, 10, 12, 15, 18, 20, 23, 25, 28, 31};
-
 struct Prompt {
     int x = 0;
     std::string_view text;
@@ -66,30 +63,9 @@ std::string monthCaption(int month, int year) {
 
 }  // namespace
 
-int calendarMonthLength(int month, int year) {
-    static constexpr std::array<int, 13> lengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2) {
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year == 2000);
-        return leap ? 29 : 28;
-    }
-    return lengths[static_cast<std::size_t>(month)];
-}
-
-int firstWeekdayOfMonth(int month, int year) {
-    int y = year;
-    int m = month;
-    if (month <= 2) {
-        y = year - 1;
-        m = month + 12;
-    }
-    const int z = y > 2000 ? (y - 2000) / 100 : 0;
-    const int s = monthTerm[static_cast<std::size_t>(m - 2)] + y + y / 4 - z;
-    return s % 7 + 1;
-}
-
 CalendarMonth calendarMonth(int month, int year) {
-    const int first = firstWeekdayOfMonth(month, year);
-    const int length = calendarMonthLength(month, year);
+    const int first = weekdayOf({year, month, 1}) + 1;  // 1 Sunday .. 7 Saturday
+    const int length = daysInMonth(year, month);
     CalendarMonth layout;
     for (int r = 1; r <= calendarRows; ++r) {
         for (int q = 1; q <= calendarColumns; ++q) {

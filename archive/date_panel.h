@@ -14,14 +14,6 @@ namespace duzor {
 inline constexpr int calendarRows = 6;     // r = 1..6
 inline constexpr int calendarColumns = 7;  // q = 1..7, Sunday .. Saturday
 
-/// February has 29 days in a year divisible by 4, except a year divisible by 100 that is
-/// not 2000. The calendar's own leap rule, independent of the month walk of dateOfDraw.
-int calendarMonthLength(int month, int year);
-
-/// The weekday of the first of the month, 1 Sunday .. 7 Saturday, by the calendar's
-/// formula (true from January 1995 to December 2099).
-int firstWeekdayOfMonth(int month, int year);
-
 // The days of one month as the calendar shows them: days[r][q] for r 1..6, q 1..7 is
 // the day in that cell, or 0 for a blank cell. Row and column 0 are unused.
 struct CalendarMonth {

@@ -3,23 +3,13 @@
 // Saturday February 4, 1995) and the date texts built from it: the long date, the
 // Trend Graph's "To:" variant, the caption with the draw count, the centred date.
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "history/calendar.h"
+
 namespace duzor {
-
-// Weekday names, index 0 Sunday .. 6 Saturday; the calendar header uses their first
-// three letters.
-inline constexpr std::array<std::string_view, 7> weekdayNames{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-// Month names, index 1..12; [0] unused.
-inline constexpr std::array<std::string_view, 13> monthNames{
-    "",     "January", "February",  "March",   "April",    "May",     "June",
-    "July", "August",  "September", "October", "November", "December"};
 
 // The highest draw index a date is computed for: the draw index is a 16-bit value.
 inline constexpr int highestDatableIndex = 65535;
@@ -32,9 +22,9 @@ struct DrawDate {
     friend bool operator==(const DrawDate&, const DrawDate&) = default;
 };
 
-/// The date of draw `drawIndex` by the month walk of the program's calendar, which
-/// gives the true calendar date up to the end of February 2100. Throws
-/// std::out_of_range for an index outside 0..highestDatableIndex.
+/// The date of draw `drawIndex`, 7 days after the draw two before it (Saturday February 4,
+/// 1995 for 0, Wednesday February 8 for 1). Throws std::out_of_range for an index outside
+/// 0..highestDatableIndex.
 DrawDate dateOfDraw(int drawIndex);
 
 /// The days from Saturday February 4, 1995 to the Gregorian date year-month-day

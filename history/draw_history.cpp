@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "history/initial_draws.h"
 
@@ -87,6 +88,9 @@ std::vector<DrawRecord> recordsOfArchive(std::span<const Draw> archive) {
     }
     return records;
 }
+
+static_assert(std::is_same_v<decltype(initialDrawRecords)::value_type, DrawRecord>);
+static_assert(initialRecordCount == 1 + ringSlots + 231);
 
 DrawHistory loadInitialDrawHistory() {
     return loadDrawHistory(initialDrawRecords);

@@ -4,7 +4,7 @@
 
 namespace duzor {
 
-const std::array<DrawRecord, 440> initialDrawRecords{{
+const std::array<std::array<std::uint8_t, 6>, initialRecordCount> initialDrawRecords{{
     // header: ringHead 23, ringWraps 1
     {23, 1, 0, 0, 0, 0},
     // recentRing slots 1..208

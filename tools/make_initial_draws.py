@@ -44,7 +44,7 @@ def main(path):
         "",
         "namespace duzor {",
         "",
-        f"const std::array<DrawRecord, {len(records)}> initialDrawRecords{{{{",
+        "const std::array<std::array<std::uint8_t, 6>, initialRecordCount> initialDrawRecords{{",
         f"    // header: ringHead {ring_head}, ringWraps {ring_wraps}",
         f"    {row(records[0])},",
         "    // recentRing slots 1..208",

@@ -1,4 +1,4 @@
-// Draw dates: the month walk against the standard calendar, the named dates and the texts.
+// Draw dates: every storable draw against the standard calendar, the named dates and the texts.
 #include "history/draw_dates.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST(DrawIndexOfDate, InvertsTheCalendarForEveryDay) {
         const std::optional<int> index = drawIndexOfDay(d);
         const bool drawDay = d >= 0 && (d % 7 == 0 || d % 7 == 4);
         ASSERT_EQ(index.has_value(), drawDay) << "day " << d;
-        if (index && *index < maxDrawCount) {  // the walk is true up to 2099
+        if (index && *index < maxDrawCount) {
             const DrawDate date = dateOfDraw(*index);
             ASSERT_EQ(daysSinceFirstDraw(date.year, date.month, date.day), d);
         }
@@ -86,12 +86,12 @@ TEST(DrawDateText, NamedDates) {
         {95, "Wednesday January  3, 1996", "first draw of a new year"},
         {111, "Wednesday February 28, 1996", "before the leap day"},
         {112, "Saturday March  2, 1996", "February 29, 1996 is counted"},
-        {528, "Saturday February 26, 2000", "2000 is leap in the walk"},
+        {528, "Saturday February 26, 2000", "2000 is leap"},
         {529, "Wednesday March  1, 2000", "after February 29, 2000"},
         {230, "Saturday April 19, 1997", "last draw of the initial history"},
         {231, "Wednesday April 23, 1997", "the next draw"},
-        {highestDatableIndex, "Wednesday January 31, 2623",
-         "the highest 16-bit index: the day count does not overflow"},
+        {highestDatableIndex, "Wednesday February  5, 2623",
+         "the highest 16-bit index: no overflow, and 2100, 2200, 2300, 2500 and 2600 not leap"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(drawDateText(row.index), row.text) << row.why;
