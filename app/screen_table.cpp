@@ -220,15 +220,6 @@ const ScreenDefinition* screenOpenedBy(ScreenState parent, int command) {
     return it == rows.end() ? nullptr : &*it;
 }
 
-int screenLevel(ScreenState state) {
-    int level = 0;
-    for (const ScreenDefinition* row = &screenDefinition(state); row->parent;
-         row = &screenDefinition(*row->parent)) {
-        ++level;
-    }
-    return level;
-}
-
 const MenuDefinition& screenMenu(ScreenState state) {
     return state == ScreenState::main ? table().mainMenu.menu() : *screenDefinition(state).menu;
 }

@@ -3,9 +3,9 @@
 // who it is (state, title), its menu (whose help items open its help dialogs) and its item
 // in the main window's Help popup, where it sits (parent) and what opens it there (a
 // launcher button of the main window, an item of the main window's menu, or a button of
-// the parent screen), and how it is made. Launching, exits, snapshots, levels, greyed
-// items, keys and the main window's buttons, menu and description all read the rows;
-// adding a screen is a row here plus its own files.
+// the parent screen), and how it is made. Launching, exits, snapshots, greyed items,
+// keys and the main window's buttons, menu and description all read the rows; adding a
+// screen is a row here plus its own files.
 
 #include <memory>
 #include <optional>
@@ -74,10 +74,6 @@ const ScreenDefinition& screenDefinition(ScreenState state);
 /// The row of the screen that `command` opens from a window in `parent`; nullptr when
 /// `command` opens nothing there.
 const ScreenDefinition* screenOpenedBy(ScreenState parent, int command);
-
-/// How many screens lie below `state`'s: 0 for the main window, 1 for a screen opened
-/// from it, 2 for one opened from such a screen.
-int screenLevel(ScreenState state);
 
 /// The menu of the window of `state`: its row's, or for the main window its own popups,
 /// the items of the screens opened from its menu and the Help items of the rows.

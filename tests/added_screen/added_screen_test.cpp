@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../support/fixtures.h"
+#include "../support/table_walks.h"
 #include "app/analyzer_app.h"
 #include "app/menus.h"
 #include "app/screen_table.h"

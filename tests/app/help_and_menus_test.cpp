@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "../support/table_resources.h"
+#include "../support/table_walks.h"
 #include "app/menus.h"
 #include "shell/command_ids.h"
 #include "shell_fixtures.h"

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "../support/table_walks.h"
 #include "shell/command_ids.h"
 #include "shell_fixtures.h"
 

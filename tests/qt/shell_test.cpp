@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "../support/fixtures.h"
-#include "../support/table_resources.h"
+#include "../support/table_walks.h"
 #include "app/analyzer_app.h"
 #include "app/main_window.h"
 #include "app/screen_table.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Every menu and dialog that the screen table's rows reach, for the tests that go
-// through them all.
+// Walks over the screen table for the tests: the level of a screen, and every menu and
+// dialog that the rows reach.
 
 #include <algorithm>
 #include <span>
@@ -9,6 +9,17 @@
 #include "app/screen_table.h"
 
 namespace duzor {
+
+/// How many screens lie below that of `state`, by the parents of the rows: 0 for the main
+/// window, 1 for a screen opened from it, 2 for one opened from such a screen.
+inline int screenLevel(ScreenState state) {
+    int level = 0;
+    for (const ScreenDefinition* row = &screenDefinition(state); row->parent;
+         row = &screenDefinition(*row->parent)) {
+        ++level;
+    }
+    return level;
+}
 
 /// The menu of every row, in state order.
 inline std::vector<const MenuDefinition*> allMenus() {
