@@ -178,6 +178,13 @@ const DialogDefinition* findDialogIn(std::span<const MenuItem> items, std::strin
     return nullptr;
 }
 
+// True when no control of the window of `parent` that the table knows has `command`: not
+// its menu's items, nor the buttons that end the program or leave a screen.
+bool commandIsFree(ScreenState parent, int command) {
+    return command != cmdExitProgram && command != cmdExit && command != cmdExitSecondLevel &&
+           findItem(screenMenu(parent), command) == nullptr;
+}
+
 }  // namespace
 
 std::span<const ScreenDefinition> screenTable() {
@@ -193,7 +200,8 @@ void addScreen(const ScreenDefinition& row) {
     const bool openerFits =
         row.opener.command != 0 &&
         ((!row.opener.launcher && !row.opener.menuItem) || row.parent == ScreenState::main) &&
-        screenOpenedBy(*row.parent, row.opener.command) == nullptr;
+        screenOpenedBy(*row.parent, row.opener.command) == nullptr &&
+        commandIsFree(*row.parent, row.opener.command);
     if (!nextState || !parentKnown || !openerFits || row.menu == nullptr || row.make == nullptr ||
         !sameResourceName(row.menu->name, row.identity.menu) ||
         findMenu(row.identity.menu) != nullptr) {

@@ -171,6 +171,10 @@ TEST(AddedScreen, RowsThatDoNotFitAreRefused) {
     with("a menu named otherwise", [](ScreenDefinition& r) { r.identity.menu = "menu1"; });
     with("a launcher's number taken",
          [](ScreenDefinition& r) { r.opener.command = cmdLaunchPatterns; });
+    with("the number of Exit Program",
+         [](ScreenDefinition& r) { r.opener.command = cmdExitProgram; });
+    with("the number of a main menu item",
+         [](ScreenDefinition& r) { r.opener.command = cmdHelpPatterns; });
     with("a launcher on a screen", [](ScreenDefinition& r) { r.parent = ScreenState::patterns; });
     with("no parent", [](ScreenDefinition& r) { r.parent.reset(); });
     for (const Case& c : cases) {
