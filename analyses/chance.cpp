@@ -164,6 +164,34 @@ Probability gapChanceOfAnyNumber(int gap) {
     return {std::log10(33.0) + gap * std::log10(missShare)};
 }
 
+NumberGaps currentGaps(std::span<const Draw> drawArchive) {
+    NumberGaps gaps{};
+    const int count = static_cast<int>(drawArchive.size());
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        int gap = 0;
+        while (gap < count && !drawArchive[static_cast<std::size_t>(count - 1 - gap)].contains(n)) {
+            ++gap;
+        }
+        gaps[static_cast<std::size_t>(n)] = gap;
+    }
+    return gaps;
+}
+
+LongestGap longestGap(const NumberGaps& gaps) {
+    LongestGap longest;
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        if (gaps[static_cast<std::size_t>(n)] > longest.gap) {
+            longest = {n, gaps[static_cast<std::size_t>(n)]};
+        }
+    }
+    return longest;
+}
+
+int periodDraws(TimePeriod period, int drawCount) {
+    return std::min(periodLength[static_cast<std::size_t>(std::clamp(period, 1, periodCount))],
+                    std::max(drawCount, 0));
+}
+
 bool outsideTwoSd(int count, const CountBaseline& baseline) {
     return std::fabs(count - baseline.expected) > 2 * baseline.sd;
 }

@@ -5,6 +5,8 @@
 // distributions from Boost.Math; a probability is kept as its base-10 logarithm, so that
 // one far below the smallest double (a rigged history) still has its digits.
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "analyses/number_bar_chart.h"
@@ -65,6 +67,24 @@ struct CountsAgainstChance {
     int outsideBand = 0;  // numbers more than 2 sd from the expectation
 };
 CountsAgainstChance countsAgainstChance(const NumberCounts& counts, int draws);
+
+// Counter n (1..33) holds the draws since number n last came.
+using NumberGaps = std::array<int, highestNumber + 1>;
+
+/// Each number's current gap over `drawArchive`: 0 when it is in the last draw, the number
+/// of draws when it never came.
+NumberGaps currentGaps(std::span<const Draw> drawArchive);
+
+/// The longest current gap and the lowest number that has it.
+struct LongestGap {
+    int number = lowestNumber;
+    int gap = 0;
+};
+LongestGap longestGap(const NumberGaps& gaps);
+
+/// The draws a period (1..5) counts in a history of `drawCount` draws: its length, or
+/// fewer while the history is shorter.
+int periodDraws(TimePeriod period, int drawCount);
 
 /// True when `count` lies more than two standard deviations from the expectation.
 bool outsideTwoSd(int count, const CountBaseline& baseline);
