@@ -196,6 +196,21 @@ bool outsideTwoSd(int count, const CountBaseline& baseline) {
     return std::fabs(count - baseline.expected) > 2 * baseline.sd;
 }
 
+double expectedOutsideTwoSd(int draws) {
+    if (draws <= 0) {
+        return 0;
+    }
+    const CountBaseline baseline = countBaseline(draws);
+    const boost::math::binomial_distribution<double, Policy> binomial(draws, numberShare);
+    double outside = 0;
+    for (int count = 0; count <= draws; ++count) {
+        if (outsideTwoSd(count, baseline)) {
+            outside += boost::math::pdf(binomial, count);
+        }
+    }
+    return highestNumber * outside;
+}
+
 CountsAgainstChance countsAgainstChance(const NumberCounts& counts, int draws) {
     CountsAgainstChance c;
     c.draws = draws;

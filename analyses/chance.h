@@ -86,6 +86,10 @@ LongestGap longestGap(const NumberGaps& gaps);
 /// fewer while the history is shorter.
 int periodDraws(TimePeriod period, int drawCount);
 
+/// How many of the 33 numbers fair draws put outside two standard deviations on average
+/// over `draws` draws: 33 times the exact binomial chance of such a count.
+double expectedOutsideTwoSd(int draws);
+
 /// True when `count` lies more than two standard deviations from the expectation.
 bool outsideTwoSd(int count, const CountBaseline& baseline);
 

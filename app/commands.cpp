@@ -213,7 +213,8 @@ void newRandomSet(AnalyzerApp& app, AnalyzerWindow& window) {
 }  // namespace
 
 void runSharedCommand(AnalyzerApp& app, AnalyzerWindow& window, int command) {
-    if (inRange(command, cmdLaunchFrequencyAnalyzer, cmdLaunchRandomGenerator)) {
+    if (inRange(command, cmdLaunchFrequencyAnalyzer, cmdLaunchRandomGenerator) ||
+        command == cmdLaunchChance) {
         launchScreen(app, command);
     } else if (command == cmdExitProgram) {
         if (app.shared().screenState == ScreenState::main) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/chance_resources.h"
 #include "app/menus.h"
 
 namespace duzor {
@@ -254,7 +255,7 @@ constexpr std::array<DialogControl, 6> controlsAbout{{
     {ControlKind::blackFrame, {8, 8, 133, 106}, ""},
 }};
 
-constexpr std::array<DialogDefinition, 17> dialogs{{
+constexpr std::array<DialogDefinition, 18> dialogs{{
     {"DIALOG_1", "Frequency Analyses Help", {78, 14, 164, 45}, controls1},
     {"DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, controls2},
     {"DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 72}, controls3},
@@ -274,6 +275,7 @@ constexpr std::array<DialogDefinition, 17> dialogs{{
     {"DIALOG_8b", "Trend Graph Help", {65, 15, 190, 101}, controls8b},
     {"DIALOG_9", "Skipping Habit Table Help", {61, 14, 199, 116}, controls9},
     {"DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, controls0},
+    chanceHelpDialog,
     {"About", "About ", {85, 14, 149, 145}, controlsAbout},
 }};
 

@@ -9,7 +9,7 @@
 namespace duzor {
 
 std::string_view dialogOfCommand(int command) {
-    static constexpr std::array<std::pair<int, std::string_view>, 17> dialogs{{
+    static constexpr std::array<std::pair<int, std::string_view>, 18> dialogs{{
         {cmdAbout, "About"},
         {cmdHelpFrequencyAnalyzer, "DIALOG_1"},
         {cmdHelpRegressionAnalyzer, "DIALOG_2"},
@@ -27,6 +27,7 @@ std::string_view dialogOfCommand(int command) {
         {cmdHelpTrendGraph, "DIALOG_8b"},
         {cmdHelpSkippingHabit, "DIALOG_9"},
         {cmdHelpRandomGenerator, "DIALOG_0"},
+        {cmdHelpChance, "DIALOG_chance"},
     }};
     for (const auto& [number, resource] : dialogs) {
         if (number == command) {

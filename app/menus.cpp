@@ -1,10 +1,12 @@
-// The 14 menu resources of the program: "menum", "menu0".."menu9", "menu_1".."menu_3".
+// The menu resources of the program: "menum", "menu0".."menu9", "menu_1".."menu_3" and
+// "menu_chance".
 #include "app/menus.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
+#include "app/chance_resources.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -98,7 +100,8 @@ constexpr std::array<MenuItem, 1> helpChart{{{"Frequency Chart Help", cmdHelpFre
 constexpr std::array<MenuItem, 1> helpGraph{{{"Trend Graph Help", cmdHelpTrendGraph}}};
 constexpr std::array<MenuItem, 1> helpEntry{{{"Enter New or Change Old Data Help", cmdHelpEntry}}};
 
-constexpr std::array<MenuItem, 2> menum{{{"About", 0, aboutItems}, {"Help", 0, mainHelp}}};
+constexpr std::array<MenuItem, 3> menum{
+    {{"About", 0, aboutItems}, {"Tools", 0, toolsItems}, {"Help", 0, mainHelp}}};
 constexpr std::array<MenuItem, 1> menu1{{{"Help", 0, help1}}};
 constexpr std::array<MenuItem, 2> menu2{{{"Number to Test", 0, numberToTest}, {"Help", 0, help2}}};
 constexpr std::array<MenuItem, 1> menu3{{{"Help", 0, help3}}};
@@ -117,7 +120,7 @@ constexpr std::array<MenuItem, 2> menuGraph{
     {{"Number to Test", 0, numberToTest}, {"Help", 0, helpGraph}}};
 constexpr std::array<MenuItem, 1> menuEntry{{{"Help", 0, helpEntry}}};
 
-constexpr std::array<MenuDefinition, 14> menus{{
+constexpr std::array<MenuDefinition, 15> menus{{
     {"menum", menum},
     {"menu0", menu0},
     {"menu1", menu1},
@@ -132,6 +135,7 @@ constexpr std::array<MenuDefinition, 14> menus{{
     {"menu_1", menuChart},
     {"menu_2", menuGraph},
     {"menu_3", menuEntry},
+    {"menu_chance", chanceMenu},
 }};
 
 }  // namespace

@@ -20,7 +20,8 @@ struct MenuDefinition {
     std::span<const MenuItem> popups;  // top-level popups, left to right; Help last
 };
 
-/// The menu resource named `name` ("menum", "menu0".."menu9", "menu_1".."menu_3"),
+/// The menu resource named `name` ("menum", "menu0".."menu9", "menu_1".."menu_3",
+/// "menu_chance"),
 /// matched without regard to case; nullptr when there is none.
 const MenuDefinition* findMenu(std::string_view name);
 

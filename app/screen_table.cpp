@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "analyses/chance_screen.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
@@ -30,7 +31,7 @@ std::unique_ptr<AnalyzerWindow> make(ScreenServices& services, const ScreenIdent
 using S = ScreenState;
 
 // clang-format off
-const std::array<ScreenDefinition, 14> rows{{
+const std::array<ScreenDefinition, 15> rows{{
     // identity: state, title, menu            parent  open command                  help item                   opens                launcher: text, x, y, width, height, creation order
     {{S::main, "Zentrova 'Duzor 6/33' Analyzer", "menum"},
         std::nullopt, 0, 0, std::nullopt, std::nullopt, make<MainWindow>},
@@ -73,6 +74,10 @@ const std::array<ScreenDefinition, 14> rows{{
     {{S::drawEntry, "Enter New Data", "menu_3"},
         S::entryDate, cmdOpenSecondLevel, cmdHelpEntry, std::nullopt,
         std::nullopt, make<DrawEntryWindow>},
+    // Opened from the main window's menu "Tools", so no launcher button.
+    {{S::chance, "What Chance Alone Gives", "menu_chance"},
+        S::main, cmdLaunchChance, cmdHelpChance, std::nullopt,
+        std::nullopt, make<ChanceWindow>},
 }};
 // clang-format on
 

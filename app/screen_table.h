@@ -1,5 +1,5 @@
 #pragma once
-// The screen table: one row for each of the fourteen screen states, saying who the screen
+// The screen table: one row for each screen state, saying who the screen
 // is (title, menu), where it sits (parent, the command that opens it), its help item, what
 // it opens and how it is made. Launching, exits, snapshots, the greyed help items and the
 // main window's buttons all read this table; adding a screen is a row here plus its file.
@@ -42,7 +42,7 @@ struct ScreenDefinition {
     ScreenFactory make = nullptr;
 };
 
-/// The fourteen rows, in the order of the screen states 0..13.
+/// The rows, in the order of the screen states 0..14.
 std::span<const ScreenDefinition> screenTable();
 
 /// The row of `state`.

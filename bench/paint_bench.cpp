@@ -279,8 +279,8 @@ RedrawFigure measureRedraw(const DrawHistory& history, int command) {
 HistoryFigures measureHistory(const DrawHistory& history) {
     HistoryFigures figures;
     figures.draws = history.drawCount();
-    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
-         ++state) {
+    const int screens = static_cast<int>(screenTable().size());
+    for (int state = stateNumber(ScreenState::main); state < screens; ++state) {
         if (onlyState >= 0 && state != onlyState) {
             continue;
         }

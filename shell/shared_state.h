@@ -26,13 +26,14 @@ enum class ScreenState : std::int16_t {
     frequencyChart = 11,
     trendGraph = 12,
     drawEntry = 13,
+    chance = 14,
 };
 
 inline constexpr int stateNumber(ScreenState s) {
     return static_cast<int>(s);
 }
 inline constexpr bool isSecondLevel(ScreenState s) {
-    return stateNumber(s) >= 11;
+    return stateNumber(s) >= 11 && stateNumber(s) <= 13;
 }
 
 struct SharedState {

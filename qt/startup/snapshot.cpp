@@ -53,8 +53,8 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         error = QStringLiteral("the pictures are not written: %1").arg(shared);
         return false;
     }
-    for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
-         ++state) {
+    const int screens = static_cast<int>(screenTable().size());
+    for (int state = stateNumber(ScreenState::main); state < screens; ++state) {
         QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
         AnalyzerApp app(windowSystem, history);
         windowSystem.setEvents(&app);
