@@ -239,6 +239,14 @@ double expectedSkipShare(int skip, SkipShare kind) {
     return kind == SkipShare::orMore ? away : away * numberShare;
 }
 
+std::string joinedText(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 std::string significantText(double value, int digits) {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%#.*g", digits, value);

@@ -6,8 +6,10 @@
 // one far below the smallest double (a rigged history) still has its digits.
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "analyses/number_bar_chart.h"
 
@@ -101,6 +103,10 @@ double expectedSkipShare(int skip, SkipShare kind);
 /// `p` with `digits` significant digits: "0.0500012", "1.00000e-80"; never "0" for a
 /// probability above zero, however small.
 std::string probabilityText(Probability p, int digits);
+
+/// The parts one after another. Built by appending: GCC 12 at -O3 raises a false
+/// -Wrestrict alarm on a literal put in front of a temporary string.
+std::string joinedText(std::initializer_list<std::string_view> parts);
 
 /// `value` with `digits` significant digits (%.*g).
 std::string significantText(double value, int digits);

@@ -26,8 +26,8 @@ void drawCountBaseline(DrawingSurface& surface, const ChartScale& scale, int dra
     across(high, dottedPen(colour::blue));
     across(b.expected, solidPen(1, colour::darkGreen));
     surface.putText(textAt,
-                    "chance alone: " + fixedText(b.expected, 1) + ", 2 sd " +
-                        fixedText(std::max(low, 0.0), 1) + " to " + fixedText(high, 1),
+                    joinedText({"chance alone: ", fixedText(b.expected, 1), ", 2 sd ",
+                                fixedText(std::max(low, 0.0), 1), " to ", fixedText(high, 1)}),
                     colour::darkGreen);
 }
 

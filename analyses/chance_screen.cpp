@@ -18,11 +18,11 @@ constexpr int firstTextY = 268;
 constexpr int lineStep = 18;
 
 std::string signedText(double value, int decimals) {
-    return (value >= 0 ? "+" : "") + fixedText(value, decimals);
+    return joinedText({value >= 0 ? "+" : "", fixedText(value, decimals)});
 }
 
-// A probability in words for the screen: four significant digits, a tiny one in
-// scientific form with its exponent.
+// A probability for the screen: three significant digits, a tiny one in scientific form
+// with its exponent.
 std::string pText(Probability p) {
     return probabilityText(p, 3);
 }
@@ -36,7 +36,8 @@ std::string numbersOutside(const NumberCounts& counts, const CountBaseline& base
     std::string text;
     for (int n = lowestNumber; n <= highestNumber; ++n) {
         if (outsideTwoSd(counts[static_cast<std::size_t>(n)], baseline)) {
-            text += (text.empty() ? "" : ", ") + std::to_string(n);
+            text += text.empty() ? "" : ", ";
+            text += std::to_string(n);
         }
     }
     return text.empty() ? "none" : text;
@@ -117,23 +118,23 @@ void ChanceWindow::paint(DrawingSurface& s) const {
         s.putText({textLeft, y}, text, colour);
         y += lineStep;
     };
-    line("Expected " + fixedText(b.expected, 1) + " per number (" + std::to_string(draws) +
-             " draws x 6/33), sd " + fixedText(b.sd, 1) +
-             "; band of 2 sd: " + fixedText(std::max(low, 0.0), 1) + " to " + fixedText(high, 1),
+    line(joinedText({"Expected ", fixedText(b.expected, 1), " per number (", std::to_string(draws),
+                     " draws x 6/33), sd ", fixedText(b.sd, 1), "; band of 2 sd: ",
+                     fixedText(std::max(low, 0.0), 1), " to ", fixedText(high, 1)}),
          colour::navy);
-    line("Outside the band (red): " + numbersOutside(counts, b) + "; fair draws put " +
-             fixedText(expectedOutsideTwoSd(draws), 1) + " of 33 there on average",
+    line(joinedText({"Outside the band (red): ", numbersOutside(counts, b), "; fair draws put ",
+                     fixedText(expectedOutsideTwoSd(draws), 1), " of 33 there on average"}),
          colour::navy);
-    line("All 33 counts together: chi-square " + fixedText(c.chiSquare, 2) +
-             ", 32 degrees of freedom, p = " + pText(c.chiSquareP),
+    line(joinedText({"All 33 counts together: chi-square ", fixedText(c.chiSquare, 2),
+                     ", 32 degrees of freedom, p = ", pText(c.chiSquareP)}),
          colour::purple);
-    line("Largest |z|: number " + std::to_string(c.maxZNumber) + ", z = " +
-             signedText(zScore(counts[static_cast<std::size_t>(c.maxZNumber)], draws), 2) +
-             ", p for the furthest of 33 = " + pText(c.maxZP),
+    line(joinedText({"Largest |z|: number ", std::to_string(c.maxZNumber), ", z = ",
+                     signedText(zScore(counts[static_cast<std::size_t>(c.maxZNumber)], draws), 2),
+                     ", p for the furthest of 33 = ", pText(c.maxZP)}),
          colour::purple);
-    line("Longest current gap: " + std::to_string(gap.gap) + " draws (number " +
-             std::to_string(gap.number) +
-             "); chance some number is away that long: " + pText(gapChanceOfAnyNumber(gap.gap)),
+    line(joinedText({"Longest current gap: ", std::to_string(gap.gap), " draws (number ",
+                     std::to_string(gap.number), "); chance some number is away that long: ",
+                     pText(gapChanceOfAnyNumber(gap.gap))}),
          colour::purple);
     line(std::string(everyDrawSentence), colour::maroon);
 }
@@ -142,11 +143,11 @@ std::string ChanceWindow::description() const {
     const TimePeriod period = shownPeriod(shared());
     const int draws = periodDraws(period, history().drawCount());
     const CountsAgainstChance c = countsAgainstChance(periodCounts(history(), period), draws);
-    return std::string(title()) + ": the counts of " + periodInWords(period) +
-           " against chance alone; the 33 counts together give p = " +
-           probabilityText(c.chiSquareP, 3) + ", the largest deviation, number " +
-           std::to_string(c.maxZNumber) + ", p = " + probabilityText(c.maxZP, 3) + ". " +
-           std::string(everyDrawSentence);
+    return joinedText({title(), ": the counts of ", periodInWords(period),
+                       " against chance alone; the 33 counts together give p = ",
+                       probabilityText(c.chiSquareP, 3), ", the largest deviation, number ",
+                       std::to_string(c.maxZNumber), ", p = ", probabilityText(c.maxZP, 3), ". ",
+                       everyDrawSentence});
 }
 
 }  // namespace duzor
