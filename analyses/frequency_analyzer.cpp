@@ -43,6 +43,16 @@ void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
+    if (overlay_ == ChanceOverlay::shown) {
+        drawCountBaseline(surface, scale, periodDraws(period, history().drawCount()), {50, 5});
+    }
+}
+
+void FrequencyAnalyzerWindow::keyTyped(char key) {
+    if (key == chanceOverlayKey) {
+        overlay_ = toggled(overlay_);
+        services().requestRepaint(*this);
+    }
 }
 
 std::string FrequencyAnalyzerWindow::description() const {

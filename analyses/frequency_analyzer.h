@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "analyses/chance_overlay.h"
 #include "analyses/number_bar_chart.h"
 #include "shell/window_types.h"
 
@@ -20,6 +21,11 @@ class FrequencyAnalyzerWindow final : public ScreenWindow {
     FrequencyAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
     std::string description() const override;
+    /// E shows or hides what chance alone gives: the expected count and its band.
+    void keyTyped(char key) override;
+
+  private:
+    ChanceOverlay overlay_ = ChanceOverlay::hidden;
 };
 
 }  // namespace duzor

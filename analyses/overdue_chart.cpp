@@ -96,6 +96,16 @@ void OverdueChartWindow::paint(DrawingSurface& surface) const {
             surface.drawLine({45, top - 1}, {x, top - 1}, dottedPen(colour::magenta));
         }
     }
+    if (overlay_ == ChanceOverlay::shown) {
+        surface.putText({60, 5}, nextDrawChanceText(), colour::darkGreen);
+    }
+}
+
+void OverdueChartWindow::keyTyped(char key) {
+    if (key == chanceOverlayKey) {
+        overlay_ = toggled(overlay_);
+        services().requestRepaint(*this);
+    }
 }
 
 std::string OverdueChartWindow::description() const {

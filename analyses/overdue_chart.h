@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "analyses/chance_overlay.h"
 #include "analyses/number_bar_chart.h"
 #include "shell/window_types.h"
 
@@ -43,6 +44,11 @@ class OverdueChartWindow final : public ScreenWindow {
     OverdueChartWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
     std::string description() const override;
+    /// E shows or hides what chance alone gives: the same chance for every number.
+    void keyTyped(char key) override;
+
+  private:
+    ChanceOverlay overlay_ = ChanceOverlay::hidden;
 };
 
 }  // namespace duzor

@@ -2,6 +2,7 @@
 #include "analyses/skipping_habit.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
@@ -112,7 +113,21 @@ void SkippingHabitWindow::paint(DrawingSurface& s) const {
     s.drawLine({138, 35}, {138, 363}, thick);
     s.drawLine({539, 35}, {539, 363}, thick);
     s.putText({500, 7}, "Tested Number:", colour::navy);
+    // Under the table: what the overlay's figures are, or the strip cleared of them.
+    if (overlay_ == ChanceOverlay::shown) {
+        s.putText({100, 370}, "chance alone: the skips expected of each length (E hides)",
+                  colour::darkGreen);
+    } else {
+        s.fillBox({98, 368}, {540, 388}, 1, colour::lightGrey);
+    }
     drawSkippingTable(s);
+}
+
+void SkippingHabitWindow::keyTyped(char key) {
+    if (key == chanceOverlayKey) {
+        overlay_ = toggled(overlay_);
+        services().requestRepaint(*this);
+    }
 }
 
 void SkippingHabitWindow::privateCommand(int command, DrawingSurface& surface) const {
@@ -128,6 +143,8 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
     const SkipCounts counts =
         countSkips(h.drawArchive(), tested, skipPeriodLength(period, h.drawCount() - 1));
 
+    const int skips = std::accumulate(counts.begin(), counts.end(), 0);
+
     s.putText({610, 7}, integerText(tested, 2) + "  ", colour::yellow);
     for (int t = 0; t <= 9; ++t) {
         for (int u = 0; u <= 9; ++u) {
@@ -135,7 +152,16 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
             const int clearTop = cellClearTop(t);
             s.fillBox({x, clearTop}, {x + cellClearWidth, clearTop + cellClearHeight}, 1,
                       colour::lightGrey);
-            const int count = counts[static_cast<std::size_t>(10 * t + u)];
+            const int skip = 10 * t + u;
+            if (overlay_ == ChanceOverlay::shown) {
+                const SkipShare kind =
+                    skip == skipCells - 1 ? SkipShare::orMore : SkipShare::exactly;
+                if (const std::string text = expectedSkipText(skip, kind, skips); !text.empty()) {
+                    s.putText({x, cellTextTop(t)}, text, colour::darkGreen);
+                }
+                continue;
+            }
+            const int count = counts[static_cast<std::size_t>(skip)];
             if (count > 0) {
                 s.putText({x, cellTextTop(t)}, integerText(count, 3), colour::purple);
             }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "analyses/chance_overlay.h"
 #include "shell/window_types.h"
 
 namespace duzor {
@@ -36,8 +37,12 @@ class SkippingHabitWindow final : public ScreenWindow {
     void paint(DrawingSurface& surface) const override;
     std::string description() const override;
     void privateCommand(int command, DrawingSurface& surface) const override;
+    /// E shows or hides what chance alone gives: the expected count of each skip length.
+    void keyTyped(char key) override;
 
   private:
+    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+
     /// The tested number, every cell and the period caption; the frame stays.
     void drawSkippingTable(DrawingSurface& surface) const;
 };

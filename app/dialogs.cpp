@@ -6,11 +6,17 @@
 namespace duzor {
 namespace {
 
-constexpr std::array<DialogControl, 2> controls1{{
+// The line of the bar charts' help on what chance alone gives.
+constexpr std::string_view keyEChart =
+    "Key E shows or hides what chance alone gives: the expected count and the band of two "
+    "standard deviations around it. It starts hidden.";
+
+constexpr std::array<DialogControl, 3> controls1{{
     {ControlKind::text,
      {6, 3, 157, 18},
      "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
-    {ControlKind::okButton, {62, 23, 40, 18}, "OK"},
+    {ControlKind::text, {6, 23, 157, 27}, keyEChart},
+    {ControlKind::okButton, {62, 52, 40, 18}, "OK"},
 }};
 
 constexpr std::array<DialogControl, 8> controls2{{
@@ -54,7 +60,7 @@ constexpr std::array<DialogControl, 3> controls3{{
     {ControlKind::okButton, {71, 53, 40, 18}, "OK"},
 }};
 
-constexpr std::array<DialogControl, 3> controls4{{
+constexpr std::array<DialogControl, 4> controls4{{
     {ControlKind::text,
      {6, 3, 172, 26},
      "Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there "
@@ -63,7 +69,11 @@ constexpr std::array<DialogControl, 3> controls4{{
      {6, 35, 180, 28},
      "Numbers are rated from 0 to 10, 0 meaning very 'HOT' Number, drawn very Often Recently, and "
      "10 meaning very 'COLD' Number, 'OVERDUE' for Drawing(?)."},
-    {ControlKind::okButton, {73, 63, 40, 18}, "OK"},
+    {ControlKind::text,
+     {6, 63, 180, 27},
+     "Key E shows or hides what chance alone gives: 6 in 33 (18.2 %) for every number in the "
+     "next draw, whatever its rating. It starts hidden."},
+    {ControlKind::okButton, {73, 92, 40, 18}, "OK"},
 }};
 
 constexpr std::array<DialogControl, 3> controls5{{
@@ -97,14 +107,15 @@ constexpr std::array<DialogControl, 7> controls5a{{
     {ControlKind::okButton, {75, 131, 40, 18}, "OK"},
 }};
 
-constexpr std::array<DialogControl, 3> controls5b{{
+constexpr std::array<DialogControl, 4> controls5b{{
     {ControlKind::text,
      {6, 3, 136, 27},
      "Analyze Number of Times Numbers were drawn from Saturday February 4, 1995 to Selected Date."},
     {ControlKind::text,
      {6, 32, 130, 18},
      "To change to Bonus Numbers Included or Excluded press Appropriate Button."},
-    {ControlKind::okButton, {51, 52, 40, 18}, "OK"},
+    {ControlKind::text, {6, 52, 130, 36}, keyEChart},
+    {ControlKind::okButton, {51, 90, 40, 18}, "OK"},
 }};
 
 constexpr std::array<DialogControl, 4> controls6{{
@@ -214,7 +225,7 @@ constexpr std::array<DialogControl, 4> controls8b{{
     {ControlKind::okButton, {75, 81, 40, 18}, "OK"},
 }};
 
-constexpr std::array<DialogControl, 11> controls9{{
+constexpr std::array<DialogControl, 12> controls9{{
     {ControlKind::text,
      {6, 4, 185, 18},
      "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."},
@@ -230,7 +241,11 @@ constexpr std::array<DialogControl, 11> controls9{{
      {6, 77, 180, 18},
      "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to "
      "Test' Menu."},
-    {ControlKind::okButton, {79, 96, 40, 18}, "OK"},
+    {ControlKind::text,
+     {6, 96, 180, 27},
+     "Key E shows or hides what chance alone gives: the skips expected of each length, in "
+     "place of the counts. It starts hidden."},
+    {ControlKind::okButton, {79, 125, 40, 18}, "OK"},
 }};
 
 constexpr std::array<DialogControl, 3> controls0{{
@@ -254,13 +269,13 @@ constexpr std::array<DialogControl, 6> controlsAbout{{
 }  // namespace
 
 // clang-format off
-constexpr DialogDefinition frequencyAnalyzerHelp{"DIALOG_1", "Frequency Analyses Help", {78, 14, 164, 45}, controls1};
+constexpr DialogDefinition frequencyAnalyzerHelp{"DIALOG_1", "Frequency Analyses Help", {78, 14, 164, 74}, controls1};
 constexpr DialogDefinition regressionAnalyzerHelp{"DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, controls2};
 constexpr DialogDefinition conjunctionAnalyzerHelp{"DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 72}, controls3};
-constexpr DialogDefinition overdueChartHelp{"DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 84}, controls4};
+constexpr DialogDefinition overdueChartHelp{"DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 113}, controls4};
 constexpr DialogDefinition frequencyChartMainHelp{"DIALOG_5", "Frequency Chart Help", {67, 14, 187, 56}, controls5};
 constexpr DialogDefinition frequencyChartDateHelp{"DIALOG_5a", "Frequency Chart - Select Date Help", {65, 14, 191, 150}, controls5a};
-constexpr DialogDefinition frequencyChartHelp{"DIALOG_5b", "Frequency Chart Help", {92, 14, 142, 71}, controls5b};
+constexpr DialogDefinition frequencyChartHelp{"DIALOG_5b", "Frequency Chart Help", {92, 14, 142, 109}, controls5b};
 constexpr DialogDefinition patternsHelp{"DIALOG_6", "'PATTERNS' Analyses Help", {63, 14, 197, 88}, controls6};
 constexpr DialogDefinition entryMainHelp{"DIALOG_7", "Enter New or Change Old Data Help", {95, 14, 132, 74}, controls7};
 constexpr DialogDefinition entryDateHelp{"DIALOG_7a", "Enter New or Change Old Data - Select Date Help", {57, 14, 207, 112}, controls7a};
@@ -268,7 +283,7 @@ constexpr DialogDefinition entryHelp{"DIALOG_7b", "Enter New or Change Old Data 
 constexpr DialogDefinition trendGraphMainHelp{"DIALOG_8", "Archives and Trend Graph Help", {86, 14, 149, 63}, controls8};
 constexpr DialogDefinition trendGraphDateHelp{"DIALOG_8a", "Archives and Trend Graph - Select Date Help", {65, 14, 190, 151}, controls8a};
 constexpr DialogDefinition trendGraphHelp{"DIALOG_8b", "Trend Graph Help", {65, 15, 190, 101}, controls8b};
-constexpr DialogDefinition skippingHabitHelp{"DIALOG_9", "Skipping Habit Table Help", {61, 14, 199, 116}, controls9};
+constexpr DialogDefinition skippingHabitHelp{"DIALOG_9", "Skipping Habit Table Help", {61, 14, 199, 145}, controls9};
 constexpr DialogDefinition randomGeneratorHelp{"DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, controls0};
 constexpr DialogDefinition aboutBox{"About", "About ", {85, 14, 149, 145}, controlsAbout};
 // clang-format on

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "analyses/chance_resources.h"
+#include "analyses/chance_screen.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
@@ -33,6 +35,11 @@ using S = ScreenState;
 
 ScreenOpener launcher(int command, LauncherButton button) {
     return {command, button, std::nullopt};
+}
+
+// A screen opened by an item of the main window's menu.
+ScreenOpener menuEntry(int command, MainMenuEntry entry) {
+    return {command, std::nullopt, entry};
 }
 
 // A screen opened by a button that its parent makes itself.
@@ -96,6 +103,9 @@ std::vector<ScreenDefinition> builtInRows() {
         std::nullopt, S::trendGraphDate, ownButton(cmdOpenSecondLevel), make<TrendGraphWindow>},
     {{S::drawEntry, "Enter New Data", "menu_3"}, &drawEntryMenu,
         std::nullopt, S::entryDate, ownButton(cmdOpenSecondLevel), make<DrawEntryWindow>},
+    {{S::chance, "What Chance Alone Gives", "menu_chance"}, &chanceMenu,
+        std::nullopt, S::main, menuEntry(cmdLaunchChance, {"Tools", "What Chance Alone Gives"}),
+        make<ChanceWindow>},
     };
 }
 // clang-format on

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "analyses/chance.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
@@ -206,6 +207,68 @@ std::string trendGraphCsv(const DrawHistory& history) {
     return csv.take();
 }
 
+namespace {
+
+// Reals and probabilities of the chance files carry nine significant digits.
+constexpr int chanceDigits = 9;
+
+std::string real(double value) {
+    return significantText(value, chanceDigits);
+}
+
+std::string probability(Probability p) {
+    return probabilityText(p, chanceDigits);
+}
+
+}  // namespace
+
+std::string chanceCsv(const DrawHistory& history) {
+    CsvText csv;
+    csv.field("period").field("number").field("count").field("expected").field("sd");
+    csv.field("z").field("p_two_sided").endRow();
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        const NumberCounts counts = periodCounts(history, p);
+        const int draws = periodDraws(p, history.drawCount());
+        const CountBaseline baseline = countBaseline(draws);
+        for (int n = lowestNumber; n <= highestNumber; ++n) {
+            const int count = counts[at(n)];
+            csv.field(periodColumns[at(p)]).field(n).field(count);
+            csv.field(real(baseline.expected)).field(real(baseline.sd));
+            csv.field(real(zScore(count, draws)))
+                .field(probability(binomialTwoSided(count, draws)));
+            csv.endRow();
+        }
+    }
+    return csv.take();
+}
+
+std::string chanceSummaryCsv(const DrawHistory& history) {
+    CsvText csv;
+    csv.field("period").field("draws").field("chi_square").field("df").field("p_value");
+    csv.field("max_abs_z").field("max_z_number").field("p_max_z_corrected").endRow();
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        const int draws = periodDraws(p, history.drawCount());
+        const CountsAgainstChance c = countsAgainstChance(periodCounts(history, p), draws);
+        csv.field(periodColumns[at(p)]).field(draws).field(real(c.chiSquare));
+        csv.field(chanceDegreesOfFreedom).field(probability(c.chiSquareP));
+        csv.field(real(c.maxAbsZ)).field(c.maxZNumber).field(probability(c.maxZP)).endRow();
+    }
+    return csv.take();
+}
+
+std::string chanceGapsCsv(const DrawHistory& history) {
+    const NumberGaps gaps = currentGaps(history.drawArchive());
+    CsvText csv;
+    csv.field("number").field("current_gap").field("p_this_number").field("p_any_number");
+    csv.endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const int gap = gaps[at(n)];
+        csv.field(n).field(gap).field(probability(gapChanceOfOneNumber(gap)));
+        csv.field(probability(gapChanceOfAnyNumber(gap))).endRow();
+    }
+    return csv.take();
+}
+
 std::vector<StatsFile> statsExport(const DrawHistory& history) {
     return {
         {"frequency-analyzer.csv", frequencyAnalyzerCsv(history)},
@@ -216,6 +279,9 @@ std::vector<StatsFile> statsExport(const DrawHistory& history) {
         {"patterns.csv", patternsCsv(history)},
         {"skipping-habit-table.csv", skippingHabitCsv(history)},
         {"trend-graph.csv", trendGraphCsv(history)},
+        {"chance.csv", chanceCsv(history)},
+        {"chance-summary.csv", chanceSummaryCsv(history)},
+        {"chance-gaps.csv", chanceGapsCsv(history)},
     };
 }
 

@@ -48,12 +48,25 @@ std::string trendGraphCsv(const DrawHistory& history);
 /// The first draw that trendGraphCsv walks from.
 int trendExportFirstDraw(const DrawHistory& history);
 
+/// What chance alone gives for each period and number: period (as the columns of
+/// frequencyAnalyzerCsv), number, count, expected, sd, z, p_two_sided (exact binomial).
+std::string chanceCsv(const DrawHistory& history);
+
+/// One row per period: period, draws, chi_square, df, p_value, max_abs_z, max_z_number,
+/// p_max_z_corrected (33 times the two-sided p of that number, at most 1).
+std::string chanceSummaryCsv(const DrawHistory& history);
+
+/// Over the whole history: number, current_gap, p_this_number ((27/33)^gap),
+/// p_any_number (the chance that some number is away that long).
+std::string chanceGapsCsv(const DrawHistory& history);
+
 struct StatsFile {
     std::string name;  // "frequency-analyzer.csv" ..
     std::string csv;
 };
 
-/// Every text above with its file name, in the order of the main window's buttons.
+/// Every text above with its file name, in the order of the main window's buttons, then
+/// the three of what chance alone gives.
 std::vector<StatsFile> statsExport(const DrawHistory& history);
 
 }  // namespace duzor

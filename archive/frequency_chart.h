@@ -1,6 +1,7 @@
 #pragma once
 // The Frequency Chart screen: the number counts of the whole history up to a chosen draw.
 
+#include "analyses/chance_overlay.h"
 #include "analyses/number_bar_chart.h"
 #include "shell/window_types.h"
 
@@ -18,6 +19,11 @@ class FrequencyChartWindow final : public ScreenWindow {
     FrequencyChartWindow(ScreenServices& services, const ScreenIdentity& identity);
     void paint(DrawingSurface& surface) const override;
     std::string description() const override;
+    /// E shows or hides what chance alone gives: the expected count and its band.
+    void keyTyped(char key) override;
+
+  private:
+    ChanceOverlay overlay_ = ChanceOverlay::hidden;
 };
 
 }  // namespace duzor

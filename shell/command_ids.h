@@ -16,6 +16,7 @@ inline constexpr int cmdHelpEntryMain = 115;
 inline constexpr int cmdHelpTrendGraphMain = 116;
 inline constexpr int cmdHelpSkippingHabit = 117;
 inline constexpr int cmdHelpRandomGenerator = 118;
+inline constexpr int cmdHelpChance = 119;
 inline constexpr int cmdHelpFrequencyChartDate = 1131;
 inline constexpr int cmdHelpFrequencyChart = 1132;
 inline constexpr int cmdHelpEntryDate = 1151;
@@ -66,6 +67,9 @@ inline constexpr int cmdLaunchTrendGraphDate = 1007;
 inline constexpr int cmdLaunchSkippingHabit = 1008;
 inline constexpr int cmdLaunchRandomGenerator = 1009;
 inline constexpr int cmdExitProgram = 1010;
+
+// Menu "Tools" of the main window.
+inline constexpr int cmdLaunchChance = 1030;
 
 // Buttons of the screens.
 // "Save New Data and Exit", which the Enter New Data screen's own handler takes.

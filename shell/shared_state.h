@@ -26,6 +26,7 @@ enum class ScreenState : std::int16_t {
     frequencyChart = 11,
     trendGraph = 12,
     drawEntry = 13,
+    chance = 14,
 };
 
 inline constexpr int stateNumber(ScreenState s) {

@@ -40,8 +40,8 @@ class WindowEvents {
     virtual void command(AnalyzerWindow& window, int command) = 0;
     /// The left mouse button went down at `at` (client coordinates) in `window`.
     virtual void leftButtonDown(AnalyzerWindow& window, Point at) = 0;
-    /// A key that no button or menu took was typed in `window`: a digit '0'..'9',
-    /// '\n' for Enter, '\b' for Backspace or '\x1b' for Escape.
+    /// A key that no button or menu took was typed in `window`: a digit '0'..'9', 'e'
+    /// for E, '\n' for Enter, '\b' for Backspace or '\x1b' for Escape.
     virtual void keyTyped(AnalyzerWindow& window, char key) = 0;
     /// `key` was pressed in `window`; true when the program used it (a button's command
     /// ran), false to leave it to the platform (focus moves between the buttons).

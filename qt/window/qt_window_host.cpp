@@ -367,6 +367,11 @@ bool QtWindowHost::takeKey(const QKeyEvent& event) {
         events_.keyTyped(*window_, static_cast<char>(text[0].unicode()));
         return true;
     }
+    // E, with or without Shift: what chance alone gives, on the screens that show it.
+    if (event.key() == Qt::Key_E) {
+        events_.keyTyped(*window_, 'e');
+        return true;
+    }
     return false;
 }
 

@@ -137,7 +137,10 @@ TEST(AddedScreen, OpensFromAnItemOfTheMainWindowsMenu) {
     const MenuDefinition& mainMenu = screenMenu(ScreenState::main);
     ASSERT_EQ(mainMenu.popups.size(), 3U);  // About, Tools, Help
     EXPECT_EQ(mainMenu.popups[1].text, "Tools");
-    EXPECT_EQ(itemsOfPopup(mainMenu, "Tools"), std::vector{cmdToolsItem});
+    // The added row's item comes after those of the built-in rows.
+    const std::vector<int> tools = itemsOfPopup(mainMenu, "Tools");
+    ASSERT_FALSE(tools.empty());
+    EXPECT_EQ(tools.back(), cmdToolsItem);
     t.press(cmdToolsItem);
     EXPECT_EQ(t.shared().screenState, toolsState);
     // While it is open the item is greyed and does nothing.

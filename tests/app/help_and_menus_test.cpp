@@ -38,6 +38,7 @@ const std::map<int, HelpEntry> helpTable{
     {1162, {"DIALOG_8b", "Trend Graph Help"}},
     {117, {"DIALOG_9", "Skipping Habit Table Help"}},
     {118, {"DIALOG_0", "Random Number Generator Help"}},
+    {119, {"DIALOG_chance", "What Chance Alone Gives Help"}},
 };
 
 void forEachItem(std::span<const MenuItem> items, const std::function<void(const MenuItem&)>& f) {
@@ -54,7 +55,7 @@ void forEachItem(std::span<const MenuItem> items, const std::function<void(const
 // item opens its own dialog with the window in front as parent, and changes nothing.
 TEST(HelpDialogs, EveryHelpItemOpensItsOwnDialogOverTheWindowInFront) {
     std::map<int, int> opened;  // command -> times opened
-    for (int n = 0; n <= stateNumber(ScreenState::drawEntry); ++n) {
+    for (int n = 0; n <= stateNumber(ScreenState::chance); ++n) {
         TestApp t;
         openScreen(t, static_cast<ScreenState>(n));
         AnalyzerWindow& front = t.app->topWindow();
@@ -101,7 +102,7 @@ TEST(DialogResources, AreFoundWithoutRegardToCase) {
     for (const std::string_view unknown : {"DIALOG_10", "DIALOG_5c", "DIALOG_", "About ", ""}) {
         EXPECT_EQ(findDialog(unknown), nullptr) << unknown;
     }
-    EXPECT_EQ(allDialogs().size(), 17U);  // 16 help dialogs and the About box
+    EXPECT_EQ(allDialogs().size(), 18U);  // 17 help dialogs and the About box
     EXPECT_EQ(findMenu("MENU_2"), findMenu("menu_2"));
     EXPECT_EQ(findMenu("menu10"), nullptr);
 }

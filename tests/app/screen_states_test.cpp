@@ -12,7 +12,7 @@
 namespace duzor {
 namespace {
 
-const std::set<int> mainMenuItems{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+const std::set<int> mainMenuItems{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1030};
 const std::set<int> jumpItems{301, 302, 303, 304, 401, 402, 403, 404};
 
 /// The items greyed on `window`, as the window system was last told.
@@ -83,6 +83,7 @@ const std::vector<Opening> openings{
      {1015, 1016, 1012},
      {1161, 301, 302, 303, 304, 401, 402, 403, 404}},
     {ScreenState::drawEntry, "Enter New Data", "menu_3", {1011, 1012}, {1151}},
+    {ScreenState::chance, "What Chance Alone Gives", "menu_chance", periodRow, mainMenuItems},
 };
 
 std::vector<int> buttonCommands(const AnalyzerWindow& window) {

@@ -125,7 +125,10 @@ TEST_F(ImportExportOptions, ExportStatsWritesOneFilePerScreen) {
     const ProgramRun r = run({QStringLiteral("--export-stats"), QStringLiteral("figures/new")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QDir figures(inHome(QStringLiteral("figures/new")));
-    const QStringList expected{QStringLiteral("conjunction-analyzer.csv"),
+    const QStringList expected{QStringLiteral("chance-gaps.csv"),
+                               QStringLiteral("chance-summary.csv"),
+                               QStringLiteral("chance.csv"),
+                               QStringLiteral("conjunction-analyzer.csv"),
                                QStringLiteral("frequency-analyzer.csv"),
                                QStringLiteral("frequency-chart.csv"),
                                QStringLiteral("overdue-chart.csv"),

@@ -128,7 +128,7 @@ TEST_F(OwnFilesTest, SnapshotReplacesAPlantedSymlinkAndLeavesItsTarget) {
     EXPECT_EQ(contentOf(victim()), "the user's own");
     EXPECT_FALSE(isSymLink(target()));
     EXPECT_EQ(QImage(target()).size(), QSize(640, 440));
-    EXPECT_EQ(entries().size(), 14);  // screen-0..13.png and nothing else
+    EXPECT_EQ(entries().size(), 15);  // screen-0..14.png and nothing else
 }
 
 TEST_F(OwnFilesTest, SnapshotRefusesAFolderAnyUserCanWrite) {

@@ -282,6 +282,38 @@ TEST_F(ShellTest, TypedNumbersReachTheEntryScreenPastItsFocusedButton) {
     EXPECT_EQ(app_.history().drawCount(), 231);
 }
 
+// The main window's bar holds "About" then "Tools" (Help in its corner bar); Tools opens
+// What Chance Alone Gives. E, with or without Shift, reaches a screen past its focused
+// button and shows, then hides, what chance alone gives.
+TEST_F(ShellTest, ToolsOpensTheChanceScreenAndEReachesTheOverlay) {
+    const QList<QAction*> popups = menuBarOf(top())->actions();
+    ASSERT_EQ(popups.size(), 2);
+    EXPECT_EQ(popups[0]->text(), QStringLiteral("About"));
+    EXPECT_EQ(popups[1]->text(), QStringLiteral("Tools"));
+    QAction* chance = popups[1]->menu()->actions().value(0);
+    ASSERT_NE(chance, nullptr);
+    EXPECT_EQ(chance->text(), QStringLiteral("What Chance Alone Gives"));
+    chance->trigger();
+    ASSERT_EQ(app_.shared().screenState, ScreenState::chance);
+    EXPECT_EQ(top().windowTitle(), QStringLiteral("What Chance Alone Gives"));
+    click(cmdExit);
+
+    click(cmdLaunchFrequencyAnalyzer);
+    auto overlayText = [this] {
+        RecordingSurface surface;
+        app_.topWindow().paint(surface);
+        const auto text = surface.textAt({50, 5});
+        return text ? text->text : std::string();
+    };
+    EXPECT_EQ(overlayText(), "");
+    for (const auto& [modifiers, text] : {std::pair{Qt::NoModifier, QStringLiteral("e")},
+                                          {Qt::ShiftModifier, QStringLiteral("E")}}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_E, modifiers, text);
+        QApplication::sendEvent(top().button(cmdExit), &press);
+        EXPECT_EQ(overlayText().starts_with("chance alone: 37.8"), modifiers == Qt::NoModifier);
+    }
+}
+
 // "Help" stands in a corner bar that Alt and the arrow keys do not reach: F1 opens it,
 // from the main window and from a screen whose focused button does not take the key.
 TEST_F(ShellTest, F1OpensTheHelpPopup) {

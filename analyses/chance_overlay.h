@@ -1,0 +1,36 @@
+#pragma once
+// What chance alone gives, drawn over the screens that invite a guess when the user asks
+// for it with the key E: the expected count and its band of two standard deviations on
+// the bar charts, the same chance for every number on the 'OVERDUE' Chart, the expected
+// count of each skip length on the Skipping Habit Table. Hidden when a screen opens.
+
+#include <string>
+
+#include "analyses/chance.h"
+#include "analyses/number_bar_chart.h"
+
+namespace duzor {
+
+/// The key that shows or hides the overlay ('e' for E with or without Shift).
+inline constexpr char chanceOverlayKey = 'e';
+
+// Whether a screen shows what chance alone gives beside its own figures.
+enum class ChanceOverlay { hidden, shown };
+
+/// The other state of `overlay`.
+ChanceOverlay toggled(ChanceOverlay overlay);
+
+/// On a NumberBarChart with `scale`: a solid dark green line at the expected count of
+/// `draws` draws and dotted blue lines two sd above and below it, each where it falls on
+/// the value axis, and their figures as text at `textAt`.
+void drawCountBaseline(DrawingSurface& surface, const ChartScale& scale, int draws, Point textAt);
+
+/// The text of the 'OVERDUE' Chart's overlay: the same chance for every number.
+std::string nextDrawChanceText();
+
+/// What a cell of the Skipping Habit Table shows under the overlay: the count of skips of
+/// length `skip` (the last cell: `skip` or more) that fair draws give among `skips` skips,
+/// in at most three characters; empty below 0.05.
+std::string expectedSkipText(int skip, SkipShare kind, int skips);
+
+}  // namespace duzor
