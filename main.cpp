@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     const bool written =
         snapshot
             ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
-                                    error)
+                                    error, commandLine.format())
             : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
     if (!written) {
         printError(error);

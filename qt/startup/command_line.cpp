@@ -21,11 +21,15 @@ struct OptionDefinition {
 // Every option of the program, in the order --help lists them. Adding one is a line here
 // and its handling in main.cpp (and a check below where its value has rules).
 constexpr std::array commandLineOptions{
-    OptionDefinition{"snapshot", "DIR", "Write every screen as DIR/screen-N.png and exit.", true},
+    OptionDefinition{"snapshot", "DIR",
+                     "Write every screen as DIR/screen-N.png (.svg, .pdf with --format) and exit.",
+                     true},
     OptionDefinition{"scale", "FACTOR",
                      "Draw the --snapshot pictures at FACTOR times their size: 1 (the "
                      "default), 1.25, 1.5, 2 or 3.",
                      false},
+    OptionDefinition{"format", "FORMAT",
+                     "Write the --snapshot pictures as png (the default), svg or pdf.", false},
     OptionDefinition{"export-history", "FILE",
                      "Write the draw history as CSV to FILE ('-' for standard output) and exit.",
                      true},
@@ -149,6 +153,23 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
     if (parser.isSet(QStringLiteral("dry-run")) && !parser.isSet(QStringLiteral("import"))) {
         refuse(QStringLiteral("--dry-run goes with --import FILE"));
         return;
+    }
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString text = parser.value(QStringLiteral("format"));
+        const std::optional<PictureFormat> format = pictureFormatNamed(text);
+        if (!parser.isSet(QStringLiteral("snapshot"))) {
+            refuse(QStringLiteral("--format goes with --snapshot"));
+            return;
+        }
+        if (!format || text != text.toLower()) {
+            refuse(QStringLiteral("--format takes png, svg or pdf, not '%1'").arg(text));
+            return;
+        }
+        if (*format != PictureFormat::png && parser.isSet(QStringLiteral("scale"))) {
+            refuse(QStringLiteral("--scale goes with --format png only"));
+            return;
+        }
+        format_ = *format;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         if (!parser.isSet(QStringLiteral("snapshot"))) {

@@ -49,6 +49,8 @@ class QtWindowHost final : public QWidget {
     void invalidate(const Rect& area);
     /// Runs the window's paint for the pending region now (no-op when none).
     void flushPendingPaint();
+    /// Runs the window's whole paint on `surface` (a picture or a page, not the canvas).
+    void paintOn(DrawingSurface& surface);
     /// Draws into the canvas at once and shows the result.
     void drawNow(const std::function<void(DrawingSurface&)>& draw);
     void setCommandEnabled(int command, bool enabled);

@@ -172,6 +172,13 @@ TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
           QStringLiteral("two")},
          "two"},
         {{QStringLiteral("-platform")}, "platform"},
+        {{QStringLiteral("--format"), QStringLiteral("svg")}, "--format goes with --snapshot"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--format"),
+          QStringLiteral("jpg")},
+         "'jpg'"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--format"),
+          QStringLiteral("pdf"), QStringLiteral("--scale"), QStringLiteral("2")},
+         "--scale goes with --format png only"},
     };
     for (const Bad& b : bad) {
         const ProcessResult r = runWithoutDisplay(b.arguments);
