@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSvgGenerator>
 
 #include "qt/window/qt_surface.h"
@@ -66,11 +68,28 @@ void paintClientVectors(QtWindowHost& host, QPainter& painter) {
     if (painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG) {
         painter.translate(0.5, 0.5);
     }
+    // Drawn by the style itself, as the button's own paint does: QWidget::render would
+    // hand a printer a bitmap of it.
     for (QObject* child : host.clientArea()->children()) {
         auto* button = qobject_cast<QPushButton*>(child);
-        if (button != nullptr && !button->isHidden()) {
-            button->render(&painter, button->pos());
+        if (button == nullptr || button->isHidden()) {
+            continue;
         }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(QPoint(0, 0), button->size());
+        option.text = button->text();
+        option.state &= ~QStyle::State_HasFocus;
+        if (button->isDown()) {
+            option.state |= QStyle::State_Sunken;
+        } else {
+            option.state |= QStyle::State_Raised;
+        }
+        painter.save();
+        painter.translate(button->pos());
+        painter.setFont(button->font());
+        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+        painter.restore();
     }
     painter.restore();
 }
