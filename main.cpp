@@ -22,6 +22,7 @@
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
+#include "qt/window/file_menu.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
@@ -119,6 +120,7 @@ int runInteractive(const QString& historyPath) {
         return instance.answerSecondStart(windowSystem);
     }
     instance.serve(windowSystem);
+    duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
     const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
     if (lockedOut) {
         // A run that this one cannot reach (another runtime folder, another name for the
