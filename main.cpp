@@ -17,6 +17,7 @@
 #include "qt/instance/runtime_directory.h"
 #include "qt/startup/command_line.h"
 #include "qt/startup/draw_import_file.h"
+#include "qt/startup/first_start.h"
 #include "qt/startup/given_arguments.h"
 #include "qt/startup/platform_choice.h"
 #include "qt/startup/quit_signals.h"
@@ -140,6 +141,10 @@ int runInteractive(const QString& historyPath) {
                                  duzor::setBadFileAside(store, found.problem).toStdString());
     }
     duzor::offerRecovery(app, writer, store);
+    if (!app.hasEnded()) {
+        duzor::showHistoryEndNoticeWhenDue(*windowSystem.hostOf(app.mainWindow()), app.history(),
+                                           historyPath);
+    }
     return app.hasEnded() ? 0 : QApplication::exec();
 }
 

@@ -47,9 +47,6 @@ done
 
 use_private_home "$work"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-# A user who has read the first start's word on the history already.
-mkdir -p "$XDG_CONFIG_HOME/duzor-analyzer"
-printf '[start]\nhistoryEndNoticeDismissed=true\n' >"$XDG_CONFIG_HOME/duzor-analyzer/duzor-analyzer.conf"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
