@@ -3,6 +3,7 @@
 
 #include "qt/startup/given_arguments.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -77,6 +78,11 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE.csv"),
+                                 QStringLiteral("Start with the new draws of this CSV file offered "
+                                                "for import (the running program asks, when it "
+                                                "runs already)."),
+                                 QStringLiteral("[FILE.csv]"));
     for (const OptionDefinition& option : commandLineOptions) {
         parser.addOption(QCommandLineOption(latin(option.name), latin(option.description),
                                             latin(option.valueName)));
@@ -139,9 +145,26 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
         text_ = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(programName), version);
         return;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments()[0]));
+    // One CSV file to offer for import, as "Open With" in a file manager gives it; any
+    // other argument, or one beside a command, is named.
+    const QStringList positional = parser.positionalArguments();
+    const auto isCsv = [](const QString& name) {
+        return QFileInfo(name).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    };
+    const bool withCommand =
+        std::any_of(commandLineOptions.begin(), commandLineOptions.end(),
+                    [&parser](const OptionDefinition& option) {
+                        return option.withoutWindow && parser.isSet(latin(option.name));
+                    });
+    const bool oneCsvFile = positional.size() == 1 && isCsv(positional[0]) && !withCommand;
+    if (!positional.isEmpty() && !oneCsvFile) {
+        const auto stray = std::find_if_not(positional.begin(), positional.end(), isCsv);
+        refuse(QStringLiteral("unexpected argument '%1'")
+                   .arg(stray != positional.end() ? *stray : positional.back()));
         return;
+    }
+    if (oneCsvFile) {
+        openFile_ = QFileInfo(positional[0]).absoluteFilePath();
     }
     for (const OptionDefinition& option : commandLineOptions) {
         const QString name = latin(option.name);

@@ -44,6 +44,9 @@ class CommandLine {
     double scale() const { return scale_; }
     /// The picture format of --snapshot: png unless --format chose svg or pdf.
     PictureFormat format() const { return format_; }
+    /// The CSV file given as the one argument, as an absolute path, to offer for import
+    /// when the program starts; empty when none was given.
+    const QString& openFile() const { return openFile_; }
 
   private:
     std::unique_ptr<QCommandLineParser> parser_;
@@ -51,6 +54,7 @@ class CommandLine {
     QString text_;
     double scale_ = 1.0;
     PictureFormat format_ = PictureFormat::png;
+    QString openFile_;
 };
 
 /// The program's name as the user calls it, in help texts and messages.

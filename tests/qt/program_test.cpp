@@ -172,6 +172,8 @@ TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
           QStringLiteral("two")},
          "two"},
         {{QStringLiteral("-platform")}, "platform"},
+        {{QStringLiteral("a.csv"), QStringLiteral("b.csv")}, "'b.csv'"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("a.csv")}, "'a.csv'"},
         {{QStringLiteral("--format"), QStringLiteral("svg")}, "--format goes with --snapshot"},
         {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--format"),
           QStringLiteral("jpg")},

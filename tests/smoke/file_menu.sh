@@ -1,8 +1,10 @@
 #!/bin/sh
-# The File menu of the real program on a private Xvfb server with openbox: Ctrl+O opens
-# the file dialog in the folder used last, a CSV file typed there reaches the import
-# question, Enter takes its new draw into the data file, and Ctrl+Q ends the program
-# with code 0 and nothing printed. Every wait is bounded. Only where Xvfb itself cannot
+# The File menu and "Open With" of the real program on a private Xvfb server with
+# openbox: a CSV file given as the argument reaches the import question at the start;
+# Ctrl+O opens the file dialog, a CSV file typed there reaches the import question, Enter
+# takes its new draw into the data file and the folder is kept for the next dialog; a
+# second start given a CSV file hands it to the running program, which asks; and Ctrl+Q
+# ends the program with code 0 and nothing printed. Every wait is bounded. Only where Xvfb itself cannot
 # start does the test say SKIPPED and succeed.
 # Usage: file_menu.sh PATH-TO-duzor-analyzer
 set -u
@@ -80,10 +82,21 @@ mkdir -p "$work/sheets"
 "$program" --export-history "$work/sheets/draws.csv" || fail "cannot export the history"
 echo "231,1997-04-23,4,8,15,16,23,32" >>"$work/sheets/draws.csv"
 
-"$program" >"$work/program.log" 2>&1 &
+cp "$work/sheets/draws.csv" "$work/sheets/more.csv"
+echo "232,1997-04-26,5,9,14,20,27,33" >>"$work/sheets/more.csv"
+data="$XDG_DATA_HOME/duzor-analyzer/draws.csv"
+
+# Opened with the file: its question comes over the main window; No keeps the history.
+"$program" "$work/sheets/draws.csv" >"$work/program.log" 2>&1 &
 program_pid=$!
 wait_for_window "^Zentrova 'Duzor 6/33' Analyzer\$"
 main=$found
+wait_for_window "^Import Draws\$"
+press "$found" Escape
+no_question() { ! window_named "^Import Draws\$"; }
+within no_question || fail "the import question did not close on Escape"
+[ ! -e "$data" ] || fail "declining the import wrote $data"
+echo "a CSV file given as the argument was offered for import at the start"
 
 press "$main" ctrl+o
 wait_for_window "^Import Draws from CSV\$"
@@ -94,7 +107,6 @@ press "$dialog" Return
 wait_for_window "^Import Draws\$"
 question=$found
 press "$question" Return
-data="$XDG_DATA_HOME/duzor-analyzer/draws.csv"
 saved() { grep -q '^231,1997-04-23,4,8,15,16,23,32$' "$data" 2>/dev/null; }
 within saved || fail "the imported draw did not reach $data"
 grep -q "lastFolder=$work/sheets" "$XDG_CONFIG_HOME/duzor-analyzer/duzor-analyzer.conf" ||
@@ -108,6 +120,15 @@ press "$found" Escape
 gone() { ! window_named "^Import Draws from CSV\$"; }
 within gone || fail "the file dialog did not close on Escape"
 
+# A second start with a file hands it to the running program, which asks.
+"$program" "$work/sheets/more.csv" >"$work/second.log" 2>&1 ||
+    fail "the second start ended with code $?: $(head -n 3 "$work/second.log")"
+wait_for_window "^Import Draws\$"
+press "$found" Return
+saved_more() { grep -q '^232,1997-04-26,5,9,14,20,27,33$' "$data" 2>/dev/null; }
+within saved_more || fail "the draw of the second start's file did not reach $data"
+echo "a second start handed its CSV file to the running program, which imported it"
+
 press "$main" ctrl+q
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 within ended || fail "Ctrl+Q did not end the program"
@@ -116,4 +137,5 @@ code=$?
 program_pid=""
 [ "$code" -eq 0 ] || fail "the program ended with code $code"
 [ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
-echo "PASSED File menu smoke test: Ctrl+O imported the chosen file, Ctrl+Q ended the program"
+echo "PASSED File menu smoke test: the argument's file, Ctrl+O and a second start's file" \
+    "reached the import question; Ctrl+Q ended the program"
