@@ -48,7 +48,8 @@ QString pictureSuffix(PictureFormat format) {
 
 void paintClientVectors(QtWindowHost& host, QPainter& painter) {
     host.flushPendingPaint();
-    // The logo stays the picture it is: a PDF would otherwise keep it as JPEG.
+    // The logo stays the picture it is, pixel for pixel: a PDF writer may otherwise keep it
+    // in a lossy form.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.save();
     painter.setClipRect(QRect(0, 0, clientWidth, clientHeight));
