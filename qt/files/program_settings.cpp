@@ -12,8 +12,8 @@ const QString lastFolderKey = QStringLiteral("files/lastFolder");
 const QString noticeKey = QStringLiteral("start/historyEndNoticeDismissed");
 
 QSettings settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("duzor-analyzer"),
-                     QStringLiteral("duzor-analyzer"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QStringLiteral("duzor-analyzer"), QStringLiteral("duzor-analyzer"));
 }
 
 }  // namespace
