@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/analyzer_app.h"
@@ -17,11 +18,13 @@
 #include "qt/instance/runtime_directory.h"
 #include "qt/startup/command_line.h"
 #include "qt/startup/draw_import_file.h"
+#include "qt/startup/first_start.h"
 #include "qt/startup/given_arguments.h"
 #include "qt/startup/platform_choice.h"
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
+#include "qt/window/file_menu.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
@@ -96,7 +99,7 @@ void reportSaves(duzor::AnalyzerApp& app) {
 // then the leftovers of killed saves removed and the file read, the bad file set aside,
 // a recovery file offered back; saves run on a thread of their own, and every way the
 // run can end goes through the app's end.
-int runInteractive(const QString& historyPath) {
+int runInteractive(const QString& historyPath, const QString& openFile) {
     QApplication::setWindowIcon(duzor::programIcon());
     duzor::SingleInstance instance;
     duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
@@ -116,9 +119,12 @@ int runInteractive(const QString& historyPath) {
     windowSystem.setProgramActions(programActions(app, windowSystem));
     if (!app.start()) {
         // Another instance runs: it is asked to come to the front; no file is touched.
-        return instance.answerSecondStart(windowSystem);
+        return instance.answerSecondStart(windowSystem, openFile);
     }
-    instance.serve(windowSystem);
+    instance.serve(windowSystem, [&app, &windowSystem](const QString& path) {
+        duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), path);
+    });
+    duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
     const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
     if (lockedOut) {
         // A run that this one cannot reach (another runtime folder, another name for the
@@ -138,6 +144,17 @@ int runInteractive(const QString& historyPath) {
                                  duzor::setBadFileAside(store, found.problem).toStdString());
     }
     duzor::offerRecovery(app, writer, store);
+    if (!app.hasEnded() && !openFile.isEmpty()) {
+        // A file to open is offered as a dropped one, once the main window is shown; the
+        // user is bringing the history up to date, so the first start's word waits.
+        QTimer::singleShot(
+            0, windowSystem.hostOf(app.mainWindow()), [&app, &windowSystem, openFile] {
+                duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), openFile);
+            });
+    } else if (!app.hasEnded()) {
+        duzor::showHistoryEndNoticeWhenDue(*windowSystem.hostOf(app.mainWindow()), app.history(),
+                                           historyPath);
+    }
     return app.hasEnded() ? 0 : QApplication::exec();
 }
 
@@ -198,7 +215,7 @@ int main(int argc, char** argv) {
     const QString exportOption = QStringLiteral("export-history");
     const QString exportStatsOption = QStringLiteral("export-stats");
     if (!commandLine.isSet(exportOption) && !commandLine.isSet(exportStatsOption) && !snapshot) {
-        return runInteractive(historyPath);
+        return runInteractive(historyPath, commandLine.openFile());
     }
     const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
     // A bad data file stops the commands at once and stays where it is.
@@ -213,7 +230,7 @@ int main(int argc, char** argv) {
     const bool written =
         snapshot
             ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
-                                    error)
+                                    error, commandLine.format())
             : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
     if (!written) {
         printError(error);

@@ -21,6 +21,10 @@ namespace duzor {
 namespace {
 
 constexpr char showRequest[] = "show";
+// "import " and the file's name, percent-encoded: show, then offer the file for import.
+constexpr char importRequest[] = "import ";
+// A request with a file's name may be as long as the longest name the system allows.
+constexpr qsizetype maxImportLine = 3 * 4096 + 16;
 constexpr char shownReply[] = "shown";
 constexpr char noWindowReply[] = "no window";
 // A request is one short line; a peer that sends more, or nothing, is cut off.
@@ -50,8 +54,13 @@ bool addressOf(const QString& path, sockaddr_un& address) {
 // One connected peer: reads one line, answers it, closes.
 class Peer final : public QObject {
   public:
-    Peer(int fd, const std::function<bool()>& raise, QObject* parent)
-        : QObject(parent), fd_(fd), raise_(raise), notifier_(fd, QSocketNotifier::Read, this) {
+    Peer(int fd, const std::function<bool()>& raise,
+         const std::function<void(const QString&)>& importFile, QObject* parent)
+        : QObject(parent),
+          fd_(fd),
+          raise_(raise),
+          importFile_(importFile),
+          notifier_(fd, QSocketNotifier::Read, this) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { readSome(); });
         QTimer::singleShot(peerTimeoutMs, this, [this] { finish(); });
     }
@@ -61,7 +70,7 @@ class Peer final : public QObject {
 
   private:
     void readSome() {
-        char buffer[maxLine];
+        char buffer[1024];
         const ssize_t got = ::read(fd_, buffer, sizeof buffer);
         if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
             return;
@@ -72,12 +81,21 @@ class Peer final : public QObject {
         }
         line_.append(buffer, static_cast<qsizetype>(got));
         if (const qsizetype end = line_.indexOf('\n'); end >= 0) {
-            const bool shown = line_.left(end).trimmed() == showRequest && raise_();
+            const QByteArray request = line_.left(end).trimmed();
+            const bool importing = request.startsWith(importRequest) && importFile_;
+            const bool shown = (request == showRequest || importing) && raise_();
+            if (shown && importing) {
+                // After the answer: the question it asks waits for the user.
+                const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(
+                    request.mid(static_cast<qsizetype>(sizeof importRequest) - 1)));
+                QTimer::singleShot(0, parent(),
+                                   [importFile = importFile_, path] { importFile(path); });
+            }
             const QByteArray reply = QByteArray(shown ? shownReply : noWindowReply) + '\n';
             // A reply of a few bytes fits the socket's buffer: it goes out whole or not at all.
             (void)!::write(fd_, reply.constData(), static_cast<std::size_t>(reply.size()));
             finish();
-        } else if (line_.size() > maxLine) {
+        } else if (line_.size() > (line_.startsWith(importRequest) ? maxImportLine : maxLine)) {
             finish();
         }
     }
@@ -88,14 +106,16 @@ class Peer final : public QObject {
 
     int fd_;
     const std::function<bool()>& raise_;
+    const std::function<void(const QString&)>& importFile_;
     QSocketNotifier notifier_;
     QByteArray line_;
 };
 
 }  // namespace
 
-InstanceServer::InstanceServer(const QString& socketPath, std::function<bool()> raise)
-    : raise_(std::move(raise)) {
+InstanceServer::InstanceServer(const QString& socketPath, std::function<bool()> raise,
+                               std::function<void(const QString&)> importFile)
+    : raise_(std::move(raise)), importFile_(std::move(importFile)) {
     sockaddr_un address{};
     if (!addressOf(socketPath, address)) {
         problem_ = QStringLiteral("%1: the name is too long for a socket").arg(socketPath);
@@ -136,11 +156,11 @@ void InstanceServer::answer() {
         if (peer < 0) {
             return;  // no more waiting (EAGAIN), or a peer that went away
         }
-        new Peer(peer, raise_, this);
+        new Peer(peer, raise_, importFile_, this);
     }
 }
 
-bool askRunningInstanceToShow(const QString& socketPath, QString& why) {
+bool askRunningInstanceToShow(const QString& socketPath, QString& why, const QString& importPath) {
     sockaddr_un address{};
     if (!addressOf(socketPath, address)) {
         why = QStringLiteral("the name %1 is too long for a socket").arg(socketPath);
@@ -166,7 +186,11 @@ bool askRunningInstanceToShow(const QString& socketPath, QString& why) {
         }
         QThread::msleep(100);
     }
-    const QByteArray request = QByteArray(showRequest) + '\n';
+    const QByteArray request =
+        (importPath.isEmpty()
+             ? QByteArray(showRequest)
+             : QByteArray(importRequest) + QFile::encodeName(importPath).toPercentEncoding()) +
+        '\n';
     if (::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) !=
         request.size()) {
         why = systemError(errno);

@@ -1,7 +1,8 @@
 #pragma once
 // The line between a running instance and a second start: a local socket in the private
 // folder (only this user can reach it) over which the second start asks the first to
-// bring its frontmost window to the front, and the first says whether it did.
+// bring its frontmost window to the front, and to offer a file for import when the second
+// start was given one, and the first says whether it did.
 
 #include <QByteArray>
 #include <QObject>
@@ -16,7 +17,9 @@ class InstanceServer final : public QObject {
     /// Listens at `socketPath` (a stale socket there is removed: the caller holds the
     /// instance lock). `raise` brings the frontmost window to the front; false when there
     /// is none.
-    InstanceServer(const QString& socketPath, std::function<bool()> raise);
+    /// `importFile`, when set, takes the file a second start was given, after the answer.
+    InstanceServer(const QString& socketPath, std::function<bool()> raise,
+                   std::function<void(const QString&)> importFile = {});
     /// Stops listening and removes the socket.
     ~InstanceServer() override;
     InstanceServer(const InstanceServer&) = delete;
@@ -30,11 +33,14 @@ class InstanceServer final : public QObject {
     int fd_ = -1;
     QByteArray path_;  // the socket's name, removed when the server goes
     std::function<bool()> raise_;
+    std::function<void(const QString&)> importFile_;
     QString problem_;
 };
 
-/// The second start's side: asks the instance at `socketPath` to show its window, waiting
-/// a few seconds for one that is still starting. True when it confirmed; else `why`.
-bool askRunningInstanceToShow(const QString& socketPath, QString& why);
+/// The second start's side: asks the instance at `socketPath` to show its window, and to
+/// offer `importPath` for import when it is not empty, waiting a few seconds for one that
+/// is still starting. True when it confirmed; else `why`.
+bool askRunningInstanceToShow(const QString& socketPath, QString& why,
+                              const QString& importPath = {});
 
 }  // namespace duzor

@@ -3,6 +3,7 @@
 
 #include "qt/startup/given_arguments.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -21,11 +22,15 @@ struct OptionDefinition {
 // Every option of the program, in the order --help lists them. Adding one is a line here
 // and its handling in main.cpp (and a check below where its value has rules).
 constexpr std::array commandLineOptions{
-    OptionDefinition{"snapshot", "DIR", "Write every screen as DIR/screen-N.png and exit.", true},
+    OptionDefinition{"snapshot", "DIR",
+                     "Write every screen as DIR/screen-N.png (.svg, .pdf with --format) and exit.",
+                     true},
     OptionDefinition{"scale", "FACTOR",
                      "Draw the --snapshot pictures at FACTOR times their size: 1 (the "
                      "default), 1.25, 1.5, 2 or 3.",
                      false},
+    OptionDefinition{"format", "FORMAT",
+                     "Write the --snapshot pictures as png (the default), svg or pdf.", false},
     OptionDefinition{"export-history", "FILE",
                      "Write the draw history as CSV to FILE ('-' for standard output) and exit.",
                      true},
@@ -73,6 +78,11 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE.csv"),
+                                 QStringLiteral("Start with the new draws of this CSV file offered "
+                                                "for import (the running program asks, when it "
+                                                "runs already)."),
+                                 QStringLiteral("[FILE.csv]"));
     for (const OptionDefinition& option : commandLineOptions) {
         parser.addOption(QCommandLineOption(latin(option.name), latin(option.description),
                                             latin(option.valueName)));
@@ -135,9 +145,26 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
         text_ = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(programName), version);
         return;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments()[0]));
+    // One CSV file to offer for import, as "Open With" in a file manager gives it; any
+    // other argument, or one beside a command, is named.
+    const QStringList positional = parser.positionalArguments();
+    const auto isCsv = [](const QString& name) {
+        return QFileInfo(name).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    };
+    const bool withCommand =
+        std::any_of(commandLineOptions.begin(), commandLineOptions.end(),
+                    [&parser](const OptionDefinition& option) {
+                        return option.withoutWindow && parser.isSet(latin(option.name));
+                    });
+    const bool oneCsvFile = positional.size() == 1 && isCsv(positional[0]) && !withCommand;
+    if (!positional.isEmpty() && !oneCsvFile) {
+        const auto stray = std::find_if_not(positional.begin(), positional.end(), isCsv);
+        refuse(QStringLiteral("unexpected argument '%1'")
+                   .arg(stray != positional.end() ? *stray : positional.back()));
         return;
+    }
+    if (oneCsvFile) {
+        openFile_ = QFileInfo(positional[0]).absoluteFilePath();
     }
     for (const OptionDefinition& option : commandLineOptions) {
         const QString name = latin(option.name);
@@ -149,6 +176,23 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
     if (parser.isSet(QStringLiteral("dry-run")) && !parser.isSet(QStringLiteral("import"))) {
         refuse(QStringLiteral("--dry-run goes with --import FILE"));
         return;
+    }
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString text = parser.value(QStringLiteral("format"));
+        const std::optional<PictureFormat> format = pictureFormatNamed(text);
+        if (!parser.isSet(QStringLiteral("snapshot"))) {
+            refuse(QStringLiteral("--format goes with --snapshot"));
+            return;
+        }
+        if (!format || text != text.toLower()) {
+            refuse(QStringLiteral("--format takes png, svg or pdf, not '%1'").arg(text));
+            return;
+        }
+        if (*format != PictureFormat::png && parser.isSet(QStringLiteral("scale"))) {
+            refuse(QStringLiteral("--scale goes with --format png only"));
+            return;
+        }
+        format_ = *format;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         if (!parser.isSet(QStringLiteral("snapshot"))) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "qt/window/vector_pictures.h"
+
 namespace duzor {
 
 class CommandLine {
@@ -40,12 +42,19 @@ class CommandLine {
     bool choosesPlatform() const;
     /// The picture scale of --snapshot: 1, 1.25, 1.5, 2 or 3.
     double scale() const { return scale_; }
+    /// The picture format of --snapshot: png unless --format chose svg or pdf.
+    PictureFormat format() const { return format_; }
+    /// The CSV file given as the one argument, as an absolute path, to offer for import
+    /// when the program starts; empty when none was given.
+    const QString& openFile() const { return openFile_; }
 
   private:
     std::unique_ptr<QCommandLineParser> parser_;
     Outcome outcome_ = Outcome::run;
     QString text_;
     double scale_ = 1.0;
+    PictureFormat format_ = PictureFormat::png;
+    QString openFile_;
 };
 
 /// The program's name as the user calls it, in help texts and messages.

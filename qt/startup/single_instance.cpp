@@ -62,13 +62,14 @@ QString SingleInstance::socketPath() const {
                : QDir(folder_.path).filePath(QStringLiteral("duzor-analyzer.socket"));
 }
 
-int SingleInstance::answerSecondStart(const QtWindowSystem& windowSystem) const {
+int SingleInstance::answerSecondStart(const QtWindowSystem& windowSystem,
+                                      const QString& importPath) const {
     const InstanceLock* lock = windowSystem.instanceLock();
     if (lock == nullptr || lock->state() != InstanceLock::State::running) {
         return 1;  // the user declined to start; they have been asked
     }
     QString why;
-    if (askRunningInstanceToShow(socketPath(), why)) {
+    if (askRunningInstanceToShow(socketPath(), why, importPath)) {
         return 0;
     }
     const QString owner =
@@ -84,13 +85,15 @@ int SingleInstance::answerSecondStart(const QtWindowSystem& windowSystem) const 
     return 0;
 }
 
-void SingleInstance::serve(QtWindowSystem& windowSystem) {
+void SingleInstance::serve(QtWindowSystem& windowSystem,
+                           std::function<void(const QString&)> importFile) {
     const InstanceLock* lock = windowSystem.instanceLock();
     if (lock == nullptr || lock->state() != InstanceLock::State::held) {
         return;  // the socket is the lock holder's
     }
     server_ = std::make_unique<InstanceServer>(
-        socketPath(), [&windowSystem] { return windowSystem.raiseFrontmost(); });
+        socketPath(), [&windowSystem] { return windowSystem.raiseFrontmost(); },
+        std::move(importFile));
     if (!server_->problem().isEmpty()) {
         sayOnStderr(
             QStringLiteral("a second start cannot reach this run: %1").arg(server_->problem()));

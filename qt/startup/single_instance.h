@@ -4,6 +4,7 @@
 // the second start that asks the first to come to the front, and the first's answer.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "qt/instance/private_folder.h"
@@ -31,10 +32,12 @@ class SingleInstance {
     /// For a start that did not get the lock: asks a running instance to show its window
     /// (silent when it confirms, else the user is told). The exit code: 0 after that, 1
     /// when the user chose not to start beside a lock of another computer.
-    int answerSecondStart(const QtWindowSystem& windowSystem) const;
+    /// `importPath`, when not empty, is the file the running one is asked to offer for
+    /// import.
+    int answerSecondStart(const QtWindowSystem& windowSystem, const QString& importPath = {}) const;
     /// For the run that holds the lock: answers later starts by raising its frontmost
-    /// window through `windowSystem`.
-    void serve(QtWindowSystem& windowSystem);
+    /// window through `windowSystem`, and hands a file one was given to `importFile`.
+    void serve(QtWindowSystem& windowSystem, std::function<void(const QString&)> importFile = {});
 
   private:
     PrivateFolder folder_;

@@ -1,4 +1,5 @@
-// Snapshots: each screen opened in a fresh, hidden application and rendered to PNG.
+// Snapshots: each screen opened in a fresh, hidden application and rendered to PNG, or
+// drawn again as an SVG or PDF picture.
 #include "qt/startup/snapshot.h"
 
 #include <QBuffer>
@@ -16,8 +17,27 @@
 #include "qt/window/qt_window_system.h"
 
 namespace duzor {
+namespace {
 
-bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error) {
+// DIR/screen-N.svg or .pdf of the window `host` shows.
+bool writeVectorSnapshot(QtWindowHost& host, const QString& directory, int state,
+                         PictureFormat format, QString& error) {
+    const QString path = QDir(directory).filePath(
+        QStringLiteral("screen-%1.%2").arg(state).arg(pictureSuffix(format)));
+    const QString title = host.windowTitle();
+    const QByteArray picture =
+        format == PictureFormat::svg ? clientSvg(host, title) : clientPdf(host, title);
+    if (const auto why = writeNewFileOver(path, picture)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, *why);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error,
+                    PictureFormat format) {
     const SizeHintWarningsDropped quiet;
     if (!QDir().mkpath(directory)) {
         error = QStringLiteral("cannot create the directory %1").arg(directory);
@@ -39,6 +59,12 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         QtWindowHost* host = windowSystem.hostOf(app.topWindow());
         for (AnalyzerWindow* window : app.openWindows()) {
             windowSystem.hostOf(*window)->flushPendingPaint();
+        }
+        if (format != PictureFormat::png) {
+            if (!writeVectorSnapshot(*host, directory, state, format, error)) {
+                return false;
+            }
+            continue;
         }
         // Drawn at the screen's scale (QT_SCALE_FACTOR for --scale), not enlarged after.
         const qreal ratio = host->clientArea()->devicePixelRatioF();

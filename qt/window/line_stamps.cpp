@@ -4,6 +4,7 @@
 #include "qt/window/line_stamps.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -108,6 +109,11 @@ KeptShapes* keptShapesOf(const QPen& pen) {
 }  // namespace
 
 bool LineBatch::fitsPainter(const QPainter& painter) {
+    // A vector device (a PDF, an SVG, a printer) has no pixels to keep: its lines stay lines.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) {
+        return false;
+    }
     const QTransform transform = painter.deviceTransform();
     return transform.type() <= QTransform::TxTranslate &&
            transform.dx() == std::floor(transform.dx()) &&

@@ -18,7 +18,7 @@ struct KeptShapes;
 
 class LineBatch {
   public:
-    /// Whether the kept pixels fit `painter`: it draws on device pixels one to one.
+    /// Whether the kept pixels fit `painter`: it rasterizes, on device pixels one to one.
     static bool fitsPainter(const QPainter& painter);
 
     /// Starts an empty batch of lines drawn with `pen` (solid, round caps, aliased) on

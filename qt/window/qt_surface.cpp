@@ -2,7 +2,8 @@
 // pixels: axis-parallel lines and boxes are filled as exact pixel rectangles (a filled box
 // with its border as two), consecutive rectangles of one colour in one call, a dotted line
 // is one drawPoints, other lines go through QPainter aliased, and the pen walk's segments
-// are drawn together when the walk ends (LineBatch).
+// are drawn together when the walk ends (LineBatch). On a vector device (PDF, SVG, a
+// printer) a dotted line is a dashed path and the walk stays lines.
 // Lines stop short of their end point and filled boxes of their right and bottom edges, as
 // the layouts count them (a bar from 355 to 356 is one pixel high).
 //
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QStaticText>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -122,7 +124,10 @@ const QImage& bitmapImage(Bitmap bitmap) {
 }
 
 QtSurface::QtSurface(QPainter& painter)
-    : painter_(painter), batchesLines_(LineBatch::fitsPainter(painter)) {
+    : painter_(painter),
+      batchesLines_(LineBatch::fitsPainter(painter)),
+      vector_(painter.paintEngine() != nullptr &&
+              painter.paintEngine()->type() != QPaintEngine::Raster) {
     // The device's rows in the painter's coordinates (it only translates when lines are
     // batched): a pen walk's pixels beyond them are not gathered.
     if (batchesLines_ && painter.device() != nullptr) {
@@ -192,8 +197,22 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
             }
             return;
         }
-        // Dotted: every other pixel, counted from the start point, in one call.
         flush();
+        if (vector_) {
+            // On a page or in a picture, a dashed path of one-pixel dashes that cover the
+            // same pixels: a line that scales, not a row of points.
+            QPen qpen(toQColor(pen.colour), 1);
+            qpen.setCapStyle(Qt::FlatCap);
+            qpen.setDashPattern({1.0, 1.0});
+            painter_.setPen(qpen);
+            const qreal start = step > 0 ? first : first + 1;
+            const qreal end = start + step * length;
+            const qreal across = (vertical ? from.x : from.y) + 0.5;
+            painter_.drawLine(vertical ? QLineF(across, start, across, end)
+                                       : QLineF(start, across, end, across));
+            return;
+        }
+        // Dotted: every other pixel, counted from the start point, in one call.
         QVarLengthArray<QPoint, 512> dots((length + 1) / 2);
         for (qsizetype i = 0; i < dots.size(); ++i) {
             const int along = first + step * 2 * static_cast<int>(i);

@@ -59,6 +59,7 @@ class QtSurface final : public DrawingSurface {
     int visibleTop_ = 0;
     int visibleBottom_ = -1;
     bool batchesLines_;
+    bool vector_;  // a page or a picture that scales (PDF, SVG, a printer), not pixels
 };
 
 }  // namespace duzor

@@ -287,6 +287,12 @@ void QtWindowHost::flushPendingPaint() {
     paintRegion(region, false);
 }
 
+void QtWindowHost::paintOn(DrawingSurface& surface) {
+    if (window_ != nullptr) {
+        events_.paint(*window_, surface);
+    }
+}
+
 void QtWindowHost::drawNow(const std::function<void(DrawingSurface&)>& draw) {
     if (window_ == nullptr) {
         return;

@@ -49,6 +49,8 @@ class QtWindowHost final : public QWidget {
     void invalidate(const Rect& area);
     /// Runs the window's paint for the pending region now (no-op when none).
     void flushPendingPaint();
+    /// Runs the window's whole paint on `surface` (a picture or a page, not the canvas).
+    void paintOn(DrawingSurface& surface);
     /// Draws into the canvas at once and shows the result.
     void drawNow(const std::function<void(DrawingSurface&)>& draw);
     void setCommandEnabled(int command, bool enabled);
@@ -57,6 +59,8 @@ class QtWindowHost final : public QWidget {
     /// The client area under the menu bar: canvas with its buttons.
     QWidget* clientArea() const { return canvas_; }
     QPushButton* button(int command) const;
+    /// The menu bar; its "Help" popup lives in a bar of its own in the top-right corner.
+    QMenuBar* menuBar() const { return menuBar_; }
     /// The window is gone from the program; later events are dropped.
     void detach();
     const QImage& canvasImage() const { return canvasImage_; }

@@ -9,6 +9,7 @@
 
 #include "qt/instance/instance_lock.h"
 #include "qt/startup/single_instance.h"
+#include "qt/window/printing.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
 #include "qt/window/qt_window_host.h"
@@ -40,6 +41,7 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
     auto* host = new QtWindowHost(window, *events_, parent);
     hosts_.insert(&window, host);
     addWindowKeys(*host, actions_);
+    addPrintKey(*host);
     if (owner == nullptr) {
         acceptFileDrops(*host, actions_);
     }

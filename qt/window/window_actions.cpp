@@ -17,6 +17,7 @@
 
 #include "qt/window/qt_text.h"
 #include "qt/window/qt_window_host.h"
+#include "qt/window/vector_pictures.h"
 
 namespace duzor {
 namespace {
@@ -32,6 +33,12 @@ const char* formatOfSuffix(const QString& suffix) {
     }
     if (s == QLatin1String("bmp")) {
         return "BMP";
+    }
+    if (s == QLatin1String("svg")) {
+        return "SVG";
+    }
+    if (s == QLatin1String("pdf")) {
+        return "PDF";
     }
     return nullptr;
 }
@@ -57,6 +64,8 @@ void copyPicture(QtWindowHost& host) {
     }
 }
 
+}  // namespace
+
 void savePictureAs(QtWindowHost& host) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) {
@@ -65,14 +74,18 @@ void savePictureAs(QtWindowHost& host) {
     const QString png = QStringLiteral("PNG pictures (*.png)");
     const QString jpeg = QStringLiteral("JPEG pictures (*.jpg *.jpeg)");
     const QString bmp = QStringLiteral("BMP pictures (*.bmp)");
+    const QString svg = QStringLiteral("SVG pictures (*.svg)");
+    const QString pdf = QStringLiteral("PDF documents (*.pdf)");
     QFileDialog dialog(&host, QStringLiteral("Save Picture"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, jpeg, bmp});
+    dialog.setNameFilters({png, svg, pdf, jpeg, bmp});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(pictureName(host.windowTitle()) + QStringLiteral(".png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(filter == jpeg  ? QStringLiteral("jpg")
                                 : filter == bmp ? QStringLiteral("bmp")
+                                : filter == svg ? QStringLiteral("svg")
+                                : filter == pdf ? QStringLiteral("pdf")
                                                 : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -85,6 +98,8 @@ void savePictureAs(QtWindowHost& host) {
                                  .arg(QDir::toNativeSeparators(path), *why));
     }
 }
+
+namespace {
 
 void addKey(QtWindowHost& host, const QList<QKeySequence>& keys, std::function<void()> run) {
     auto* action = new QAction(&host);
@@ -165,6 +180,17 @@ std::optional<QString> saveClientPicture(QtWindowHost& host, const QString& path
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
+    }
+    // SVG and PDF: the window drawn again as vectors, its texts as text.
+    if (const std::optional<PictureFormat> vector = pictureFormatNamed(QFileInfo(path).suffix());
+        vector && *vector != PictureFormat::png) {
+        const QString title = host.windowTitle();
+        const QByteArray picture =
+            *vector == PictureFormat::svg ? clientSvg(host, title) : clientPdf(host, title);
+        if (file.write(picture) != picture.size() || !file.commit()) {
+            return file.errorString();
+        }
+        return std::nullopt;
     }
     if (!clientPicture(host).save(&file, format != nullptr ? format : "PNG")) {
         file.cancelWriting();

@@ -24,9 +24,14 @@ struct ProgramActions {
 /// served first, at the window's device pixel ratio.
 QImage clientPicture(QtWindowHost& host);
 
-/// Saves clientPicture to `path`: PNG, or JPEG or BMP for those suffixes; the file is
-/// replaced whole. The reason when that failed.
+/// Saves clientPicture to `path`: PNG, or JPEG or BMP for those suffixes, or the window
+/// drawn as vectors for .svg and .pdf; the file is replaced whole. The reason when that
+/// failed.
 std::optional<QString> saveClientPicture(QtWindowHost& host, const QString& path);
+
+/// Asks for a file name (PNG, SVG, PDF, JPEG or BMP by its suffix) and saves the picture
+/// of `host` there; a failure is told in a message box.
+void savePictureAs(QtWindowHost& host);
 
 /// `path` with ".png" appended unless it ends in a picture suffix the save knows.
 QString withPictureSuffix(const QString& path);

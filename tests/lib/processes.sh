@@ -27,6 +27,15 @@ use_private_home() {
     mkdir -m 700 "$1/runtime"
     export HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" \
         XDG_CACHE_HOME="$1/cache" XDG_RUNTIME_DIR="$1/runtime"
+    first_start_seen "$1/config"
+}
+
+# The settings, under config folder $1, of a user who has read the first start's word on
+# the built-in history and ticked "Don't show this again": the tests that are not about
+# that message start the program as that user.
+first_start_seen() {
+    mkdir -p "$1/duzor-analyzer"
+    printf '[start]\nhistoryEndNoticeDismissed=true\n' >"$1/duzor-analyzer/duzor-analyzer.conf"
 }
 
 # Reports that the test named $test_name failed because of "$*", with the end of the

@@ -172,6 +172,15 @@ TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
           QStringLiteral("two")},
          "two"},
         {{QStringLiteral("-platform")}, "platform"},
+        {{QStringLiteral("a.csv"), QStringLiteral("b.csv")}, "'b.csv'"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("a.csv")}, "'a.csv'"},
+        {{QStringLiteral("--format"), QStringLiteral("svg")}, "--format goes with --snapshot"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--format"),
+          QStringLiteral("jpg")},
+         "'jpg'"},
+        {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--format"),
+          QStringLiteral("pdf"), QStringLiteral("--scale"), QStringLiteral("2")},
+         "--scale goes with --format png only"},
     };
     for (const Bad& b : bad) {
         const ProcessResult r = runWithoutDisplay(b.arguments);

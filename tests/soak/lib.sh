@@ -58,6 +58,7 @@ make_home() {
     rm -rf "$work/home"
     mkdir -p "$work/home/data" "$work/home/config" "$work/home/cache"
     mkdir -m 700 "$work/home/runtime"
+    first_start_seen "$work/home/config"
     data_dir="$work/home/data/duzor-analyzer"
     data="$data_dir/draws.csv"
 }

@@ -127,6 +127,11 @@ class Soak:
         env = dict(os.environ)
         for name in ("data", "config", "cache"):
             os.makedirs(os.path.join(self.home, name), exist_ok=True)
+        # A user who has read the first start's word on the built-in history.
+        settings = os.path.join(self.home, "config", "duzor-analyzer")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "duzor-analyzer.conf"), "w") as conf:
+            conf.write("[start]\nhistoryEndNoticeDismissed=true\n")
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env.update({
