@@ -67,12 +67,12 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
 // Undo and redo beep when there is nothing to undo or redo.
 duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
     return {[&app] {
-                if (!app.undoChange()) {
+                if (!app.session().undoChange()) {
                     QApplication::beep();
                 }
             },
             [&app] {
-                if (!app.redoChange()) {
+                if (!app.session().redoChange()) {
                     QApplication::beep();
                 }
             },
@@ -85,7 +85,7 @@ duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSys
 // each draw whose save is confirmed (the soak test reads them).
 void reportSaves(duzor::AnalyzerApp& app) {
     if (!qEnvironmentVariableIsEmpty("DUZOR_SAVE_REPORT")) {
-        app.setSaveReport([](const std::string& line) {
+        app.session().setSaveReport([](const std::string& line) {
             const std::string text = "duzor-analyzer: " + line + "\n";
             (void)!::write(STDERR_FILENO, text.data(), text.size());
         });
@@ -110,7 +110,7 @@ int runInteractive(const QString& historyPath) {
     store.expectFile(found.read);
     duzor::HistoryWriter writer(store);
     duzor::AnalyzerApp app(windowSystem, std::move(found.history));
-    app.setHistoryKeeper(&writer);
+    app.session().setHistoryKeeper(&writer);
     reportSaves(app);
     windowSystem.setEvents(&app);
     windowSystem.setProgramActions(programActions(app, windowSystem));

@@ -180,7 +180,7 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
     store.expectFile(readStartupHistory(path_).read);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
 
     // Another program adds a draw and changes draw 10 and draw 200.
     const DrawHistory theirs = plainHistory(
@@ -207,7 +207,7 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
     EXPECT_EQ(draws[150], drawOf({2, 4, 6, 8, 10, 12}));  // ours
     EXPECT_EQ(draws[tableRows + 1], plainHistory(tableRows + 2).drawArchive()[tableRows + 1]);
     // Our new draw was drawn for index 209, which their file holds already: a clash too.
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     ASSERT_FALSE(t.windows.messages.empty());
     const std::string& told = t.windows.messages.back();
     EXPECT_NE(told.find("1 draw of yours applied"), std::string::npos) << told;
@@ -287,7 +287,7 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         store.expectFile(readStartupHistory(path_).read);
         HistoryWriter writer(store);
         TestApp t(readStartupHistory(path_).history);
-        t.app->setHistoryKeeper(&writer);
+        t.app->session().setHistoryKeeper(&writer);
         t.windows.answers = row.answers;
 
         offerRecovery(*t.app, writer, store);
@@ -303,7 +303,7 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         EXPECT_EQ(QFile::exists(recovery), row.fileLeft);
         EXPECT_EQ(contentOf(path_), csvOf(row.taken ? recovered : inFile));
         EXPECT_EQ(t.app->history().drawCount(), row.taken ? tableRows + 2 : tableRows);
-        EXPECT_FALSE(t.app->hasUnsavedDraws());
+        EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     }
 }
 
@@ -315,7 +315,7 @@ TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
     store.expectFile(readStartupHistory(path_).read);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     const QByteArray theirs = csvOf(plainHistory(tableRows + 3));
     writeFile(path_, theirs);  // another program: no save may go over it
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -340,7 +340,7 @@ TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
     store.expectFile(readStartupHistory(path_).read);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     writeFile(path_, csvOf(plainHistory(tableRows + 3)));
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     t.app->saveForSession();
@@ -354,7 +354,7 @@ TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
     t.app->commitEntry(3, drawOf({11, 12, 13, 14, 15, 16}));
     writer.finishSaves();
     writer.finishSaves();
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     EXPECT_TRUE(recoveryFiles(path_).isEmpty());
 }
 
