@@ -12,7 +12,7 @@
 
 #include "history/draw_history.h"
 #include "qt/files/atomic_file.h"
-#include "qt/files/data_file_lock.h"
+#include "qt/locks/data_file_lock.h"
 
 namespace duzor {
 

@@ -14,7 +14,7 @@
 #include "history/history_file.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
-#include "qt/instance/instance_lock.h"
+#include "qt/locks/instance_lock.h"
 #include "qt/startup/single_instance.h"
 #include "qt/window/qt_window_system.h"
 

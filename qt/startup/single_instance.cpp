@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "qt/instance/instance_channel.h"
-#include "qt/instance/instance_lock.h"
+#include "qt/locks/instance_lock.h"
 #include "qt/window/qt_window_system.h"
 
 namespace duzor {

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "qt/instance/instance_lock.h"
+#include "qt/locks/instance_lock.h"
 #include "qt/startup/single_instance.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"

@@ -1,5 +1,5 @@
 // The data file's own lock: flock on FILE.lock beside it.
-#include "qt/files/data_file_lock.h"
+#include "qt/locks/data_file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,5 @@
 // The single-instance lock over flock(2).
-#include "qt/instance/instance_lock.h"
+#include "qt/locks/instance_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
