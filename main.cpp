@@ -92,15 +92,19 @@ void reportSaves(duzor::AnalyzerApp& app) {
     }
 }
 
-// The program with its windows on the data file `historyPath`: the file's lock first,
-// then the leftovers of killed saves removed and the file read, the bad file set aside,
-// a recovery file offered back; saves run on a thread of their own, and every way the
-// run can end goes through the app's end.
+// The program with its windows on the data file `historyPath`. The locks in one order for
+// every start: the instance lock first (a start that finds the program running touches no
+// file and asks it to come to the front), then the data file's. Then the leftovers of
+// killed saves removed and the file read, the bad file set aside, a recovery file offered
+// back; saves run on a thread of their own, and every way the run can end goes through
+// the app's end.
 int runInteractive(const QString& historyPath) {
     QApplication::setWindowIcon(duzor::programIcon());
     duzor::SingleInstance instance;
-    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
-                                       duzor::HostVisibility::onScreen);
+    if (instance.takeLock(true) != duzor::SingleInstance::Start::first) {
+        return instance.answerSecondStart();
+    }
+    duzor::QtWindowSystem windowSystem(nullptr, duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
     const bool lockedOut = store.lock() == duzor::DataFileLock::State::heldByAnotherRun;
     if (!lockedOut) {
@@ -114,10 +118,7 @@ int runInteractive(const QString& historyPath) {
     reportSaves(app);
     windowSystem.setEvents(&app);
     windowSystem.setProgramActions(programActions(app, windowSystem));
-    if (!app.start()) {
-        // Another instance runs: it is asked to come to the front; no file is touched.
-        return instance.answerSecondStart(windowSystem);
-    }
+    app.start();
     instance.serve(windowSystem);
     const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
     if (lockedOut) {

@@ -35,17 +35,13 @@ AnalyzerApp::~AnalyzerApp() {
     }
 }
 
-bool AnalyzerApp::start() {
-    if (windowSystem_.anotherInstanceRuns()) {
-        return false;
-    }
+void AnalyzerApp::start() {
     windows_.push_back(makeScreen(ScreenState::main, *this));
     shared_.screenState = ScreenState::main;
     drawShownRandomSet(shared_.randomNumbers);
     session_.clearSpareRow();
     shared_.testedNumber = 1;
     windowSystem_.openWindow(mainWindow(), nullptr);
-    return true;
 }
 
 void AnalyzerApp::endProgram(EndReason reason) {

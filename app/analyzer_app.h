@@ -27,10 +27,9 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     AnalyzerApp(const AnalyzerApp&) = delete;
     AnalyzerApp& operator=(const AnalyzerApp&) = delete;
 
-    /// Start-up: refuses a second instance (false, nothing shown); otherwise builds the
-    /// main window, draws the first random set, clears the spare row, sets testedNumber
-    /// to 1 and shows the main window.
-    bool start();
+    /// Start-up (the caller holds the instance lock): builds the main window, draws the
+    /// first random set, clears the spare row, sets testedNumber to 1 and shows it.
+    void start();
 
     /// The keeping of the history: commits, undo, redo, imports and saves.
     HistorySession& session() { return session_; }

@@ -123,8 +123,8 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
     return writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink).error;
 }
 
-QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk)
-    : path_(std::move(path)), disk_(disk), lock_(path_) {}
+QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& owners)
+    : path_(std::move(path)), disk_(disk), lock_(path_, owners) {}
 
 DataFileLock::State QtHistoryStore::lock() {
     return lock_.acquire();

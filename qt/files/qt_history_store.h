@@ -50,7 +50,8 @@ struct StoreSave {
 class QtHistoryStore {
   public:
     /// The data file `path`; every save asks `disk` before each of its steps.
-    explicit QtHistoryStore(QString path, SaveDisk& disk = realDisk());
+    explicit QtHistoryStore(QString path, SaveDisk& disk = realDisk(),
+                            const FileOwners& owners = systemOwners());
 
     /// The data file's lock, taken here unless held; its state (problem() says why not).
     DataFileLock::State lock();

@@ -1,15 +1,10 @@
 // The data file's own lock: flock on FILE.lock beside it.
 #include "qt/locks/data_file_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <cerrno>
 #include <cstdlib>
 
 #include "qt/files/atomic_file.h"
@@ -22,23 +17,18 @@ QString shown(const QString& path) {
 }
 
 // The process number that the holder wrote into the lock file, 0 when it wrote none.
-long holderOf(int fd) {
-    char text[32] = {};
-    const ssize_t length = ::pread(fd, text, sizeof text - 1, 0);
-    return length > 0 ? std::strtol(text, nullptr, 10) : 0;
+long holderOf(const QByteArray& contents) {
+    return std::strtol(contents.constData(), nullptr, 10);
 }
 
 }  // namespace
 
-DataFileLock::DataFileLock(const QString& dataPath)
-    : path_(followedPath(dataPath) + QStringLiteral(".lock")) {}
+DataFileLock::DataFileLock(const QString& dataPath, const FileOwners& owners)
+    : path_(followedPath(dataPath) + QStringLiteral(".lock")), owners_(owners) {}
 
 void DataFileLock::release() {
     if (fd_ >= 0) {
-        // Removed while still held: a run that opened it meanwhile finds, once it has the
-        // flock, that the name no longer leads to the file it locked, and starts over.
-        ::unlink(QFile::encodeName(path_).constData());
-        ::close(fd_);
+        unlockFile(path_, fd_);
         fd_ = -1;
         state_ = State::notTried;
     }
@@ -48,68 +38,59 @@ DataFileLock::State DataFileLock::acquire() {
     if (state_ == State::held) {
         return state_;
     }
-    const QByteArray name = QFile::encodeName(path_);
-    auto refuse = [this](State state, const QString& why) {
-        state_ = state;
-        problem_ = why;
-        return state_;
-    };
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            const int code = errno;
-            return refuse(State::unavailable,
-                          code == ELOOP ? QStringLiteral("the lock %1 is a symbolic link, not a "
-                                                         "lock file")
-                                              .arg(shown(path_))
-                                        : QStringLiteral("the lock %1 cannot be created: %2")
-                                              .arg(shown(path_), qt_error_string(code)));
+    note_.clear();
+    owner_.clear();
+    const LockedFile locked = lockFile(path_, owners_);
+    switch (locked.outcome) {
+        case LockedFile::Outcome::held:
+            break;
+        case LockedFile::Outcome::heldElsewhere: {
+            const long holder = holderOf(locked.before);
+            problem_ = holder > 0 ? QStringLiteral(
+                                        "another run of the program (process %1) is "
+                                        "using it (its lock is %2)")
+                                        .arg(holder)
+                                        .arg(shown(path_))
+                                  : QStringLiteral(
+                                        "another run of the program is using it (its "
+                                        "lock is %1)")
+                                        .arg(shown(path_));
+            return state_ = State::heldByAnotherRun;
         }
-        struct stat opened {};
-        ::fstat(fd, &opened);
-        if (!S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
-            ::close(fd);
-            return refuse(
-                State::unavailable,
-                QStringLiteral("the lock %1 is not a lock file of this user's").arg(shown(path_)));
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int code = errno;
-            const long holder = holderOf(fd);
-            ::close(fd);
-            if (code != EWOULDBLOCK) {
-                return refuse(State::unavailable, QStringLiteral("the lock %1 cannot be taken: %2")
-                                                      .arg(shown(path_), qt_error_string(code)));
-            }
-            return refuse(State::heldByAnotherRun,
-                          holder > 0 ? QStringLiteral("another run of the program (process %1) "
-                                                      "is using it (its lock is %2)")
-                                           .arg(holder)
-                                           .arg(shown(path_))
-                                     : QStringLiteral("another run of the program is using it "
-                                                      "(its lock is %1)")
-                                           .arg(shown(path_)));
-        }
-        // The file locked must still be the one of that name (the holder before removes
-        // it as it ends).
-        struct stat named {};
-        if (::stat(name.constData(), &named) != 0 || named.st_ino != opened.st_ino ||
-            named.st_dev != opened.st_dev) {
-            ::close(fd);
-            continue;
-        }
-        const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
-        if (::ftruncate(fd, 0) == 0) {
-            (void)!::pwrite(fd, pid.constData(), static_cast<std::size_t>(pid.size()), 0);
-        }
-        fd_ = fd;
-        problem_.clear();
-        state_ = State::held;
-        return state_;
+        case LockedFile::Outcome::foreign:
+            owner_ = locked.owner;
+            problem_ = QStringLiteral(
+                           "its lock %1 belongs to the user %2, so this program "
+                           "cannot save there")
+                           .arg(shown(path_), owner_);
+            return state_ = State::heldByAnotherUser;
+        case LockedFile::Outcome::failed:
+            problem_ = QStringLiteral("the lock ") + locked.problem;
+            return state_ = State::unavailable;
     }
-    return refuse(
-        State::unavailable,
-        QStringLiteral("the lock %1 keeps changing under this program").arg(shown(path_)));
+    if (!locked.replaced.isEmpty()) {
+        note_ = QStringLiteral("%1 was %2, not a lock file; replaced it")
+                    .arg(shown(path_), locked.replaced);
+    } else if (locked.madeReadable) {
+        note_ = QStringLiteral("%1 could not be read; took it over").arg(shown(path_));
+    } else if (locked.existed) {
+        const long holder = holderOf(locked.before);
+        note_ =
+            holder > 0
+                ? QStringLiteral(
+                      "%1 was left by process %2, which has ended; took it "
+                      "over")
+                      .arg(shown(path_))
+                      .arg(holder)
+                : QStringLiteral("%1 was left by a run that ended; took it over").arg(shown(path_));
+    }
+    const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+    if (::ftruncate(locked.fd, 0) == 0) {
+        (void)!::pwrite(locked.fd, pid.constData(), static_cast<std::size_t>(pid.size()), 0);
+    }
+    fd_ = locked.fd;
+    problem_.clear();
+    return state_ = State::held;
 }
 
 }  // namespace duzor

@@ -16,7 +16,6 @@
 #include "qt/files/qt_history_store.h"
 #include "qt/locks/instance_lock.h"
 #include "qt/startup/single_instance.h"
-#include "qt/window/qt_window_system.h"
 
 namespace duzor {
 namespace {
@@ -116,11 +115,9 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
     constexpr int exitFailure = 1;
     // The lock of the interactive program, held until the import is saved: while the
     // program runs, its next save would put its own history over the import.
-    const SingleInstance instance;
-    QtWindowSystem lock(nullptr, dryRun ? QString() : instance.lockPath(),
-                        HostVisibility::offScreen);
-    if (lock.anotherInstanceRuns()) {
-        const InstanceLock* held = lock.instanceLock();
+    SingleInstance instance;
+    if (!dryRun && instance.takeLock(false) != SingleInstance::Start::first) {
+        const InstanceLock* held = instance.lock();
         printError(held != nullptr && held->state() == InstanceLock::State::running
                        ? QStringLiteral("the program is running: drop %1 on its main window, "
                                         "or end it and import again")

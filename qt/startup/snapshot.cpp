@@ -55,7 +55,7 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
     }
     for (int state = stateNumber(ScreenState::main); state <= stateNumber(ScreenState::drawEntry);
          ++state) {
-        QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
+        QtWindowSystem windowSystem(nullptr, HostVisibility::offScreen);
         AnalyzerApp app(windowSystem, history);
         windowSystem.setEvents(&app);
         app.start();

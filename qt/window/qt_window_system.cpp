@@ -7,16 +7,14 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "qt/locks/instance_lock.h"
-#include "qt/startup/single_instance.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
 #include "qt/window/qt_window_host.h"
 
 namespace duzor {
 
-QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility)
-    : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {}
+QtWindowSystem::QtWindowSystem(WindowEvents* events, HostVisibility visibility)
+    : events_(events), visibility_(visibility) {}
 
 QtWindowSystem::~QtWindowSystem() {
     // Owned hosts are Qt children of their owner's host; deleting the top-level ones
@@ -151,14 +149,6 @@ bool QtWindowSystem::raiseFrontmost() {
     front->raise();
     front->activateWindow();
     return true;
-}
-
-bool QtWindowSystem::anotherInstanceRuns() {
-    if (lockPath_.isEmpty()) {
-        return false;
-    }
-    lock_ = std::make_unique<InstanceLock>(lockPath_);
-    return !takeInstanceLock(*lock_, visibility_ == HostVisibility::onScreen);
 }
 
 }  // namespace duzor

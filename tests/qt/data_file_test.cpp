@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
@@ -116,39 +117,82 @@ TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
     first.waitForFinished();
 }
 
-TEST_F(DataFileTest, ALockFileThatIsNoneOfTheProgramsIsNotTrusted) {
-    struct Row {
-        const char* name;
-        std::function<void()> make;
-        DataFileLock::State state;
+// Whatever of this user's stands at the lock's name and no live run holds is stale: it is
+// taken over with one line that names it, and a link is replaced, never followed.
+TEST_F(DataFileTest, AStaleLockOfTheUsersIsTakenOverWithOneLine) {
+    const QString victim = dir_.filePath(QStringLiteral("victim.txt"));
+    const std::vector<std::pair<const char*, std::function<void()>>> rows{
+        {"left by a killed run", [&] { writeFile(lock_, "999999\n"); }},
+        {"left empty", [&] { writeFile(lock_, ""); }},
+        {"a symlink", [&] { ASSERT_TRUE(QFile::link(victim, lock_)); }},
+        {"a dangling symlink",
+         [&] { ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("nowhere")), lock_)); }},
+        {"an empty folder", [&] { ASSERT_TRUE(QDir().mkdir(lock_)); }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lock_).constData(), 0600), 0); }},
     };
-    const std::vector<Row> rows{
-        {"left empty by a crash", [&] { writeFile(lock_, ""); }, DataFileLock::State::held},
-        {"garbage", [&] { writeFile(lock_, "\x01\x02 not a pid"); }, DataFileLock::State::held},
-        {"a symlink",
-         [&] { ASSERT_EQ(symlink("elsewhere", QFile::encodeName(lock_).constData()), 0); },
-         DataFileLock::State::unavailable},
-        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lock_)); }, DataFileLock::State::unavailable},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QFile::remove(lock_);
-        QDir().rmdir(lock_);
-        row.make();
-        QtHistoryStore store(path_);
-        EXPECT_EQ(store.lock(), row.state);
-        if (row.state != DataFileLock::State::held) {
-            EXPECT_TRUE(store.dataLock().problem().contains(lock_));
-            EXPECT_TRUE(store.save(plainHistory(tableRows)).error);
-            EXPECT_FALSE(QFile::exists(path_));
+    for (const auto& [name, plant] : rows) {
+        SCOPED_TRACE(name);
+        writeFile(victim, "the user's own");
+        plant();
+        {
+            QtHistoryStore store(path_);
+            EXPECT_EQ(store.lock(), DataFileLock::State::held)
+                << store.dataLock().problem().toStdString();
+            EXPECT_TRUE(store.dataLock().note().contains(lock_))
+                << store.dataLock().note().toStdString();
+            EXPECT_FALSE(store.dataLock().note().contains('\n'));
+            EXPECT_FALSE(store.save(plainHistory(tableRows)).error);
         }
+        EXPECT_EQ(contentOf(victim), "the user's own");
+        EXPECT_FALSE(QFileInfo::exists(lock_));  // gone with the run
+        QFile::remove(path_);
     }
-    if (geteuid() == 0) {
+}
+
+// Says that every file is another user's.
+class EveryFileTheirs final : public FileOwners {
+  public:
+    uid_t ownerOf(const struct stat&) const override { return 4242; }
+    QString nameOf(uid_t uid) const override {
+        return uid == 4242 ? QStringLiteral("mallory") : FileOwners::nameOf(uid);
+    }
+};
+
+// A lock that another user planted (a file or a link) is left as it is and named with its
+// owner; a folder with files in it cannot be taken over either. No save goes there.
+TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
+    const EveryFileTheirs theirs;
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "their link" : "their file");
+        QFile::remove(lock_);
+        if (link) {
+            ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("elsewhere")), lock_));
+        } else {
+            writeFile(lock_, "");
+        }
+        QtHistoryStore store(path_, realDisk(), theirs);
+        EXPECT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
+        EXPECT_EQ(store.dataLock().owner(), QStringLiteral("mallory"));
+        EXPECT_TRUE(store.dataLock().problem().contains(lock_));
+        EXPECT_TRUE(store.dataLock().problem().contains(QStringLiteral("mallory")));
+        EXPECT_TRUE(store.save(plainHistory(tableRows)).error);
+        EXPECT_FALSE(QFile::exists(path_));
+        EXPECT_TRUE(QFileInfo(lock_).isSymLink() == link);
+    }
+    QFile::remove(lock_);
+    ASSERT_TRUE(QDir().mkpath(lock_ + QStringLiteral("/kept")));
+    QtHistoryStore store(path_);
+    EXPECT_EQ(store.lock(), DataFileLock::State::unavailable);
+    EXPECT_TRUE(store.dataLock().problem().contains(lock_));
+    EXPECT_TRUE(QFileInfo::exists(lock_ + QStringLiteral("/kept")));
+    if (geteuid() == 0) {  // a file that really is another user's
+        QDir().rmdir(lock_ + QStringLiteral("/kept"));
         QDir().rmdir(lock_);
         writeFile(lock_, "");
         ASSERT_EQ(chown(QFile::encodeName(lock_).constData(), 12345, 12345), 0);
-        QtHistoryStore store(path_);
-        EXPECT_EQ(store.lock(), DataFileLock::State::unavailable);
+        QtHistoryStore real(path_);
+        EXPECT_EQ(real.lock(), DataFileLock::State::heldByAnotherUser);
+        EXPECT_TRUE(real.dataLock().problem().contains(QStringLiteral("12345")));
     }
 }
 

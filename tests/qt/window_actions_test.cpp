@@ -70,7 +70,7 @@ class WindowActions : public ::testing::Test {
         return drop.isAccepted();
     }
 
-    QtWindowSystem windowSystem_{nullptr, QString(), HostVisibility::offScreen};
+    QtWindowSystem windowSystem_{nullptr, HostVisibility::offScreen};
     AnalyzerApp app_{windowSystem_, loadInitialDrawHistory()};
     int undos_ = 0;
     int redos_ = 0;
@@ -209,7 +209,7 @@ class DroppedImport : public ::testing::Test {
         return answering(answer, [&] { importDroppedFile(app_, nullptr, path); });
     }
 
-    QtWindowSystem windowSystem_{nullptr, QString(), HostVisibility::offScreen};
+    QtWindowSystem windowSystem_{nullptr, HostVisibility::offScreen};
     AnalyzerApp app_{windowSystem_, loadInitialDrawHistory()};
     QTemporaryDir dir_;
 };
