@@ -10,6 +10,7 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/files/recovery_offer.h"
@@ -106,8 +107,7 @@ int runInteractive(const QString& historyPath) {
     }
     duzor::QtWindowSystem windowSystem(nullptr, duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
-    const bool lockedOut = store.lock() == duzor::DataFileLock::State::heldByAnotherRun;
-    if (!lockedOut) {
+    if (store.lock() == duzor::DataFileLock::State::held) {
         duzor::removeLeftoverTemporaries(historyPath);
     }
     duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
@@ -121,17 +121,7 @@ int runInteractive(const QString& historyPath) {
     app.start();
     instance.serve(windowSystem);
     const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
-    if (lockedOut) {
-        // A run that this one cannot reach (another runtime folder, another name for the
-        // file) writes the data file.
-        const QString text =
-            QStringLiteral(
-                "The draw history file %1 cannot be used: %2. Only one run at a "
-                "time may write it, so this one ends now.")
-                .arg(QDir::toNativeSeparators(QFileInfo(historyPath).absoluteFilePath()),
-                     store.dataLock().problem());
-        printError(text);
-        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer", text.toStdString());
+    if (!duzor::settleDataFileLock(app, store)) {
         return 0;
     }
     if (!found.problem.isEmpty()) {

@@ -124,10 +124,33 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
 }
 
 QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& owners)
-    : path_(std::move(path)), disk_(disk), lock_(path_, owners) {}
+    : path_(std::move(path)),
+      disk_(disk),
+      owners_(owners),
+      lock_(std::make_unique<DataFileLock>(path_, owners)) {}
 
 DataFileLock::State QtHistoryStore::lock() {
-    return lock_.acquire();
+    return lock_->acquire();
+}
+
+std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
+    auto lock = std::make_unique<DataFileLock>(path, owners_);
+    if (lock->acquire() != DataFileLock::State::held) {
+        return QStringLiteral("The draw history cannot be kept in %1: %2.")
+            .arg(shownPath(path), lock->problem());
+    }
+    const WriteOutcome written =
+        writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
+    if (written.error) {
+        return QStringLiteral("The draw history could not be saved to %1: %2.")
+            .arg(shownPath(path), *written.error);
+    }
+    path_ = path;
+    lock_ = std::move(lock);
+    expected_ = written.written;
+    fileKept_ = false;
+    readOnly_.clear();
+    return std::nullopt;
 }
 
 namespace {
@@ -172,6 +195,9 @@ bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
 
 StoreSave QtHistoryStore::save(const DrawHistory& history) {
     StoreSave result;
+    if (!readOnly_.isEmpty()) {
+        return saveFailure(path_, readOnly_, false);
+    }
     if (fileKept_ && !moveKeptFileAside(result)) {
         return result;
     }
@@ -180,8 +206,8 @@ StoreSave QtHistoryStore::save(const DrawHistory& history) {
         return saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
                                       .arg(QDir::toNativeSeparators(folder)));
     }
-    if (lock_.acquire() != DataFileLock::State::held) {
-        return saveFailure(path_, lock_.problem());
+    if (lock_->acquire() != DataFileLock::State::held) {
+        return saveFailure(path_, lock_->problem());
     }
     if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
         StoreSave changed =

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,16 @@ class QtHistoryStore {
 
     /// The data file's lock, taken here unless held; its state (problem() says why not).
     DataFileLock::State lock();
-    const DataFileLock& dataLock() const { return lock_; }
+    const DataFileLock& dataLock() const { return *lock_; }
     /// Gives the lock up (the process ends without its destructors).
-    void releaseLock() { lock_.release(); }
+    void releaseLock() { lock_->release(); }
+    /// From now on the history is kept in `path` instead (the data file's lock is another
+    /// user's): takes that file's lock and writes `history` there. The sentence for the
+    /// user when that failed; the store then stays as it was.
+    std::optional<QString> moveTo(const QString& path, const DrawHistory& history);
+    /// From now on nothing is saved: each save fails with `why`, and the end offers to save
+    /// the draws to another file.
+    void keepReadOnly(const QString& why) { readOnly_ = why; }
 
     /// The file as it was read: a save never replaces a file that has changed since (in
     /// size or content; a new modification time alone is no change). Until this is
@@ -100,9 +108,11 @@ class QtHistoryStore {
 
     QString path_;
     SaveDisk& disk_;
-    DataFileLock lock_;
+    const FileOwners& owners_;
+    std::unique_ptr<DataFileLock> lock_;
     std::optional<FileState> expected_;
     bool fileKept_ = false;
+    QString readOnly_;  // why nothing is saved; empty while saves go on
 };
 
 /// The recovery files beside the data file `dataPath` (regular files of this user's),

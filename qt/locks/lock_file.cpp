@@ -115,7 +115,7 @@ LockedFile lockFile(const QString& path, const FileOwners& owners) {
             ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int code = errno;
-            if (code == ELOOP || code == ENOENT || code == ENXIO) {
+            if (code == ELOOP || code == ENXIO || (code == ENOENT && existed)) {
                 continue;  // replaced under us: look again
             }
             // A lock of ours that we may not read is made readable, then taken as any.

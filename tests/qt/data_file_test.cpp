@@ -19,6 +19,8 @@
 #include "../support/fixtures.h"
 #include "file_helpers.h"
 #include "history/history_file.h"
+#include "program_process.h"
+#include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/files/recovery_offer.h"
@@ -149,6 +151,24 @@ TEST_F(DataFileTest, AStaleLockOfTheUsersIsTakenOverWithOneLine) {
     }
 }
 
+// The program's own start: a stale lock is said in one line at start, before any draw is
+// typed, and the run then holds the lock.
+TEST(DataFileLockAtStart, AStaleLockIsTakenOverAtStartWithOneLine) {
+    test::ProgramHome home;
+    const QString folder = home.path() + QStringLiteral("/data/duzor-analyzer");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString lock = folder + QStringLiteral("/draws.csv.lock");
+    ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    test::RunningProgram run(home);
+    const QByteArray err = run.waitForError("replaced it\n");
+    ASSERT_TRUE(QFileInfo(lock).isFile()) << err.constData();  // no pipe to wait on now
+    EXPECT_TRUE(run.waitForLock(lock));
+    EXPECT_TRUE(err.contains(QFile::encodeName(lock) + " was a named pipe, not a lock file; "
+                                                       "replaced it\n"))
+        << err.constData();
+    EXPECT_EQ(err.count('\n'), 1) << err.constData();
+}
+
 // Says that every file is another user's.
 class EveryFileTheirs final : public FileOwners {
   public:
@@ -193,6 +213,68 @@ TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
         QtHistoryStore real(path_);
         EXPECT_EQ(real.lock(), DataFileLock::State::heldByAnotherUser);
         EXPECT_TRUE(real.dataLock().problem().contains(QStringLiteral("12345")));
+    }
+}
+
+// Says that the file `planted` stands for is another user's (mallory's).
+class PlantedByAnother final : public FileOwners {
+  public:
+    explicit PlantedByAnother(const QString& planted) {
+        struct stat info {};
+        EXPECT_EQ(lstat(QFile::encodeName(planted).constData(), &info), 0);
+        inode_ = info.st_ino;
+    }
+    uid_t ownerOf(const struct stat& info) const override {
+        return info.st_ino == inode_ ? 4242 : info.st_uid;
+    }
+    QString nameOf(uid_t uid) const override {
+        return uid == 4242 ? QStringLiteral("mallory") : FileOwners::nameOf(uid);
+    }
+
+  private:
+    ino_t inode_ = 0;
+};
+
+// Another user's lock is settled at start, over the main window, before a draw can be
+// typed: said in a line and asked, naming the owner. "Save Elsewhere" keeps the history in
+// the file chosen from then on; "Read Only" saves nothing and leaves their lock alone.
+TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
+    writeFile(path_, csvOf(plainHistory(tableRows)));
+    writeFile(lock_, "");
+    const PlantedByAnother theirs(lock_);
+    const QString elsewhere = dir_.filePath(QStringLiteral("mine.csv"));
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice == 0 ? "save elsewhere" : "read only");
+        QFile::remove(elsewhere);
+        QtHistoryStore store(path_, realDisk(), theirs);
+        store.expectFile(readStartupHistory(path_).read);
+        ASSERT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        t.windows.answers = {choice};
+        t.windows.savedFiles = {elsewhere.toStdString()};
+        EXPECT_TRUE(settleDataFileLock(*t.app, store));
+        ASSERT_EQ(t.windows.questions.size(), 1u);
+        EXPECT_NE(t.windows.questions[0].text.find("mallory"), std::string::npos);
+        EXPECT_NE(t.windows.questions[0].text.find(lock_.toStdString()), std::string::npos);
+        ASSERT_EQ(t.windows.told.size(), 1u);
+        EXPECT_NE(t.windows.told[0].find("mallory"), std::string::npos);
+
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        writer.finishSaves();
+        EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows)));  // never written
+        EXPECT_TRUE(QFileInfo::exists(lock_));                        // theirs, left alone
+        if (choice == 0) {
+            EXPECT_FALSE(t.app->session().hasUnsavedDraws());
+            EXPECT_EQ(contentOf(elsewhere), csvOf(t.app->history()));
+            EXPECT_EQ(store.dataLock().state(), DataFileLock::State::held);
+            EXPECT_EQ(store.path(), elsewhere);
+        } else {
+            EXPECT_TRUE(t.app->session().hasUnsavedDraws());
+            EXPECT_FALSE(QFileInfo::exists(elsewhere));
+        }
+        t.app->session().setHistoryKeeper(nullptr);
     }
 }
 
