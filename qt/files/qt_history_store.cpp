@@ -127,14 +127,14 @@ QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& o
     : path_(std::move(path)),
       disk_(disk),
       owners_(owners),
-      lock_(std::make_unique<DataFileLock>(path_, owners)) {}
+      lock_(std::make_unique<DataFileLock>(followedPath(path_), owners)) {}
 
 DataFileLock::State QtHistoryStore::lock() {
     return lock_->acquire();
 }
 
 std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
-    auto lock = std::make_unique<DataFileLock>(path, owners_);
+    auto lock = std::make_unique<DataFileLock>(followedPath(path), owners_);
     if (lock->acquire() != DataFileLock::State::held) {
         return QStringLiteral("The draw history cannot be kept in %1: %2.")
             .arg(shownPath(path), lock->problem());

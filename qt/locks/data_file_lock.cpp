@@ -7,8 +7,6 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "qt/files/atomic_file.h"
-
 namespace duzor {
 namespace {
 
@@ -23,8 +21,8 @@ long holderOf(const QByteArray& contents) {
 
 }  // namespace
 
-DataFileLock::DataFileLock(const QString& dataPath, const FileOwners& owners)
-    : path_(followedPath(dataPath) + QStringLiteral(".lock")), owners_(owners) {}
+DataFileLock::DataFileLock(const QString& followedDataPath, const FileOwners& owners)
+    : path_(followedDataPath + QStringLiteral(".lock")), owners_(owners) {}
 
 void DataFileLock::release() {
     if (fd_ >= 0) {

@@ -22,9 +22,10 @@ class DataFileLock {
         unavailable,        // it cannot be taken (no folder, no permission)
     };
 
-    /// The lock of the data file `dataPath` (followed through symlinks); `owners` says
-    /// whose a file is.
-    explicit DataFileLock(const QString& dataPath, const FileOwners& owners = systemOwners());
+    /// The lock of the data file `followedDataPath` (its path with symlinks followed, so
+    /// that every name of the file has the one lock); `owners` says whose a file is.
+    explicit DataFileLock(const QString& followedDataPath,
+                          const FileOwners& owners = systemOwners());
     /// Gives the lock up and removes the lock file.
     ~DataFileLock() { release(); }
     DataFileLock(const DataFileLock&) = delete;
