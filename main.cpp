@@ -10,6 +10,7 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/files/bad_file_aside.h"
 #include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"

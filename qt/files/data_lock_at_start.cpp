@@ -1,9 +1,6 @@
 // The data file's lock at start-up: taken over, in use, or another user's.
 #include "qt/files/data_lock_at_start.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "app/analyzer_app.h"
 #include "qt/files/qt_history_store.h"
 
@@ -12,10 +9,6 @@ namespace {
 
 constexpr std::string_view title = "Duzor 6/33 Analyzer";
 
-QString shown(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 // Another user owns the lock: the history goes to a file of the user's choice from now
 // on, or nothing is saved this run. The question comes back while a chosen file cannot
 // take it.
@@ -23,7 +16,7 @@ void settleForeignLock(AnalyzerApp& app, QtHistoryStore& store) {
     WindowSystem& windows = app.windowSystem();
     const QString problem = store.dataLock().problem();
     const QString head = QStringLiteral("The draw history file %1 cannot be saved: %2.")
-                             .arg(shown(store.path()), problem);
+                             .arg(shownPath(store.path()), problem);
     windows.tellWithoutWindow(head.toStdString());
     QString failed;
     for (;;) {
@@ -72,7 +65,7 @@ bool settleDataFileLock(AnalyzerApp& app, QtHistoryStore& store) {
                 QStringLiteral(
                     "The draw history file %1 cannot be used: %2. Only one run at a "
                     "time may write it, so this one ends now.")
-                    .arg(shown(store.path()), lock.problem());
+                    .arg(shownPath(store.path()), lock.problem());
             app.windowSystem().tellWithoutWindow(text.toStdString());
             app.windowSystem().showMessage(app.mainWindow(), title, text.toStdString());
             return false;

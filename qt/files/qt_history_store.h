@@ -1,7 +1,9 @@
 #pragma once
-// The data file that keeps the draw history beyond the run: where it lives, reading it
-// at start-up, setting a bad one aside untouched, its lock, the atomic save that never
-// overwrites a file another program changed, Save As, and the recovery files.
+// The data file that keeps the draw history beyond the run, as the program's store: the
+// file it keeps and that file's lock, the atomic save that never overwrites a file
+// another program changed, Save As, a recovery file, and reading the file again. Reading
+// it at start-up, setting a bad one aside and finding recovery files are beside it
+// (startup_history.h, bad_file_aside.h, recovery_files.h).
 
 #include <QDateTime>
 #include <QString>
@@ -13,30 +15,14 @@
 
 #include "history/draw_history.h"
 #include "qt/files/atomic_file.h"
+#include "qt/files/startup_history.h"
 #include "qt/locks/data_file_lock.h"
 
 namespace duzor {
 
-/// $XDG_DATA_HOME/duzor-analyzer/draws.csv, ~/.local/share/duzor-analyzer/draws.csv when
-/// XDG_DATA_HOME is unset.
-QString defaultHistoryPath();
-
 /// Replaces the file at `path` (followed through a symlink) by `bytes`: written beside
 /// it, synced, renamed over it. The reason when that failed; the old file is then whole.
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes);
-
-/// What start-up found at the data file's path.
-struct StartupHistory {
-    DrawHistory history;  // the file's history, or the built-in one
-    bool fromFile = false;
-    QString problem;  // why the file cannot be used ("FILE, line N: ..."); empty when it can
-    FileState read;   // the file as read (exists false when there was none)
-};
-
-/// The history of the data file at `path` when it exists and reads well; the built-in
-/// history when there is no file, or when the file is bad or no regular file (with the
-/// problem). Reads only, and never waits on a pipe.
-StartupHistory readStartupHistory(const QString& path);
 
 /// What one save came to.
 struct StoreSave {
@@ -114,21 +100,5 @@ class QtHistoryStore {
     bool fileKept_ = false;
     QString readOnly_;  // why nothing is saved; empty while saves go on
 };
-
-/// The recovery files beside the data file `dataPath` (regular files of this user's),
-/// the newest first.
-QStringList recoveryFiles(const QString& dataPath);
-
-/// Moves the bad file at `path` aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name beside
-/// it that is free, never over an existing one), asking `disk` before the rename: the new
-/// name, or empty when it could not be moved.
-QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk = realDisk());
-
-/// The interactive start-up's answer to a bad data file (`problem` from
-/// readStartupHistory): moves the file aside or, when that fails or the path is no
-/// regular file (a folder, a pipe, a device), makes the store keep it untouched.
-/// Returns the text for the message box.
-QString setBadFileAside(QtHistoryStore& store, const QString& problem,
-                        const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace duzor

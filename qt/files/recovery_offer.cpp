@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "qt/files/recovery_files.h"
+
 namespace duzor {
 namespace {
 

@@ -20,9 +20,11 @@
 #include "file_helpers.h"
 #include "history/history_file.h"
 #include "program_process.h"
+#include "qt/files/bad_file_aside.h"
 #include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/recovery_files.h"
 #include "qt/files/recovery_offer.h"
 
 namespace duzor {

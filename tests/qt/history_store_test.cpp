@@ -1,6 +1,7 @@
 // The data file through real files in a temporary XDG_DATA_HOME: save and read back, each
 // kind of bad file at start-up (set aside by the program, left in place by the two
 // commands), failed saves that keep the old file whole, and a save killed half-way.
+#include "qt/files/bad_file_aside.h"
 #include "qt/files/qt_history_store.h"
 
 #include <gtest/gtest.h>
