@@ -23,11 +23,7 @@
 namespace duzor {
 namespace {
 
-#ifdef DUZOR_SANITIZED
-constexpr int rounds = 20;  // each start is several times slower under the sanitizers
-#else
 constexpr int rounds = 200;
-#endif
 // Far above what a start takes; only a start that hangs (a message box no one closes)
 // reaches it.
 constexpr int startLimitMs = 30000;
