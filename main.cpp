@@ -11,6 +11,8 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/files/bad_file_aside.h"
+#include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/files/recovery_offer.h"
@@ -18,13 +20,13 @@
 #include "qt/instance/runtime_directory.h"
 #include "qt/startup/command_line.h"
 #include "qt/startup/draw_import_file.h"
+#include "qt/startup/file_menu.h"
 #include "qt/startup/first_start.h"
 #include "qt/startup/given_arguments.h"
 #include "qt/startup/platform_choice.h"
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
-#include "qt/window/file_menu.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
@@ -70,12 +72,12 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
 // Undo and redo beep when there is nothing to undo or redo.
 duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
     return {[&app] {
-                if (!app.undoChange()) {
+                if (!app.session().undoChange()) {
                     QApplication::beep();
                 }
             },
             [&app] {
-                if (!app.redoChange()) {
+                if (!app.session().redoChange()) {
                     QApplication::beep();
                 }
             },
@@ -88,55 +90,45 @@ duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSys
 // each draw whose save is confirmed (the soak test reads them).
 void reportSaves(duzor::AnalyzerApp& app) {
     if (!qEnvironmentVariableIsEmpty("DUZOR_SAVE_REPORT")) {
-        app.setSaveReport([](const std::string& line) {
+        app.session().setSaveReport([](const std::string& line) {
             const std::string text = "duzor-analyzer: " + line + "\n";
             (void)!::write(STDERR_FILENO, text.data(), text.size());
         });
     }
 }
 
-// The program with its windows on the data file `historyPath`: the file's lock first,
-// then the leftovers of killed saves removed and the file read, the bad file set aside,
-// a recovery file offered back; saves run on a thread of their own, and every way the
-// run can end goes through the app's end.
+// The program with its windows on the data file `historyPath`. The locks in one order for
+// every start: the instance lock first (a start that finds the program running touches no
+// file and asks it to come to the front), then the data file's. Then the leftovers of
+// killed saves removed and the file read, the bad file set aside, a recovery file offered
+// back; saves run on a thread of their own, and every way the run can end goes through
+// the app's end.
 int runInteractive(const QString& historyPath, const QString& openFile) {
     QApplication::setWindowIcon(duzor::programIcon());
     duzor::SingleInstance instance;
-    duzor::QtWindowSystem windowSystem(nullptr, instance.lockPath(),
-                                       duzor::HostVisibility::onScreen);
+    if (instance.takeLock(true) != duzor::SingleInstance::Start::first) {
+        return instance.answerSecondStart(openFile);
+    }
+    duzor::QtWindowSystem windowSystem(nullptr, duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
-    const bool lockedOut = store.lock() == duzor::DataFileLock::State::heldByAnotherRun;
-    if (!lockedOut) {
+    if (store.lock() == duzor::DataFileLock::State::held) {
         duzor::removeLeftoverTemporaries(historyPath);
     }
     duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
     store.expectFile(found.read);
     duzor::HistoryWriter writer(store);
     duzor::AnalyzerApp app(windowSystem, std::move(found.history));
-    app.setHistoryKeeper(&writer);
+    app.session().setHistoryKeeper(&writer);
     reportSaves(app);
     windowSystem.setEvents(&app);
     windowSystem.setProgramActions(programActions(app, windowSystem));
-    if (!app.start()) {
-        // Another instance runs: it is asked to come to the front; no file is touched.
-        return instance.answerSecondStart(windowSystem, openFile);
-    }
+    app.start();
     instance.serve(windowSystem, [&app, &windowSystem](const QString& path) {
         duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), path);
     });
     duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
     const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
-    if (lockedOut) {
-        // A run that this one cannot reach (another runtime folder, another name for the
-        // file) writes the data file.
-        const QString text =
-            QStringLiteral(
-                "The draw history file %1 cannot be used: %2. Only one run at a "
-                "time may write it, so this one ends now.")
-                .arg(QDir::toNativeSeparators(QFileInfo(historyPath).absoluteFilePath()),
-                     store.dataLock().problem());
-        printError(text);
-        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer", text.toStdString());
+    if (!duzor::settleDataFileLock(app, store)) {
         return 0;
     }
     if (!found.problem.isEmpty()) {

@@ -1,5 +1,5 @@
-// The application object: start-up, the window stack and the routing of events. Keeping
-// the history (commits, undo, saves, the ends of the program) is in analyzer_app_saving.cpp.
+// The application object: start-up, the window stack, the routing of events and the end
+// of the program. Keeping the history is the history session's.
 #include "app/analyzer_app.h"
 
 #include <algorithm>
@@ -9,10 +9,13 @@
 #include "app/keys.h"
 #include "app/menus.h"
 #include "app/screen_table.h"
+#include "archive/date_panel.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
 namespace {
+
+constexpr std::string_view messageTitle = "Duzor 6/33 Analyzer";
 
 bool menuHas(std::span<const MenuItem> items, int command) {
     return std::any_of(items.begin(), items.end(), [command](const MenuItem& item) {
@@ -23,29 +26,129 @@ bool menuHas(std::span<const MenuItem> items, int command) {
 }  // namespace
 
 AnalyzerApp::AnalyzerApp(WindowSystem& windowSystem, DrawHistory history)
-    : windowSystem_(windowSystem), history_(std::move(history)) {}
+    : windowSystem_(windowSystem), session_(std::move(history), *this) {}
 
 AnalyzerApp::~AnalyzerApp() {
-    if (keeper_ != nullptr) {
-        keeper_->setListener(nullptr);
-    }
     while (!windows_.empty()) {
         windowSystem_.closeWindow(*windows_.back());
         windows_.pop_back();
     }
 }
 
-bool AnalyzerApp::start() {
-    if (windowSystem_.anotherInstanceRuns()) {
-        return false;
-    }
+void AnalyzerApp::start() {
     windows_.push_back(makeScreen(ScreenState::main, *this));
     shared_.screenState = ScreenState::main;
     drawShownRandomSet(shared_.randomNumbers);
-    history_.clearSpareRow();
+    session_.clearSpareRow();
     shared_.testedNumber = 1;
     windowSystem_.openWindow(mainWindow(), nullptr);
+}
+
+void AnalyzerApp::endProgram(EndReason reason) {
+    if (ended_) {
+        return;
+    }
+    if (session_.isEnding()) {
+        // A signal while the exit question is open: nobody is asked any more, and the
+        // modal loops end so that the end can go on.
+        if (reason != EndReason::user && session_.endUnattended()) {
+            windowSystem_.endProgram();
+        }
+        return;
+    }
+    if (!session_.settleForEnd(reason)) {
+        return;  // the user closed the question: the program runs on
+    }
+    ended_ = true;
+    if (reason == EndReason::lostDisplay) {
+        return;  // the process ends from within the platform; no window can be touched
+    }
+    // Windows whose handlers are running (a modal loop broken by a signal) are closed
+    // later, by the destructor.
+    if (reason == EndReason::user || !session_.handlingEvent()) {
+        closeAllWindows();
+    }
+    windowSystem_.endProgram();
+}
+
+void AnalyzerApp::saveForSession() {
+    if (!ended_) {
+        session_.saveForSession();
+    }
+}
+
+bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
+    if (row == spareRow && history().drawCount() >= maxDrawCount) {
+        // The calendar cannot date a draw after December 30, 2099: refuse it rather
+        // than let the store's check end the program.
+        windowSystem_.showMessage(topWindow(), messageTitle,
+                                  "The calendar ends with Wednesday December 30, 2099: no "
+                                  "further draw can be entered.");
+        return false;
+    }
+    if (session_.commit(row, draw) == CommitKind::newDraw &&
+        shared_.screenState == ScreenState::drawEntry) {
+        // The entry date screen follows the grown history: the committed draw is now the
+        // last entered one, and the next new-draw slot lies one ahead.
+        shared_.entryEnd = history().drawCount();
+        shared_.entryRow = tableRows;
+    }
     return true;
+}
+
+void AnalyzerApp::showMessage(std::string_view text) {
+    if (!windows_.empty()) {
+        windowSystem_.showMessage(topWindow(), messageTitle, text);
+    }
+}
+
+int AnalyzerApp::askChoice(std::string_view text, const std::vector<std::string>& choices,
+                           int defaultChoice) {
+    if (windows_.empty()) {
+        return -1;
+    }
+    return windowSystem_.askChoice(topWindow(), messageTitle, text, choices, defaultChoice);
+}
+
+std::string AnalyzerApp::chooseSaveFile(std::string_view title, std::string_view suggested) {
+    return windows_.empty() ? std::string()
+                            : windowSystem_.chooseSaveFile(topWindow(), title, suggested);
+}
+
+void AnalyzerApp::tellWithoutWindow(std::string_view text) {
+    windowSystem_.tellWithoutWindow(text);
+}
+
+void AnalyzerApp::historyChanged() {
+    SharedState& s = shared_;
+    const int count = history().drawCount();
+    switch (s.screenState) {
+        case ScreenState::entryDate:
+        case ScreenState::drawEntry:
+            // The chosen draw stays chosen while the table holds it; the new-draw slot,
+            // or a draw that is gone, becomes the slot of the next draw.
+            s.selectedDraw = s.entryRow == spareRow
+                                 ? count
+                                 : std::clamp(s.selectedDraw, count - tableRows, count);
+            s.entryEnd = count;
+            s.entryRow = s.selectedDraw - count + spareRow;
+            setDrawDateTexts(s);
+            break;
+        case ScreenState::frequencyChartDate:
+        case ScreenState::trendGraphDate:
+        case ScreenState::frequencyChart:
+        case ScreenState::trendGraph:
+            s.selectionEnd = count;
+            s.selectedDraw = std::min(s.selectedDraw, count - 1);
+            setDrawDateTexts(s);
+            break;
+        default:
+            break;
+    }
+    for (const auto& window : windows_) {
+        window->historyChanged();
+        windowSystem_.requestRepaint(*window, wholeClientArea);
+    }
 }
 
 std::vector<AnalyzerWindow*> AnalyzerApp::openWindows() const {
@@ -131,18 +234,15 @@ bool AnalyzerApp::offersCommand(const AnalyzerWindow& window, int command) const
 
 template <typename Handle>
 void AnalyzerApp::asEvent(Handle handle) {
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
+    struct Event {
+        HistorySession& session;
+        explicit Event(HistorySession& s) : session(s) { session.enterEvent(); }
+        ~Event() { session.leaveEvent(); }
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
     };
-    {
-        const Depth depth(eventDepth_);
-        handle();
-    }
-    if (eventDepth_ == 0 && changedFilePending_ && !resolvingConflict_ && !ending_ && !ended_) {
-        resolveChangedFile();
-    }
+    const Event event(session_);
+    handle();
 }
 
 void AnalyzerApp::command(AnalyzerWindow& window, int command) {

@@ -115,7 +115,7 @@ std::vector<double> interleavedMedians(const std::vector<std::function<void()>>&
 class OpenScreen {
   public:
     OpenScreen(const DrawHistory& history, ScreenState state)
-        : windows_(nullptr, QString(), HostVisibility::offScreen), app_(windows_, history) {
+        : windows_(nullptr, HostVisibility::offScreen), app_(windows_, history) {
         windows_.setEvents(&app_);
         app_.start();
         // The same random set on every run and history, so that the Random Numbers

@@ -91,8 +91,6 @@ class WindowSystem {
     virtual void tellWithoutWindow(std::string_view text) = 0;
     /// Ends the program's message loop.
     virtual void endProgram() = 0;
-    /// True when another instance of the program is running.
-    virtual bool anotherInstanceRuns() = 0;
 };
 
 }  // namespace duzor

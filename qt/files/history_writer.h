@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/analyzer_app.h"
+#include "app/history_keeper.h"
 #include "qt/files/qt_history_store.h"
 
 namespace duzor {

@@ -126,4 +126,8 @@ QString sharedFolderProblem(const QString& folder) {
     return {};
 }
 
+QString nameStamp(const QDateTime& now) {
+    return now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 }  // namespace duzor

@@ -5,6 +5,7 @@
 // through; and a folder that any user may plant things in is refused.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -24,5 +25,8 @@ MoveOutcome moveToOwnName(const QString& from, const QString& to);
 /// Why files the program names itself must not go into `folder`: other users can write it
 /// and it is not sticky. Empty when they may, or when it is no folder.
 QString sharedFolderProblem(const QString& folder);
+
+/// The time in such a name: YYYYMMDD-HHMMSS.
+QString nameStamp(const QDateTime& now);
 
 }  // namespace duzor

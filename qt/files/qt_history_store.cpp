@@ -1,133 +1,48 @@
-// The data file of the draw history: start-up read, setting a bad file aside, its lock,
-// the checked atomic save, Save As and the recovery files.
+// The data file of the draw history: which file the store keeps and its lock, the checked
+// atomic save, Save As and the reading again.
 #include "qt/files/qt_history_store.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <algorithm>
-#include <cerrno>
-#include <string_view>
 
 #include "history/history_file.h"
-#include "qt/files/own_files.h"
+#include "qt/files/bad_file_aside.h"
+#include "qt/files/file_change_check.h"
 
 namespace duzor {
-namespace {
-
-// Far above any draw history (10948 draws of some 40 bytes); a larger file, or a device
-// that never ends, is not read on.
-constexpr qint64 maxHistoryFileBytes = 16 * 1024 * 1024;
-
-QString shownPath(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-qint64 modifiedNs(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        return 0;
-    }
-    return static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
-
-// The file at `path` now, its content read up to one byte past the limit.
-FileState currentState(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return {};
-    }
-    FileState state;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        state.exists = true;  // something that is no readable file: no match for any read
-        state.size = -1;
-        return state;
-    }
-    state = contentState(file.read(maxHistoryFileBytes + 1));
-    state.modifiedNs = modifiedNs(path);
-    return state;
-}
-
-// A file that was there and is gone loses no draw when written anew; any other difference
-// in being there, in size or in content does.
-bool changedSince(const FileState& now, const FileState& read) {
-    if (!now.exists) {
-        return false;
-    }
-    return !read.exists || now.size != read.size || now.hash != read.hash;
-}
-
-QString stamp(const QDateTime& now) {
-    return now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
-}  // namespace
-
-QString defaultHistoryPath() {
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(dataHome).filePath(QStringLiteral("duzor-analyzer/draws.csv"));
-}
-
-StartupHistory readStartupHistory(const QString& path) {
-    StartupHistory found{loadInitialDrawHistory(), false, {}, {}};
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return found;
-    }
-    // A folder, a pipe or a device is no data file: opening a pipe would wait for a
-    // writer, and a device has no end.
-    if (!info.isFile()) {
-        found.problem = QStringLiteral("%1 is not a regular file").arg(shownPath(path));
-        found.read.exists = true;
-        found.read.size = -1;
-        return found;
-    }
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) {
-        data = file.read(maxHistoryFileBytes + 1);
-    }
-    found.read = contentState(data);
-    found.read.modifiedNs = modifiedNs(path);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        found.problem =
-            QStringLiteral("%1 cannot be read: %2").arg(shownPath(path), file.errorString());
-        return found;
-    }
-    if (data.size() > maxHistoryFileBytes) {
-        found.problem = QStringLiteral("%1 is larger than %2 MB, too large for a draw history")
-                            .arg(shownPath(path))
-                            .arg(maxHistoryFileBytes / (1024 * 1024));
-        return found;
-    }
-    try {
-        found.history = historyFromCsv(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-        found.fromFile = true;
-    } catch (const HistoryFileError& e) {
-        found.problem = QStringLiteral("%1, line %2: %3")
-                            .arg(shownPath(path))
-                            .arg(e.line())
-                            .arg(QString::fromStdString(e.problem()));
-    }
-    return found;
-}
 
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes) {
     return writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink).error;
 }
 
-QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk)
-    : path_(std::move(path)), disk_(disk), lock_(path_) {}
+QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& owners)
+    : path_(std::move(path)),
+      disk_(disk),
+      owners_(owners),
+      lock_(std::make_unique<DataFileLock>(followedPath(path_), owners)) {}
 
 DataFileLock::State QtHistoryStore::lock() {
-    return lock_.acquire();
+    return lock_->acquire();
+}
+
+std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
+    auto lock = std::make_unique<DataFileLock>(followedPath(path), owners_);
+    if (lock->acquire() != DataFileLock::State::held) {
+        return QStringLiteral("The draw history cannot be kept in %1: %2.")
+            .arg(shownPath(path), lock->problem());
+    }
+    const WriteOutcome written =
+        writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
+    if (written.error) {
+        return QStringLiteral("The draw history could not be saved to %1: %2.")
+            .arg(shownPath(path), *written.error);
+    }
+    path_ = path;
+    lock_ = std::move(lock);
+    expected_ = written.written;
+    fileKept_ = false;
+    readOnly_.clear();
+    return std::nullopt;
 }
 
 namespace {
@@ -172,6 +87,9 @@ bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
 
 StoreSave QtHistoryStore::save(const DrawHistory& history) {
     StoreSave result;
+    if (!readOnly_.isEmpty()) {
+        return saveFailure(path_, readOnly_, false);
+    }
     if (fileKept_ && !moveKeptFileAside(result)) {
         return result;
     }
@@ -180,8 +98,8 @@ StoreSave QtHistoryStore::save(const DrawHistory& history) {
         return saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
                                       .arg(QDir::toNativeSeparators(folder)));
     }
-    if (lock_.acquire() != DataFileLock::State::held) {
-        return saveFailure(path_, lock_.problem());
+    if (lock_->acquire() != DataFileLock::State::held) {
+        return saveFailure(path_, lock_->problem());
     }
     if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
         StoreSave changed =
@@ -219,103 +137,12 @@ std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawH
     return std::nullopt;
 }
 
-QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& history,
-                                                       const QDateTime& now) {
-    const QString stem = followedPath(path_) + QStringLiteral(".recovered-") + stamp(now);
-    if (const QString shared = sharedFolderProblem(QFileInfo(stem).absolutePath());
-        !shared.isEmpty()) {
-        return {QString(), QStringLiteral("no recovery file is written there: %1").arg(shared)};
-    }
-    const std::string csv = historyToCsv(history);
-    WriteOutcome written;
-    for (int n = 1; n <= 100; ++n) {
-        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        written = writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk_);
-        if (!written.error) {
-            return {candidate, std::nullopt};
-        }
-        if (written.errorCode != EEXIST) {
-            break;
-        }
-    }
-    return {QString(), QStringLiteral("no recovery file can be written beside it (%1)")
-                           .arg(written.error.value_or(QString()))};
-}
-
 StartupHistory QtHistoryStore::reload() {
     StartupHistory found = readStartupHistory(path_);
     if (found.problem.isEmpty()) {
         expected_ = found.read;
     }
     return found;
-}
-
-QStringList recoveryFiles(const QString& dataPath) {
-    const QFileInfo data(followedPath(dataPath));
-    const QRegularExpression name(QStringLiteral("^%1\\.recovered-[0-9]{8}-[0-9]{6}(-[0-9]+)?$")
-                                      .arg(QRegularExpression::escape(data.fileName())));
-    QStringList found;
-    const QDir folder = data.absoluteDir();
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        struct stat info {};
-        const QString path = folder.filePath(entry);
-        if (name.match(entry).hasMatch() &&
-            ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid()) {
-            found << path;
-        }
-    }
-    std::sort(found.begin(), found.end(), std::greater<>());
-    return found;
-}
-
-QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk) {
-    const QString stem = path + QStringLiteral(".unreadable-") + stamp(now);
-    for (int n = 1; n <= 100; ++n) {
-        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        if (disk.beforeStep(SaveStep::rename) != 0) {
-            break;
-        }
-        // Never over an existing file, never through a symlink planted at the name, never
-        // by copying (QFile::rename would copy through a dangling symlink).
-        const MoveOutcome moved = moveToOwnName(path, candidate);
-        if (moved == MoveOutcome::moved) {
-            return candidate;
-        }
-        if (moved == MoveOutcome::failed) {
-            break;  // not for want of a free name
-        }
-    }
-    return {};
-}
-
-QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDateTime& now) {
-    const QString path = store.path();
-    const QString head =
-        QStringLiteral("The draw history file cannot be used.\n\n%1.\n\n").arg(problem);
-    // Only a regular file is moved: a folder, a pipe or a device named as the data file
-    // stays where it is (moving /dev/null or a folder of the user's would be a disaster).
-    if (!QFileInfo(path).isFile()) {
-        store.keepFileUntouched();
-        return head + QStringLiteral(
-                          "It is not a regular file, so it is left as it is and no draw entered "
-                          "now is saved there; when the program ends, it offers to save them "
-                          "to another file. The program starts on its built-in history.");
-    }
-    const QString aside = moveAside(path, now, store.disk());
-    if (aside.isEmpty()) {
-        store.keepFileUntouched();
-        return head + QStringLiteral(
-                          "The file could not be moved aside, so it is left as it is. The "
-                          "program starts on its built-in history; at each draw saved it tries "
-                          "again to move the file aside, and saves nothing over it while it "
-                          "stays.");
-    }
-    store.expectFile(FileState{});
-    return head + QStringLiteral(
-                      "The file has been moved unchanged to %1. The program starts on "
-                      "its built-in history; the draws entered are saved to a new %2.")
-                      .arg(shownPath(aside), QFileInfo(path).fileName());
 }
 
 }  // namespace duzor

@@ -1,41 +1,28 @@
 #pragma once
-// The data file that keeps the draw history beyond the run: where it lives, reading it
-// at start-up, setting a bad one aside untouched, its lock, the atomic save that never
-// overwrites a file another program changed, Save As, and the recovery files.
+// The data file that keeps the draw history beyond the run, as the program's store: the
+// file it keeps and that file's lock, the atomic save that never overwrites a file
+// another program changed, Save As, a recovery file, and reading the file again. Reading
+// it at start-up, setting a bad one aside and finding recovery files are beside it
+// (startup_history.h, bad_file_aside.h, recovery_files.h).
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "history/draw_history.h"
 #include "qt/files/atomic_file.h"
-#include "qt/files/data_file_lock.h"
+#include "qt/files/startup_history.h"
+#include "qt/locks/data_file_lock.h"
 
 namespace duzor {
-
-/// $XDG_DATA_HOME/duzor-analyzer/draws.csv, ~/.local/share/duzor-analyzer/draws.csv when
-/// XDG_DATA_HOME is unset.
-QString defaultHistoryPath();
 
 /// Replaces the file at `path` (followed through a symlink) by `bytes`: written beside
 /// it, synced, renamed over it. The reason when that failed; the old file is then whole.
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes);
-
-/// What start-up found at the data file's path.
-struct StartupHistory {
-    DrawHistory history;  // the file's history, or the built-in one
-    bool fromFile = false;
-    QString problem;  // why the file cannot be used ("FILE, line N: ..."); empty when it can
-    FileState read;   // the file as read (exists false when there was none)
-};
-
-/// The history of the data file at `path` when it exists and reads well; the built-in
-/// history when there is no file, or when the file is bad or no regular file (with the
-/// problem). Reads only, and never waits on a pipe.
-StartupHistory readStartupHistory(const QString& path);
 
 /// What one save came to.
 struct StoreSave {
@@ -50,13 +37,21 @@ struct StoreSave {
 class QtHistoryStore {
   public:
     /// The data file `path`; every save asks `disk` before each of its steps.
-    explicit QtHistoryStore(QString path, SaveDisk& disk = realDisk());
+    explicit QtHistoryStore(QString path, SaveDisk& disk = realDisk(),
+                            const FileOwners& owners = systemOwners());
 
     /// The data file's lock, taken here unless held; its state (problem() says why not).
     DataFileLock::State lock();
-    const DataFileLock& dataLock() const { return lock_; }
+    const DataFileLock& dataLock() const { return *lock_; }
     /// Gives the lock up (the process ends without its destructors).
-    void releaseLock() { lock_.release(); }
+    void releaseLock() { lock_->release(); }
+    /// From now on the history is kept in `path` instead (the data file's lock is another
+    /// user's): takes that file's lock and writes `history` there. The sentence for the
+    /// user when that failed; the store then stays as it was.
+    std::optional<QString> moveTo(const QString& path, const DrawHistory& history);
+    /// From now on nothing is saved: each save fails with `why`, and the end offers to save
+    /// the draws to another file.
+    void keepReadOnly(const QString& why) { readOnly_ = why; }
 
     /// The file as it was read: a save never replaces a file that has changed since (in
     /// size or content; a new modification time alone is no change). Until this is
@@ -99,25 +94,11 @@ class QtHistoryStore {
 
     QString path_;
     SaveDisk& disk_;
-    DataFileLock lock_;
+    const FileOwners& owners_;
+    std::unique_ptr<DataFileLock> lock_;
     std::optional<FileState> expected_;
     bool fileKept_ = false;
+    QString readOnly_;  // why nothing is saved; empty while saves go on
 };
-
-/// The recovery files beside the data file `dataPath` (regular files of this user's),
-/// the newest first.
-QStringList recoveryFiles(const QString& dataPath);
-
-/// Moves the bad file at `path` aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name beside
-/// it that is free, never over an existing one), asking `disk` before the rename: the new
-/// name, or empty when it could not be moved.
-QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk = realDisk());
-
-/// The interactive start-up's answer to a bad data file (`problem` from
-/// readStartupHistory): moves the file aside or, when that fails or the path is no
-/// regular file (a folder, a pipe, a device), makes the store keep it untouched.
-/// Returns the text for the message box.
-QString setBadFileAside(QtHistoryStore& store, const QString& problem,
-                        const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace duzor

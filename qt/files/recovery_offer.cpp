@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "qt/files/recovery_files.h"
+
 namespace duzor {
 namespace {
 
@@ -53,9 +55,9 @@ void offerRecovery(AnalyzerApp& app, HistoryKeeper& keeper, const QtHistoryStore
     const int choice = windows.askChoice(app.mainWindow(), title, text,
                                          {"Take Back", "Keep for Later", "Delete"}, 0);
     if (choice == 0) {
-        app.adoptHistory(recovered.history);
+        app.session().adoptHistory(recovered.history);
         keeper.finishSaves();
-        if (!app.hasUnsavedDraws()) {
+        if (!app.session().hasUnsavedDraws()) {
             QFile::remove(path);
         }
     } else if (choice == 2) {

@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "app/analyzer_app.h"
+#include "app/history_session.h"
 #include "history/draw_dates.h"
 #include "history/history_file.h"
+#include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
-#include "qt/instance/instance_lock.h"
+#include "qt/locks/instance_lock.h"
 #include "qt/startup/single_instance.h"
-#include "qt/window/qt_window_system.h"
 
 namespace duzor {
 namespace {
@@ -50,6 +51,19 @@ void printLine(std::FILE* stream, const QString& text) {
 void printError(const QString& message) {
     printLine(stderr, QStringLiteral("duzor-analyzer: ") + message);
 }
+
+// The command line as the history session's user: nobody to ask, no window to follow the
+// history; what the import came to is printed once the save is done.
+class CommandLineUser final : public SessionUser {
+  public:
+    void showMessage(std::string_view) override {}
+    int askChoice(std::string_view, const std::vector<std::string>&, int) override { return -1; }
+    std::string chooseSaveFile(std::string_view, std::string_view) override { return {}; }
+    void tellWithoutWindow(std::string_view text) override {
+        printError(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    void historyChanged() override {}
+};
 
 }  // namespace
 
@@ -101,11 +115,9 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
     constexpr int exitFailure = 1;
     // The lock of the interactive program, held until the import is saved: while the
     // program runs, its next save would put its own history over the import.
-    const SingleInstance instance;
-    QtWindowSystem lock(nullptr, dryRun ? QString() : instance.lockPath(),
-                        HostVisibility::offScreen);
-    if (lock.anotherInstanceRuns()) {
-        const InstanceLock* held = lock.instanceLock();
+    SingleInstance instance;
+    if (!dryRun && instance.takeLock(false) != SingleInstance::Start::first) {
+        const InstanceLock* held = instance.lock();
         printError(held != nullptr && held->state() == InstanceLock::State::running
                        ? QStringLiteral("the program is running: drop %1 on its main window, "
                                         "or end it and import again")
@@ -139,10 +151,21 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
                   QStringLiteral("%1: %2; %3. Nothing is changed.").arg(file, added, present));
         return 0;
     }
-    appendImport(found.history, import);
+    // Applied and saved as a dropped file is: one change of the history session, saved
+    // by the program's writer, here with nobody to ask and nothing to undo.
     QtHistoryStore store(historyPath);
     store.expectFile(found.read);  // nothing written over a file changed meanwhile
-    if (const auto error = store.save(found.history).error) {
+    HistoryWriter writer(store);
+    CommandLineUser user;
+    HistorySession session(std::move(found.history), user);
+    session.setHistoryKeeper(&writer);
+    if (!session.importDraws(import)) {
+        printError(QStringLiteral("%1: %2 would pass the last draw the calendar can date (%3). "
+                                  "Nothing is imported.")
+                       .arg(file, added, dayText(maxDrawCount - 1)));
+        return exitFailure;
+    }
+    if (const auto error = session.finishSaves()) {
         printError(QString::fromStdString(*error) + QStringLiteral(" Nothing is imported."));
         return exitFailure;
     }
@@ -194,7 +217,7 @@ void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setDetailedText(details.join(QLatin1Char('\n')));
     if (box.exec() == QMessageBox::Yes) {
-        app.importDraws(import);
+        app.session().importDraws(import);
     }
 }
 

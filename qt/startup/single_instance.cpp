@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "qt/instance/instance_channel.h"
-#include "qt/instance/instance_lock.h"
+#include "qt/locks/instance_lock.h"
 #include "qt/window/qt_window_system.h"
 
 namespace duzor {
@@ -62,9 +62,19 @@ QString SingleInstance::socketPath() const {
                : QDir(folder_.path).filePath(QStringLiteral("duzor-analyzer.socket"));
 }
 
-int SingleInstance::answerSecondStart(const QtWindowSystem& windowSystem,
-                                      const QString& importPath) const {
-    const InstanceLock* lock = windowSystem.instanceLock();
+SingleInstance::Start SingleInstance::takeLock(bool mayAsk) {
+    if (lockPath().isEmpty()) {
+        return Start::first;
+    }
+    lock_ = std::make_unique<InstanceLock>(lockPath());
+    if (takeInstanceLock(*lock_, mayAsk)) {
+        return Start::first;
+    }
+    return lock_->state() == InstanceLock::State::running ? Start::another : Start::declined;
+}
+
+int SingleInstance::answerSecondStart(const QString& importPath) const {
+    const InstanceLock* lock = lock_.get();
     if (lock == nullptr || lock->state() != InstanceLock::State::running) {
         return 1;  // the user declined to start; they have been asked
     }
@@ -87,7 +97,7 @@ int SingleInstance::answerSecondStart(const QtWindowSystem& windowSystem,
 
 void SingleInstance::serve(QtWindowSystem& windowSystem,
                            std::function<void(const QString&)> importFile) {
-    const InstanceLock* lock = windowSystem.instanceLock();
+    const InstanceLock* lock = lock_.get();
     if (lock == nullptr || lock->state() != InstanceLock::State::held) {
         return;  // the socket is the lock holder's
     }

@@ -29,18 +29,32 @@ class SingleInstance {
     QString lockPath() const;
     QString socketPath() const;
 
+    /// What taking the lock came to for this start.
+    enum class Start {
+        first,     // this run holds the lock (or there is none to take): it goes on
+        another,   // another run holds it
+        declined,  // the user chose not to start beside a lock of another computer, or
+                   // (`mayAsk` false) could not be asked
+    };
+    /// Takes the instance lock, as takeInstanceLock says; no window is made unless the
+    /// user is asked (`mayAsk`).
+    Start takeLock(bool mayAsk);
+    /// The lock that takeLock took or tried; null when there is none.
+    const InstanceLock* lock() const { return lock_.get(); }
+
     /// For a start that did not get the lock: asks a running instance to show its window
     /// (silent when it confirms, else the user is told). The exit code: 0 after that, 1
     /// when the user chose not to start beside a lock of another computer.
     /// `importPath`, when not empty, is the file the running one is asked to offer for
     /// import.
-    int answerSecondStart(const QtWindowSystem& windowSystem, const QString& importPath = {}) const;
+    int answerSecondStart(const QString& importPath = {}) const;
     /// For the run that holds the lock: answers later starts by raising its frontmost
     /// window through `windowSystem`, and hands a file one was given to `importFile`.
     void serve(QtWindowSystem& windowSystem, std::function<void(const QString&)> importFile = {});
 
   private:
     PrivateFolder folder_;
+    std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
 };
 

@@ -49,7 +49,7 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
     }
     for (const ScreenDefinition& row : screenTable()) {
         const int state = stateNumber(row.identity.state);
-        QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
+        QtWindowSystem windowSystem(nullptr, HostVisibility::offScreen);
         AnalyzerApp app(windowSystem, history);
         windowSystem.setEvents(&app);
         app.start();

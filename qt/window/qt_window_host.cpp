@@ -1,12 +1,12 @@
-// The Qt widget that hosts one program window.
+// The Qt widget that hosts one program window: its canvas, buttons and paints, the end of
+// its life and the activation handed on to the screen in front. Its menus, keys, frame
+// placement and what it tells a screen reader are in host_menus.cpp, host_keys.cpp,
+// host_placement.cpp and host_accessibility.cpp; the canvas memory in canvas_memory.cpp.
 #include "qt/window/qt_window_host.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,78 +14,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <cstdlib>
-#include <new>
-#include <optional>
 
-#include "app/menus.h"
-#include "app/screen_table.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"
 #include "shell/window_types.h"
 
 namespace duzor {
-namespace {
-
-QMenu* addMenu(QMenuBar& bar, const QString& title) {
-    QMenu* menu = bar.addMenu(title);
-    menu->setAccessibleName(title);
-    return menu;
-}
-
-// The keys that stand for buttons, as the program names them.
-std::optional<Key> programKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Up:
-            return Key::up;
-        case Qt::Key_Down:
-            return Key::down;
-        case Qt::Key_Left:
-            return Key::left;
-        case Qt::Key_Right:
-            return Key::right;
-        case Qt::Key_PageUp:
-            return Key::pageUp;
-        case Qt::Key_PageDown:
-            return Key::pageDown;
-        case Qt::Key_Home:
-            return Key::home;
-        case Qt::Key_End:
-            return Key::end;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return Key::enter;
-        case Qt::Key_Escape:
-            return Key::escape;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
-QImage allocateCanvas(qreal ratio) {
-    constexpr std::size_t pageBytes = 4096;
-    constexpr qsizetype lineBytes = 64;
-    const QSize size = QSize(clientWidth, clientHeight) * ratio;
-    // One cache line past a whole number of them: row r then starts 64 r bytes further
-    // along the page than a row of the same width with no padding would.
-    const qsizetype rowBytes =
-        (size.width() * 4 + lineBytes - 1) / lineBytes * lineBytes + lineBytes;
-    const std::size_t used = static_cast<std::size_t>(rowBytes * size.height());
-    const std::size_t bytes = (used + pageBytes - 1) / pageBytes * pageBytes;
-    void* data = std::aligned_alloc(pageBytes, bytes);
-    if (data == nullptr) {
-        throw std::bad_alloc();
-    }
-    QImage canvas(
-        static_cast<uchar*>(data), size.width(), size.height(), rowBytes, QImage::Format_RGB32,
-        [](void* memory) { std::free(memory); }, data);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(backgroundColour());
-    return canvas;
-}
 
 // The client area: blits the canvas image and forwards left clicks in canvas pixels.
 class QtWindowHost::Canvas final : public QWidget {
@@ -182,68 +116,6 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     layout->activate();
 }
 
-void QtWindowHost::placeFrameAt(QScreen* screen, QPoint framePosition) {
-    // Moved before the platform window exists, a window's position is its frame's.
-    if (screen != nullptr) {
-        setScreen(screen);
-    }
-    move(framePosition);
-    create();
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { followDevicePixelRatio(); });
-    followDevicePixelRatio();
-}
-
-void QtWindowHost::followDevicePixelRatio() {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio == canvasImage_.devicePixelRatio()) {
-        return;
-    }
-    canvasImage_ = allocateCanvas(ratio);
-    paintWhole();
-}
-
-void QtWindowHost::buildMenu() {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
-    menuBar_->setAccessibleName(QStringLiteral("Menu bar"));
-    const MenuDefinition* menu = findMenu(window_->menuName());
-    if (menu == nullptr || menu->popups.empty()) {
-        return;
-    }
-    // "Help" stands at the right end of the bar: it lives in a bar of its own in the
-    // top-right corner.
-    for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
-        addItems(addMenu(*menuBar_, qtText(menu->popups[i].text)), menu->popups[i]);
-    }
-    // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
-    helpBar_ = new QMenuBar(menuBar_);
-    helpBar_->setNativeMenuBar(false);
-    helpBar_->setAccessibleName(QStringLiteral("Help menu bar"));
-    const MenuItem& help = menu->popups.back();
-    addItems(addMenu(*helpBar_, qtText(help.text)), help);
-    menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
-}
-
-void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
-    for (const MenuItem& item : popup.popup) {
-        const QString text = qtText(item.text);
-        if (!item.popup.empty()) {
-            QMenu* submenu = menu->addMenu(text);
-            submenu->setAccessibleName(text.trimmed());
-            addItems(submenu, item);
-            continue;
-        }
-        QAction* action = menu->addAction(text);
-        const int command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (window_ != nullptr) {
-                events_.command(*window_, command);
-            }
-        });
-        actions_.insert(command, action);
-    }
-}
-
 void QtWindowHost::paintRegion(const QRegion& region, bool erase) {
     if (window_ == nullptr) {
         return;
@@ -307,22 +179,6 @@ void QtWindowHost::drawNow(const std::function<void(DrawingSurface&)>& draw) {
     describeCanvas();
 }
 
-void QtWindowHost::describeCanvas() {
-    if (window_ != nullptr) {
-        canvas_->setAccessibleDescription(QString::fromStdString(events_.description(*window_)));
-    }
-}
-
-void QtWindowHost::setCommandEnabled(int command, bool enabled) {
-    if (QAction* action = actions_.value(command, nullptr)) {
-        action->setEnabled(enabled);
-    }
-}
-
-QAction* QtWindowHost::actionOf(int command) const {
-    return actions_.value(command, nullptr);
-}
-
 QPushButton* QtWindowHost::button(int command) const {
     return buttons_.value(command, nullptr);
 }
@@ -337,66 +193,6 @@ void QtWindowHost::closeEvent(QCloseEvent* event) {
     if (window_ != nullptr) {
         events_.closeRequested(*window_);
     }
-}
-
-bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && takeKey(*static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Keys the focused button or menu did not take come up to the window.
-void QtWindowHost::keyPressEvent(QKeyEvent* event) {
-    if (!takeKey(*event)) {
-        QWidget::keyPressEvent(event);
-    }
-}
-
-bool QtWindowHost::takeKey(const QKeyEvent& event) {
-    if (window_ == nullptr || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                    Qt::MetaModifier)) != Qt::NoModifier) {
-        return false;
-    }
-    if (event.key() == Qt::Key_F1) {
-        return openHelpMenu();
-    }
-    if (const std::optional<Key> key = programKey(event.key())) {
-        return events_.keyPressed(*window_, *key);
-    }
-    if (event.key() == Qt::Key_Backspace) {
-        events_.keyTyped(*window_, '\b');
-        return true;
-    }
-    // The digit typed, whatever Shift the keyboard layout needs.
-    if (const QString text = event.text(); text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
-        events_.keyTyped(*window_, static_cast<char>(text[0].unicode()));
-        return true;
-    }
-    // E, with or without Shift: what chance alone gives, on the screens that show it.
-    if (event.key() == Qt::Key_E) {
-        events_.keyTyped(*window_, 'e');
-        return true;
-    }
-    return false;
-}
-
-// F1 opens "Help" with its first item chosen, so that Enter opens that help at once.
-bool QtWindowHost::openHelpMenu() {
-    if (helpBar_ == nullptr || helpBar_->actions().isEmpty()) {
-        return false;
-    }
-    QAction* help = helpBar_->actions().front();
-    helpBar_->setActiveAction(help);
-    if (QMenu* menu = help->menu()) {
-        for (QAction* item : menu->actions()) {
-            if (item->isEnabled() && !item->isSeparator()) {
-                menu->setActiveAction(item);
-                break;
-            }
-        }
-    }
-    return true;
 }
 
 QtWindowHost* QtWindowHost::ownedHost() const {

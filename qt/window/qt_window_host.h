@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "qt/window/canvas_memory.h"
 #include "shell/window_system.h"
 
 class QAction;
@@ -25,12 +26,6 @@ namespace duzor {
 
 class AnalyzerWindow;
 struct MenuItem;
-
-/// A light grey canvas of clientWidth x clientHeight logical pixels at `ratio`. Its rows
-/// start on a page and are a cache line longer than a multiple of 64 bytes, so that a
-/// blit's rows cannot all sit just after the rows they are copied to, modulo 4 KiB (a copy
-/// whose source and destination are that close runs many times slower on some processors).
-QImage allocateCanvas(qreal ratio);
 
 class QtWindowHost final : public QWidget {
   public:

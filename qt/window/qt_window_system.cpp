@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "qt/instance/instance_lock.h"
-#include "qt/startup/single_instance.h"
 #include "qt/window/printing.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
@@ -16,8 +14,8 @@
 
 namespace duzor {
 
-QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility)
-    : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {}
+QtWindowSystem::QtWindowSystem(WindowEvents* events, HostVisibility visibility)
+    : events_(events), visibility_(visibility) {}
 
 QtWindowSystem::~QtWindowSystem() {
     // Owned hosts are Qt children of their owner's host; deleting the top-level ones
@@ -153,14 +151,6 @@ bool QtWindowSystem::raiseFrontmost() {
     front->raise();
     front->activateWindow();
     return true;
-}
-
-bool QtWindowSystem::anotherInstanceRuns() {
-    if (lockPath_.isEmpty()) {
-        return false;
-    }
-    lock_ = std::make_unique<InstanceLock>(lockPath_);
-    return !takeInstanceLock(*lock_, visibility_ == HostVisibility::onScreen);
 }
 
 }  // namespace duzor

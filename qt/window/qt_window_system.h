@@ -1,6 +1,6 @@
 #pragma once
 // WindowSystem over Qt Widgets: one QtWindowHost per open window, owned windows as Qt
-// child windows of their owner's host, single instance by a lock file.
+// child windows of their owner's host.
 
 #include <QList>
 #include <QMap>
@@ -12,16 +12,14 @@
 
 namespace duzor {
 
-class InstanceLock;
 class QtWindowHost;
 
 enum class HostVisibility { onScreen, offScreen };
 
 class QtWindowSystem final : public WindowSystem {
   public:
-    /// `lockPath` is the single-instance lock file (none when empty); offScreen renders
-    /// windows without mapping them (snapshots).
-    QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility);
+    /// offScreen renders windows without mapping them (snapshots) and asks nothing.
+    QtWindowSystem(WindowEvents* events, HostVisibility visibility);
     ~QtWindowSystem() override;
 
     void setEvents(WindowEvents* events) { events_ = events; }
@@ -32,8 +30,6 @@ class QtWindowSystem final : public WindowSystem {
     /// Restores, raises and activates the window in front (a dialog open over it
     /// included), as for a second start; false when no window is open.
     bool raiseFrontmost();
-    /// The lock that anotherInstanceRuns() took or tried; null when there is none.
-    const InstanceLock* instanceLock() const { return lock_.get(); }
 
     void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
     void closeWindow(AnalyzerWindow& window) override;
@@ -50,13 +46,10 @@ class QtWindowSystem final : public WindowSystem {
                                std::string_view suggested) override;
     void tellWithoutWindow(std::string_view text) override;
     void endProgram() override;
-    bool anotherInstanceRuns() override;
 
   private:
     WindowEvents* events_;
-    QString lockPath_;
     HostVisibility visibility_;
-    std::unique_ptr<InstanceLock> lock_;
     QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
     ProgramActions actions_;
     QList<QtWindowHost*> stack_;  // in the order opened: the last one is in front

@@ -68,7 +68,7 @@ SaveResult failed(bool changedByOther = false) {
 }
 
 struct Ending : ::testing::Test {
-    void SetUp() override { t.app->setHistoryKeeper(&keeper); }
+    void SetUp() override { t.app->session().setHistoryKeeper(&keeper); }
     /// Commits a draw whose save fails.
     void commitUnsaved() {
         keeper.outcomes = {failed(), failed()};  // the commit's save and the end's retry
@@ -86,7 +86,7 @@ TEST_F(Ending, ClosingTheQuestionKeepsTheProgramRunning) {
     ASSERT_EQ(t.windows.questions.size(), 1u);
     EXPECT_FALSE(t.windows.ended);
     EXPECT_EQ(t.windows.open.size(), 1u);
-    EXPECT_TRUE(t.app->hasUnsavedDraws());
+    EXPECT_TRUE(t.app->session().hasUnsavedDraws());
 
     // Asked again at the next Exit; the retry succeeds this time, and it ends.
     t.windows.answers = {0};
@@ -115,7 +115,7 @@ TEST_F(Ending, WhereNobodyCanBeAskedTheDrawsGoToARecoveryFile) {
         SCOPED_TRACE(static_cast<int>(reason));
         HeldKeeper held;
         TestApp app;
-        app.app->setHistoryKeeper(&held);
+        app.app->session().setHistoryKeeper(&held);
         held.outcomes = {failed(), failed()};
         app.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
         app.app->endProgram(reason);
@@ -245,11 +245,11 @@ TEST(UnsavedDraws, CountEachDrawOnceAndForgetWhatASaveHolds) {
 TEST_F(Ending, AnUndoneCommitIsAChangeToSaveLikeAnyOther) {
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     keeper.finishSaves();
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     keeper.outcomes = {failed()};
-    ASSERT_TRUE(t.app->undoChange());  // the appended draw goes: not saved yet
+    ASSERT_TRUE(t.app->session().undoChange());  // the appended draw goes: not saved yet
     keeper.finishSaves();
-    EXPECT_TRUE(t.app->hasUnsavedDraws());
+    EXPECT_TRUE(t.app->session().hasUnsavedDraws());
     keeper.outcomes = {failed()};
     t.windows.answers = {2};
     t.press(cmdExitProgram);

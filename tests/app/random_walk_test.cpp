@@ -228,13 +228,14 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
             const int change = below(3);
             if (change == 0) {
                 action << "undo";
-                t->app->undoChange();
+                t->app->session().undoChange();
             } else if (change == 1) {
                 action << "redo";
-                t->app->redoChange();
+                t->app->session().redoChange();
             } else {
                 action << "import of one draw";
-                t->app->importDraws(DrawImport{{drawOf({1, 2, 3, 4, 5, 6 + below(28)})}, 0});
+                t->app->session().importDraws(
+                    DrawImport{{drawOf({1, 2, 3, 4, 5, 6 + below(28)})}, 0});
             }
         }
         recent.push_back(action.str());

@@ -33,7 +33,9 @@ struct CountingKeeper final : HistoryKeeper {
 };
 
 struct App {
-    explicit App(DrawHistory history) : t(std::move(history)) { t.app->setHistoryKeeper(&keeper); }
+    explicit App(DrawHistory history) : t(std::move(history)) {
+        t.app->session().setHistoryKeeper(&keeper);
+    }
 
     /// On the entry screen (state 13): toggles each number by a click on its cell.
     void toggle(std::initializer_list<int> numbers) {
@@ -80,26 +82,26 @@ TEST(UndoRedo, EveryCommitOfTheEntryScreenUndoesAndRedoes) {
     ASSERT_EQ(a.keeper.saved, (std::vector<int>{301, 301}));
 
     a.t.windows.repaints.clear();
-    ASSERT_TRUE(a.t.app->canUndo());
-    EXPECT_TRUE(a.t.app->undoChange());
+    ASSERT_TRUE(a.t.app->session().canUndo());
+    EXPECT_TRUE(a.t.app->session().undoChange());
     EXPECT_EQ(a.history().drawArchive().back(), drawOf({7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(a.history().twoYearTable()[tableRows], drawOf({7, 8, 9, 10, 11, 12}));
     EXPECT_TRUE(a.everyWindowRepaints());
 
     // The appended draw goes; the date screen, on it, moves to the slot of the next draw.
-    EXPECT_TRUE(a.t.app->undoChange());
+    EXPECT_TRUE(a.t.app->session().undoChange());
     EXPECT_EQ(a.history().drawCount(), fixtureCount);
     EXPECT_EQ(a.history().twoYearTable()[tableRows], drawOf({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(a.s().entryEnd, fixtureCount);
     EXPECT_EQ(a.s().entryRow, spareRow);
     EXPECT_EQ(a.s().selectedDraw, fixtureCount);
     EXPECT_EQ(a.s().drawDateText, drawDateText(fixtureCount));
-    EXPECT_FALSE(a.t.app->undoChange());
+    EXPECT_FALSE(a.t.app->session().undoChange());
     EXPECT_EQ(a.keeper.saved, (std::vector<int>{301, 301, 301, 300}));
 
-    EXPECT_TRUE(a.t.app->redoChange());
-    EXPECT_TRUE(a.t.app->redoChange());
-    EXPECT_FALSE(a.t.app->redoChange());
+    EXPECT_TRUE(a.t.app->session().redoChange());
+    EXPECT_TRUE(a.t.app->session().redoChange());
+    EXPECT_FALSE(a.t.app->session().redoChange());
     EXPECT_EQ(a.history().drawArchive().back(), drawOf({7, 8, 9, 10, 11, 13}));
     EXPECT_EQ(a.s().entryRow, spareRow);  // still the next draw's slot
     EXPECT_EQ(a.s().selectedDraw, fixtureCount + 1);
@@ -117,7 +119,7 @@ TEST(UndoRedo, OnTheEntryScreenTheDrawBeingEditedStaysChosen) {
     a.t.press(cmdOpenSecondLevel);
     ASSERT_EQ(a.s().screenState, ScreenState::drawEntry);
 
-    EXPECT_TRUE(a.t.app->undoChange());  // draw 300 goes
+    EXPECT_TRUE(a.t.app->session().undoChange());  // draw 300 goes
     EXPECT_EQ(a.s().screenState, ScreenState::drawEntry);
     EXPECT_EQ(a.s().selectedDraw, fixtureCount - 1);
     EXPECT_EQ(a.s().entryRow, tableRows);
@@ -128,7 +130,7 @@ TEST(UndoRedo, OnTheEntryScreenTheDrawBeingEditedStaysChosen) {
     EXPECT_EQ(a.history().drawCount(), fixtureCount);
     EXPECT_EQ(a.history().drawArchive()[fixtureCount - 1], drawOf({1, 2, 3, 4, 5, 33}));
     // A new change drops what was undone.
-    EXPECT_FALSE(a.t.app->canRedo());
+    EXPECT_FALSE(a.t.app->session().canRedo());
 }
 
 TEST(UndoRedo, ACommitThatChangesNothingIsNoStep) {
@@ -137,7 +139,7 @@ TEST(UndoRedo, ACommitThatChangesNothingIsNoStep) {
     a.t.press(cmdOpenSecondLevel);  // the last draw, 1..6
     a.t.press(cmdSaveEntry);
     EXPECT_EQ(a.keeper.saved.size(), 1u);
-    EXPECT_FALSE(a.t.app->canUndo());
+    EXPECT_FALSE(a.t.app->session().canUndo());
 }
 
 TEST(Import, IsOneStepAndTheOpenScreensFollow) {
@@ -150,7 +152,7 @@ TEST(Import, IsOneStepAndTheOpenScreensFollow) {
         "1997-04-30,1,2,3,4,5,8\n",
         a.history());
     a.t.windows.repaints.clear();
-    ASSERT_TRUE(a.t.app->importDraws(import));
+    ASSERT_TRUE(a.t.app->session().importDraws(import));
     EXPECT_EQ(a.history().drawCount(), 234);
     EXPECT_EQ(a.history().twoYearTable()[tableRows], drawOf({1, 2, 3, 4, 5, 8}));
     EXPECT_EQ(a.s().selectionEnd, 234);
@@ -160,16 +162,16 @@ TEST(Import, IsOneStepAndTheOpenScreensFollow) {
 
     a.t.press(cmdExitSecondLevel);
     a.t.press(cmdLastEnteredDraw);  // draw 233
-    EXPECT_TRUE(a.t.app->undoChange());
+    EXPECT_TRUE(a.t.app->session().undoChange());
     EXPECT_EQ(a.history().drawCount(), 231);
     EXPECT_EQ(a.s().selectionEnd, 231);
     EXPECT_EQ(a.s().selectedDraw, 230);  // the last draw left
     EXPECT_EQ(a.s().drawDateText, drawDateText(230));
-    EXPECT_TRUE(a.t.app->redoChange());
+    EXPECT_TRUE(a.t.app->session().redoChange());
     EXPECT_EQ(a.history().drawCount(), 234);
 
     // Nothing new to add changes nothing and saves nothing.
-    EXPECT_FALSE(a.t.app->importDraws(DrawImport{{}, 3}));
+    EXPECT_FALSE(a.t.app->session().importDraws(DrawImport{{}, 3}));
     EXPECT_EQ(a.keeper.saved.size(), 3u);
 }
 
@@ -188,9 +190,9 @@ TEST(UndoRedo, TheOpenEntryScreenShowsTheUndoneRow) {
     const auto& reopened = dynamic_cast<const DrawEntryWindow&>(a.t.app->topWindow());
     ASSERT_NE(Draw{reopened.entryNumbers()}, before);
 
-    ASSERT_TRUE(a.t.app->undoChange());
+    ASSERT_TRUE(a.t.app->session().undoChange());
     EXPECT_EQ(Draw{reopened.entryNumbers()}, before);
-    ASSERT_TRUE(a.t.app->redoChange());
+    ASSERT_TRUE(a.t.app->session().redoChange());
     EXPECT_EQ(Draw{reopened.entryNumbers()}, a.history().drawArchive().back());
 }
 

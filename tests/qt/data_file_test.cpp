@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
@@ -18,8 +19,12 @@
 #include "../support/fixtures.h"
 #include "file_helpers.h"
 #include "history/history_file.h"
+#include "program_process.h"
+#include "qt/files/bad_file_aside.h"
+#include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/recovery_files.h"
 #include "qt/files/recovery_offer.h"
 
 namespace duzor {
@@ -116,39 +121,162 @@ TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
     first.waitForFinished();
 }
 
-TEST_F(DataFileTest, ALockFileThatIsNoneOfTheProgramsIsNotTrusted) {
-    struct Row {
-        const char* name;
-        std::function<void()> make;
-        DataFileLock::State state;
+// Whatever of this user's stands at the lock's name and no live run holds is stale: it is
+// taken over with one line that names it, and a link is replaced, never followed.
+TEST_F(DataFileTest, AStaleLockOfTheUsersIsTakenOverWithOneLine) {
+    const QString victim = dir_.filePath(QStringLiteral("victim.txt"));
+    const std::vector<std::pair<const char*, std::function<void()>>> rows{
+        {"left by a killed run", [&] { writeFile(lock_, "999999\n"); }},
+        {"left empty", [&] { writeFile(lock_, ""); }},
+        {"a symlink", [&] { ASSERT_TRUE(QFile::link(victim, lock_)); }},
+        {"a dangling symlink",
+         [&] { ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("nowhere")), lock_)); }},
+        {"an empty folder", [&] { ASSERT_TRUE(QDir().mkdir(lock_)); }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lock_).constData(), 0600), 0); }},
     };
-    const std::vector<Row> rows{
-        {"left empty by a crash", [&] { writeFile(lock_, ""); }, DataFileLock::State::held},
-        {"garbage", [&] { writeFile(lock_, "\x01\x02 not a pid"); }, DataFileLock::State::held},
-        {"a symlink",
-         [&] { ASSERT_EQ(symlink("elsewhere", QFile::encodeName(lock_).constData()), 0); },
-         DataFileLock::State::unavailable},
-        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lock_)); }, DataFileLock::State::unavailable},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QFile::remove(lock_);
-        QDir().rmdir(lock_);
-        row.make();
-        QtHistoryStore store(path_);
-        EXPECT_EQ(store.lock(), row.state);
-        if (row.state != DataFileLock::State::held) {
-            EXPECT_TRUE(store.dataLock().problem().contains(lock_));
-            EXPECT_TRUE(store.save(plainHistory(tableRows)).error);
-            EXPECT_FALSE(QFile::exists(path_));
+    for (const auto& [name, plant] : rows) {
+        SCOPED_TRACE(name);
+        writeFile(victim, "the user's own");
+        plant();
+        {
+            QtHistoryStore store(path_);
+            EXPECT_EQ(store.lock(), DataFileLock::State::held)
+                << store.dataLock().problem().toStdString();
+            EXPECT_TRUE(store.dataLock().note().contains(lock_))
+                << store.dataLock().note().toStdString();
+            EXPECT_FALSE(store.dataLock().note().contains('\n'));
+            EXPECT_FALSE(store.save(plainHistory(tableRows)).error);
         }
+        EXPECT_EQ(contentOf(victim), "the user's own");
+        EXPECT_FALSE(QFileInfo::exists(lock_));  // gone with the run
+        QFile::remove(path_);
     }
-    if (geteuid() == 0) {
+}
+
+// The program's own start: a stale lock is said in one line at start, before any draw is
+// typed, and the run then holds the lock.
+TEST(DataFileLockAtStart, AStaleLockIsTakenOverAtStartWithOneLine) {
+    test::ProgramHome home;
+    const QString folder = home.path() + QStringLiteral("/data/duzor-analyzer");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString lock = folder + QStringLiteral("/draws.csv.lock");
+    ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    test::RunningProgram run(home);
+    const QByteArray err = run.waitForError("replaced it\n");
+    ASSERT_TRUE(QFileInfo(lock).isFile()) << err.constData();  // no pipe to wait on now
+    EXPECT_TRUE(run.waitForLock(lock));
+    EXPECT_TRUE(err.contains(QFile::encodeName(lock) + " was a named pipe, not a lock file; "
+                                                       "replaced it\n"))
+        << err.constData();
+    EXPECT_EQ(err.count('\n'), 1) << err.constData();
+}
+
+// Says that every file is another user's.
+class EveryFileTheirs final : public FileOwners {
+  public:
+    uid_t ownerOf(const struct stat&) const override { return 4242; }
+    QString nameOf(uid_t uid) const override {
+        return uid == 4242 ? QStringLiteral("mallory") : FileOwners::nameOf(uid);
+    }
+};
+
+// A lock that another user planted (a file or a link) is left as it is and named with its
+// owner; a folder with files in it cannot be taken over either. No save goes there.
+TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
+    const EveryFileTheirs theirs;
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "their link" : "their file");
+        QFile::remove(lock_);
+        if (link) {
+            ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("elsewhere")), lock_));
+        } else {
+            writeFile(lock_, "");
+        }
+        QtHistoryStore store(path_, realDisk(), theirs);
+        EXPECT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
+        EXPECT_EQ(store.dataLock().owner(), QStringLiteral("mallory"));
+        EXPECT_TRUE(store.dataLock().problem().contains(lock_));
+        EXPECT_TRUE(store.dataLock().problem().contains(QStringLiteral("mallory")));
+        EXPECT_TRUE(store.save(plainHistory(tableRows)).error);
+        EXPECT_FALSE(QFile::exists(path_));
+        EXPECT_TRUE(QFileInfo(lock_).isSymLink() == link);
+    }
+    QFile::remove(lock_);
+    ASSERT_TRUE(QDir().mkpath(lock_ + QStringLiteral("/kept")));
+    QtHistoryStore store(path_);
+    EXPECT_EQ(store.lock(), DataFileLock::State::unavailable);
+    EXPECT_TRUE(store.dataLock().problem().contains(lock_));
+    EXPECT_TRUE(QFileInfo::exists(lock_ + QStringLiteral("/kept")));
+    if (geteuid() == 0) {  // a file that really is another user's
+        QDir().rmdir(lock_ + QStringLiteral("/kept"));
         QDir().rmdir(lock_);
         writeFile(lock_, "");
         ASSERT_EQ(chown(QFile::encodeName(lock_).constData(), 12345, 12345), 0);
-        QtHistoryStore store(path_);
-        EXPECT_EQ(store.lock(), DataFileLock::State::unavailable);
+        QtHistoryStore real(path_);
+        EXPECT_EQ(real.lock(), DataFileLock::State::heldByAnotherUser);
+        EXPECT_TRUE(real.dataLock().problem().contains(QStringLiteral("12345")));
+    }
+}
+
+// Says that the file `planted` stands for is another user's (mallory's).
+class PlantedByAnother final : public FileOwners {
+  public:
+    explicit PlantedByAnother(const QString& planted) {
+        struct stat info {};
+        EXPECT_EQ(lstat(QFile::encodeName(planted).constData(), &info), 0);
+        inode_ = info.st_ino;
+    }
+    uid_t ownerOf(const struct stat& info) const override {
+        return info.st_ino == inode_ ? 4242 : info.st_uid;
+    }
+    QString nameOf(uid_t uid) const override {
+        return uid == 4242 ? QStringLiteral("mallory") : FileOwners::nameOf(uid);
+    }
+
+  private:
+    ino_t inode_ = 0;
+};
+
+// Another user's lock is settled at start, over the main window, before a draw can be
+// typed: said in a line and asked, naming the owner. "Save Elsewhere" keeps the history in
+// the file chosen from then on; "Read Only" saves nothing and leaves their lock alone.
+TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
+    writeFile(path_, csvOf(plainHistory(tableRows)));
+    writeFile(lock_, "");
+    const PlantedByAnother theirs(lock_);
+    const QString elsewhere = dir_.filePath(QStringLiteral("mine.csv"));
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice == 0 ? "save elsewhere" : "read only");
+        QFile::remove(elsewhere);
+        QtHistoryStore store(path_, realDisk(), theirs);
+        store.expectFile(readStartupHistory(path_).read);
+        ASSERT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        t.windows.answers = {choice};
+        t.windows.savedFiles = {elsewhere.toStdString()};
+        EXPECT_TRUE(settleDataFileLock(*t.app, store));
+        ASSERT_EQ(t.windows.questions.size(), 1u);
+        EXPECT_NE(t.windows.questions[0].text.find("mallory"), std::string::npos);
+        EXPECT_NE(t.windows.questions[0].text.find(lock_.toStdString()), std::string::npos);
+        ASSERT_EQ(t.windows.told.size(), 1u);
+        EXPECT_NE(t.windows.told[0].find("mallory"), std::string::npos);
+
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        writer.finishSaves();
+        EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows)));  // never written
+        EXPECT_TRUE(QFileInfo::exists(lock_));                        // theirs, left alone
+        if (choice == 0) {
+            EXPECT_FALSE(t.app->session().hasUnsavedDraws());
+            EXPECT_EQ(contentOf(elsewhere), csvOf(t.app->history()));
+            EXPECT_EQ(store.dataLock().state(), DataFileLock::State::held);
+            EXPECT_EQ(store.path(), elsewhere);
+        } else {
+            EXPECT_TRUE(t.app->session().hasUnsavedDraws());
+            EXPECT_FALSE(QFileInfo::exists(elsewhere));
+        }
+        t.app->session().setHistoryKeeper(nullptr);
     }
 }
 
@@ -180,7 +308,7 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
     store.expectFile(readStartupHistory(path_).read);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
 
     // Another program adds a draw and changes draw 10 and draw 200.
     const DrawHistory theirs = plainHistory(
@@ -207,7 +335,7 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
     EXPECT_EQ(draws[150], drawOf({2, 4, 6, 8, 10, 12}));  // ours
     EXPECT_EQ(draws[tableRows + 1], plainHistory(tableRows + 2).drawArchive()[tableRows + 1]);
     // Our new draw was drawn for index 209, which their file holds already: a clash too.
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     ASSERT_FALSE(t.windows.messages.empty());
     const std::string& told = t.windows.messages.back();
     EXPECT_NE(told.find("1 draw of yours applied"), std::string::npos) << told;
@@ -287,7 +415,7 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         store.expectFile(readStartupHistory(path_).read);
         HistoryWriter writer(store);
         TestApp t(readStartupHistory(path_).history);
-        t.app->setHistoryKeeper(&writer);
+        t.app->session().setHistoryKeeper(&writer);
         t.windows.answers = row.answers;
 
         offerRecovery(*t.app, writer, store);
@@ -303,7 +431,7 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         EXPECT_EQ(QFile::exists(recovery), row.fileLeft);
         EXPECT_EQ(contentOf(path_), csvOf(row.taken ? recovered : inFile));
         EXPECT_EQ(t.app->history().drawCount(), row.taken ? tableRows + 2 : tableRows);
-        EXPECT_FALSE(t.app->hasUnsavedDraws());
+        EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     }
 }
 
@@ -315,7 +443,7 @@ TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
     store.expectFile(readStartupHistory(path_).read);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     const QByteArray theirs = csvOf(plainHistory(tableRows + 3));
     writeFile(path_, theirs);  // another program: no save may go over it
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -340,7 +468,7 @@ TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
     store.expectFile(readStartupHistory(path_).read);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     writeFile(path_, csvOf(plainHistory(tableRows + 3)));
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     t.app->saveForSession();
@@ -354,7 +482,7 @@ TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
     t.app->commitEntry(3, drawOf({11, 12, 13, 14, 15, 16}));
     writer.finishSaves();
     writer.finishSaves();
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     EXPECT_TRUE(recoveryFiles(path_).isEmpty());
 }
 

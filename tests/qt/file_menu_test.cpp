@@ -1,6 +1,6 @@
 // The main window's File menu: first on the bar, its items with their keys, and the
 // client area under the bar, where the snapshot comes from, as it was before.
-#include "qt/window/file_menu.h"
+#include "qt/startup/file_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace duzor {
 namespace {
 
 TEST(FileMenuTest, StandsFirstWithItsKeysAndLeavesTheClientAreaAsItWas) {
-    QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
+    QtWindowSystem windowSystem(nullptr, HostVisibility::offScreen);
     AnalyzerApp app(windowSystem, loadInitialDrawHistory());
     windowSystem.setEvents(&app);
     app.start();

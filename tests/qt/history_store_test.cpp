@@ -1,6 +1,7 @@
 // The data file through real files in a temporary XDG_DATA_HOME: save and read back, each
 // kind of bad file at start-up (set aside by the program, left in place by the two
 // commands), failed saves that keep the old file whole, and a save killed half-way.
+#include "qt/files/bad_file_aside.h"
 #include "qt/files/qt_history_store.h"
 
 #include <gtest/gtest.h>
@@ -97,14 +98,14 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     QtHistoryStore store(defaultHistoryPath());
     HistoryWriter writer(store);
     TestApp t(std::move(first.history));
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     EXPECT_FALSE(QFileInfo::exists(path_));
 
     t.app->commitEntry(spareRow, drawOf({33, 1, 17, 5, 9, 2}));
     t.app->commitEntry(100, drawOf({4, 8, 15, 16, 23, 30}));
     writer.finishSaves();
     EXPECT_TRUE(t.windows.messages.empty());
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));  // the --export-history form
 
     const StartupHistory next = readStartupHistory(defaultHistoryPath());
@@ -352,7 +353,7 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
         QtHistoryStore store(path_);
         HistoryWriter writer(store);
         TestApp t(readStartupHistory(path_).history);
-        t.app->setHistoryKeeper(&writer);
+        t.app->session().setHistoryKeeper(&writer);
 
         failure.cause(path_);
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -368,13 +369,13 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
                     .isEmpty());
         }
         EXPECT_EQ(t.app->history().drawCount(), tableRows + 1);  // the draw stays in memory
-        EXPECT_TRUE(t.app->hasUnsavedDraws());
+        EXPECT_TRUE(t.app->session().hasUnsavedDraws());
 
         // The next commit saves both draws.
         t.app->commitEntry(1, drawOf({9, 10, 11, 12, 13, 14}));
         writer.finishSaves();
         EXPECT_EQ(t.windows.messages.size(), 1u);
-        EXPECT_FALSE(t.app->hasUnsavedDraws());
+        EXPECT_FALSE(t.app->session().hasUnsavedDraws());
         EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
     }
 }
@@ -384,7 +385,7 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     QtHistoryStore store(path_);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     limitFileSize(1000);
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     writer.finishSaves();
@@ -423,7 +424,7 @@ TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
         store.expectFile(readStartupHistory(path_).read);
         HistoryWriter writer(store);
         TestApp t(readStartupHistory(path_).history);
-        t.app->setHistoryKeeper(&writer);
+        t.app->session().setHistoryKeeper(&writer);
         limitFileSize(1000);
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
         t.windows.answers = row.answers;

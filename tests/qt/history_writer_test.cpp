@@ -93,8 +93,8 @@ TEST_F(HistoryWriterTest, ACommitReturnsWhileASlowDiskSyncsAndLaterOnesWaitInOrd
     QtHistoryStore store(path_, disk);
     HistoryWriter writer(store);
     TestApp t(plainHistory(tableRows));
-    t.app->setHistoryKeeper(&writer);
-    ResultLog log(*t.app);
+    t.app->session().setHistoryKeeper(&writer);
+    ResultLog log(t.app->session());
     writer.setListener(&log);
 
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -104,14 +104,14 @@ TEST_F(HistoryWriterTest, ACommitReturnsWhileASlowDiskSyncsAndLaterOnesWaitInOrd
     t.app->commitEntry(spareRow, drawOf({8, 9, 10, 11, 12, 13}));
     t.app->commitEntry(1, drawOf({20, 21, 22, 23, 24, 25}));
     t.app->commitEntry(spareRow, drawOf({14, 15, 16, 17, 18, 19}));
-    EXPECT_TRUE(t.app->hasUnsavedDraws());
+    EXPECT_TRUE(t.app->session().hasUnsavedDraws());
     EXPECT_EQ(disk.syncs(), 1);
 
     disk.open();
     writer.finishSaves();
     EXPECT_EQ(disk.syncs(), 2);  // the first save, then the newest history once
     EXPECT_EQ(log.generations, (std::vector<std::uint64_t>{1, 4}));
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
     EXPECT_EQ(t.app->history().drawCount(), tableRows + 3);
     EXPECT_TRUE(t.windows.messages.empty());
@@ -122,7 +122,7 @@ TEST_F(HistoryWriterTest, TheEndWaitsForTheSaveUnderWay) {
     QtHistoryStore store(path_, disk);
     HistoryWriter writer(store);
     TestApp t(plainHistory(tableRows));
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     disk.waitForSyncs(1);
     std::thread opener([&disk] {
@@ -141,7 +141,7 @@ TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHold
     QtHistoryStore store(path_, disk);
     HistoryWriter writer(store);
     TestApp t(plainHistory(tableRows));
-    t.app->setHistoryKeeper(&writer);
+    t.app->session().setHistoryKeeper(&writer);
 
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     EXPECT_TRUE(t.windows.messages.empty());  // the result has not come back yet
@@ -163,7 +163,7 @@ TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHold
     t.app->commitEntry(2, drawOf({9, 10, 11, 12, 13, 14}));
     writer.finishSaves();
     EXPECT_EQ(t.windows.messages.size(), 1u);
-    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     const StartupHistory saved = readStartupHistory(path_);
     ASSERT_TRUE(saved.fromFile);
     EXPECT_EQ(saved.history.drawCount(), tableRows + 1);

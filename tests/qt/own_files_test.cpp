@@ -16,6 +16,7 @@
 
 #include "file_helpers.h"
 #include "program_process.h"
+#include "qt/files/bad_file_aside.h"
 #include "qt/files/own_files.h"
 #include "qt/files/qt_history_store.h"
 

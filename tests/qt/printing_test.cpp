@@ -173,7 +173,7 @@ TEST(PrintingTest, AScreenPrintedThroughCupsHasItsTextsAsText) {
     ASSERT_FALSE(QPrinterInfo::printerInfo(QStringLiteral("duzor")).isNull())
         << cups.errorLog().toStdString();
 
-    QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::offScreen);
+    QtWindowSystem windowSystem(nullptr, HostVisibility::offScreen);
     AnalyzerApp app(windowSystem, loadInitialDrawHistory());
     windowSystem.setEvents(&app);
     app.start();

@@ -26,6 +26,13 @@ class ProgramHome {
         QDir(home_.path()).mkpath(QStringLiteral("runtime"));
         QFile::setPermissions(
             runtimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // A user who has ticked "Don't show this again" on the first start's word on the
+        // built-in history: the tests that are not about that message start as that user.
+        QDir(home_.path()).mkpath(QStringLiteral("config/duzor-analyzer"));
+        QFile settings(home_.filePath(QStringLiteral("config/duzor-analyzer/duzor-analyzer.conf")));
+        if (settings.open(QIODevice::WriteOnly)) {
+            settings.write("[start]\nhistoryEndNoticeDismissed=true\n");
+        }
     }
     bool isValid() const { return home_.isValid(); }
     QString path() const { return home_.path(); }

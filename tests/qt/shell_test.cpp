@@ -109,7 +109,7 @@ class ShellTest : public ::testing::Test {
         return captions;
     }
 
-    QtWindowSystem windowSystem_{nullptr, QString(), HostVisibility::offScreen};
+    QtWindowSystem windowSystem_{nullptr, HostVisibility::offScreen};
     AnalyzerApp app_{windowSystem_, loadInitialDrawHistory()};
 };
 
@@ -482,7 +482,7 @@ TEST(QtWindowSystemLifetime, EndingWithWindowsOpenDeletesEveryHostOnce) {
     windows.push_back(makeScreen(ScreenState::patterns, *services.app));
     const std::vector<std::size_t> ownerOf{0, 0, 1, 0};  // index of the owner; 0 for main
 
-    auto system = std::make_unique<QtWindowSystem>(&events, QString(), HostVisibility::offScreen);
+    auto system = std::make_unique<QtWindowSystem>(&events, HostVisibility::offScreen);
     std::vector<QPointer<QtWindowHost>> hosts;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         system->openWindow(*windows[i], i == 0 ? nullptr : windows[ownerOf[i]].get());

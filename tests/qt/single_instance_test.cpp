@@ -20,8 +20,8 @@
 #include "app/screen_table.h"
 #include "file_helpers.h"
 #include "program_process.h"
-#include "qt/instance/instance_lock.h"
 #include "qt/instance/private_folder.h"
+#include "qt/locks/instance_lock.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
 
@@ -216,11 +216,11 @@ TEST_F(InstanceLockTest, ALockOfAnotherComputerWaitsForTheUser) {
 
 TEST(RaiseFrontmostTest, TheOpenScreenComesToTheFrontAndIsActive) {
     ASSERT_NE(QApplication::instance(), nullptr);
-    QtWindowSystem windowSystem(nullptr, QString(), HostVisibility::onScreen);
+    QtWindowSystem windowSystem(nullptr, HostVisibility::onScreen);
     EXPECT_FALSE(windowSystem.raiseFrontmost());  // nothing open yet
     AnalyzerApp app(windowSystem, loadInitialDrawHistory());
     windowSystem.setEvents(&app);
-    ASSERT_TRUE(app.start());
+    app.start();
     for (const int command : launchPath(ScreenState::frequencyAnalyzer)) {
         app.command(app.topWindow(), command);
     }

@@ -70,7 +70,7 @@ class WindowActions : public ::testing::Test {
         return drop.isAccepted();
     }
 
-    QtWindowSystem windowSystem_{nullptr, QString(), HostVisibility::offScreen};
+    QtWindowSystem windowSystem_{nullptr, HostVisibility::offScreen};
     AnalyzerApp app_{windowSystem_, loadInitialDrawHistory()};
     int undos_ = 0;
     int redos_ = 0;
@@ -209,7 +209,7 @@ class DroppedImport : public ::testing::Test {
         return answering(answer, [&] { importDroppedFile(app_, nullptr, path); });
     }
 
-    QtWindowSystem windowSystem_{nullptr, QString(), HostVisibility::offScreen};
+    QtWindowSystem windowSystem_{nullptr, HostVisibility::offScreen};
     AnalyzerApp app_{windowSystem_, loadInitialDrawHistory()};
     QTemporaryDir dir_;
 };
@@ -231,7 +231,7 @@ TEST_F(DroppedImport, TheConfirmationShowsWhatChangesAndYesImportsAsOneStep) {
 
     drop(QMessageBox::Yes, threeNewDraws);
     EXPECT_EQ(app_.history().drawCount(), 234);
-    EXPECT_TRUE(app_.undoChange());
+    EXPECT_TRUE(app_.session().undoChange());
     EXPECT_EQ(app_.history().drawCount(), 231);
 }
 
@@ -245,7 +245,7 @@ TEST_F(DroppedImport, ABadFileOrOneWithNothingNewChangesNothing) {
               "Every draw of draws.csv is in the history already (1 draw): there is nothing "
               "to add.");
     EXPECT_EQ(app_.history().drawCount(), 231);
-    EXPECT_FALSE(app_.canUndo());
+    EXPECT_FALSE(app_.session().canUndo());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The source folders form layers that include one way only, from the ground up:
-// history, surface, shell, the screens (analyses, archive), app, qt, main.cpp. This test
-// reads every #include of the sources and names the file and line of any that points
-// upward, or of a Qt header outside the Qt backend.
+// history, surface, shell, the screens (analyses, archive), app, qt, main.cpp; inside qt/
+// its sub-folders do too: locks, then files and instance, then window, then startup. This
+// test reads every #include of the sources and names the file and line of any that points
+// upward or sideways between qt/'s sub-folders, or of a Qt header outside the Qt backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,24 @@ const std::map<std::string, int> layerOfFolder{
 };
 constexpr int mainLayer = 6;
 constexpr int qtLayer = 5;
+
+// The layers inside qt/: a sub-folder includes only its own files and those of the
+// sub-folders below it (two of one layer, none of each other).
+const std::map<std::string, int> layerOfQtFolder{
+    {"locks", 0}, {"files", 1}, {"instance", 1}, {"window", 2}, {"startup", 3},
+};
+
+// The sub-folder of qt/ that `relative` lies in ("files" for qt/files/x.h); empty for a
+// path outside qt/, "?" for a file of qt/ in none of them.
+std::string qtFolderOf(const std::string& relative) {
+    if (relative.rfind("qt/", 0) != 0) {
+        return {};
+    }
+    const auto slash = relative.find('/', 3);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : relative.substr(3, slash - 3);
+    return layerOfQtFolder.contains(folder) ? folder : "?";
+}
 
 std::optional<int> layerOfPath(const std::string& relative) {
     if (relative == "main.cpp") {
@@ -83,6 +102,23 @@ TEST(IncludeDirection, NoSourceIncludesAFolderAboveItsOwn) {
         const auto to = layerOfPath(include.target);
         ASSERT_TRUE(to.has_value()) << where(include) << " names no source folder";
         EXPECT_LE(*to, *from) << where(include) << " points upward";
+    }
+}
+
+TEST(IncludeDirection, QtSubFoldersIncludeOnlyTheOnesBelow) {
+    for (const Include& include : includesOfSources(DUZOR_SOURCE_DIR)) {
+        if (include.angled || qtFolderOf(include.file).empty()) {
+            continue;
+        }
+        const std::string from = qtFolderOf(include.file);
+        const std::string to = qtFolderOf(include.target);
+        ASSERT_NE(from, "?") << include.file << " lies in no sub-folder of qt/";
+        if (to.empty() || to == from) {
+            continue;
+        }
+        ASSERT_NE(to, "?") << where(include) << " names no sub-folder of qt/";
+        EXPECT_LT(layerOfQtFolder.at(to), layerOfQtFolder.at(from))
+            << where(include) << " points upward or sideways inside qt/";
     }
 }
 

@@ -48,12 +48,10 @@ class FakeWindowSystem final : public WindowSystem {
         ended = true;
         ++endCount;
     }
-    bool anotherInstanceRuns() override { return otherInstance; }
 
     /// False when the item was greyed last; true when enabled or never touched.
     bool itemEnabled(const AnalyzerWindow* window, int command) const;
 
-    bool otherInstance = false;
     bool ended = false;
     std::vector<AnalyzerWindow*> open;                  // bottom to top
     std::map<AnalyzerWindow*, AnalyzerWindow*> owners;  // window -> owner

@@ -1,18 +1,15 @@
-// The application object's keeping of the history: commits, undo, redo and imports, the
-// saves and their results, a data file changed by another program, and every way the
-// program ends with the draws saved, kept in a recovery file or knowingly let go.
-#include "app/analyzer_app.h"
+// The keeping of the history in one run: commits, undo, redo and imports, the saves and
+// their results, a data file changed by another program, and every way the program ends
+// with the draws saved, kept in a recovery file or knowingly let go.
+#include "app/history_session.h"
 
 #include <algorithm>
 
-#include "archive/date_panel.h"
 #include "history/draw_dates.h"
 #include "history/history_file.h"
 
 namespace duzor {
 namespace {
-
-constexpr std::string_view messageTitle = "Duzor 6/33 Analyzer";
 
 std::string drawsText(int count) {
     return count == 1 ? "1 draw" : std::to_string(count) + " draws";
@@ -53,67 +50,83 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-void AnalyzerApp::setHistoryKeeper(HistoryKeeper* keeper) {
+HistorySession::HistorySession(DrawHistory history, SessionUser& user)
+    : history_(std::move(history)), user_(user) {}
+
+HistorySession::~HistorySession() {
+    if (keeper_ != nullptr) {
+        keeper_->setListener(nullptr);
+    }
+}
+
+void HistorySession::setHistoryKeeper(HistoryKeeper* keeper) {
     keeper_ = keeper;
     if (keeper_ != nullptr) {
         keeper_->setListener(this);
     }
 }
 
-void AnalyzerApp::adoptHistory(DrawHistory history) {
+void HistorySession::adoptHistory(DrawHistory history) {
     const std::vector<Draw> was(history_.drawArchive().begin(), history_.drawArchive().end());
     history_ = std::move(history);
     history_.clearSpareRow();
     undo_ = UndoHistory{};  // its steps were made on the history let go
     noteChange(0, was, history_.drawArchive());
-    followHistory();
+    user_.historyChanged();
 }
 
-void AnalyzerApp::endProgram(EndReason reason) {
-    if (ended_) {
-        return;
-    }
-    if (ending_) {
-        // A signal while the exit question is open: nobody is asked any more, and the
-        // modal loops end so that the end can go on.
-        if (reason != EndReason::user && !unattended_) {
-            unattended_ = true;
-            windowSystem_.endProgram();
-        }
-        return;
-    }
+bool HistorySession::settleForEnd(EndReason reason) {
     ending_ = true;
     unattended_ = reason != EndReason::user;
-    if (keeper_ != nullptr) {
+    if (keeper_ == nullptr) {
+        return true;
+    }
+    keeper_->finishSaves();
+    if (!unsaved_.empty() && lastFailure_) {
+        // Tried once more, as the message of the failed save promised.
+        queueSave();
         keeper_->finishSaves();
-        if (!unsaved_.empty() && lastFailure_) {
-            // Tried once more, as the message of the failed save promised.
-            queueSave();
-            keeper_->finishSaves();
-        }
-        const bool copied = copiedGeneration_ == generation_;
-        if (!unsaved_.empty() && !unattended_ && !copied && !askBeforeEnding()) {
-            ending_ = false;  // the user closed the question: the program runs on
-            return;
-        }
-        if (!unsaved_.empty() && unattended_ && !copied) {
-            keepInRecoveryFile();
-        }
     }
-    ended_ = true;
-    if (reason == EndReason::lostDisplay) {
-        return;  // the process ends from within the platform; no window can be touched
+    const bool copied = copiedGeneration_ == generation_;
+    if (!unsaved_.empty() && !unattended_ && !copied && !askBeforeEnding()) {
+        ending_ = false;  // the user closed the question: the program runs on
+        return false;
     }
-    // Windows whose handlers are running (a modal loop broken by a signal) are closed
-    // later, by the destructor.
-    if (reason == EndReason::user || eventDepth_ == 0) {
-        closeAllWindows();
+    if (!unsaved_.empty() && unattended_ && !copied) {
+        keepInRecoveryFile();
     }
-    windowSystem_.endProgram();
+    return true;
 }
 
-void AnalyzerApp::saveForSession() {
-    if (keeper_ == nullptr || ending_ || ended_) {
+bool HistorySession::endUnattended() {
+    if (unattended_) {
+        return false;
+    }
+    unattended_ = true;
+    return true;
+}
+
+std::optional<std::string> HistorySession::finishSaves() {
+    if (keeper_ != nullptr) {
+        keeper_->finishSaves();
+    }
+    if (unsaved_.empty()) {
+        return std::nullopt;
+    }
+    return lastFailure_ && lastFailure_->error
+               ? *lastFailure_->error
+               : std::string("The draw history could not be saved.");
+}
+
+void HistorySession::leaveEvent() {
+    --eventDepth_;
+    if (eventDepth_ == 0 && changedFilePending_ && !resolvingConflict_ && !ending_) {
+        resolveChangedFile();
+    }
+}
+
+void HistorySession::saveForSession() {
+    if (keeper_ == nullptr || ending_) {
         return;
     }
     quiet_ = true;
@@ -128,7 +141,7 @@ void AnalyzerApp::saveForSession() {
     quiet_ = false;
 }
 
-bool AnalyzerApp::askBeforeEnding() {
+bool HistorySession::askBeforeEnding() {
     while (!unsaved_.empty()) {
         const int count = unsaved_.count();
         const std::string why = lastFailure_ && lastFailure_->error
@@ -141,11 +154,11 @@ bool AnalyzerApp::askBeforeEnding() {
             "end the program without " +
             (count == 1 ? "it" : "them") + "?";
         const int choice =
-            windowSystem_.askChoice(topWindow(), messageTitle, text,
-                                    {"Retry", "Save As\u2026",
-                                     count == 1 ? std::string("Discard 1 Draw")
-                                                : "Discard " + std::to_string(count) + " Draws"},
-                                    0);
+            user_.askChoice(text,
+                            {"Retry", "Save As\u2026",
+                             count == 1 ? std::string("Discard 1 Draw")
+                                        : "Discard " + std::to_string(count) + " Draws"},
+                            0);
         if (unattended_) {
             return true;  // a signal came meanwhile: the recovery file keeps the draws
         }
@@ -165,40 +178,40 @@ bool AnalyzerApp::askBeforeEnding() {
     return true;
 }
 
-bool AnalyzerApp::saveElsewhere() {
-    const std::string path = windowSystem_.chooseSaveFile(topWindow(), "Save the Draw History As",
-                                                          keeper_->dataFileName());
+bool HistorySession::saveElsewhere() {
+    const std::string path =
+        user_.chooseSaveFile("Save the Draw History As", keeper_->dataFileName());
     if (path.empty() || unattended_) {
         return false;
     }
     if (const auto error = keeper_->saveCopy(path, history_)) {
-        windowSystem_.showMessage(topWindow(), messageTitle, *error);
+        user_.showMessage(*error);
         return false;
     }
     copiedGeneration_ = generation_;
     return true;
 }
 
-void AnalyzerApp::keepInRecoveryFile() {
+void HistorySession::keepInRecoveryFile() {
     const std::string why = lastFailure_ && lastFailure_->error
                                 ? *lastFailure_->error
                                 : "The draw history could not be saved.";
     const std::string lost = drawsText(unsaved_.count());
     const auto recovery = keeper_->writeRecovery(generation_, history_);
-    windowSystem_.tellWithoutWindow(
+    user_.tellWithoutWindow(
         oneLine(recovery.error ? why + " The " + lost + " not saved could not be kept either: " +
                                      *recovery.error + "; they are lost."
                                : why + " The " + lost + " not saved are kept in " + recovery.path +
                                      "; the next start offers to take them back."));
 }
 
-void AnalyzerApp::queueSave() {
+void HistorySession::queueSave() {
     if (keeper_ != nullptr) {
         keeper_->save(generation_, history_);
     }
 }
 
-void AnalyzerApp::historySaved(const SaveResult& result) {
+void HistorySession::historySaved(const SaveResult& result) {
     if (result.generation < firstCurrentGeneration_) {
         return;  // a save from before the file was read again: the reload has seen its effect
     }
@@ -218,7 +231,7 @@ void AnalyzerApp::historySaved(const SaveResult& result) {
         return;
     }
     lastFailure_ = result;
-    if (ending_ || quiet_ || ended_) {
+    if (ending_ || quiet_) {
         return;  // the end (or the session's save) deals with it
     }
     if (result.changedByOther) {
@@ -236,19 +249,19 @@ void AnalyzerApp::historySaved(const SaveResult& result) {
                            "offers to save them to another file."));
 }
 
-void AnalyzerApp::showSaveMessage(const std::string& text) {
+void HistorySession::showSaveMessage(const std::string& text) {
     // One at a time: a result that comes while the last one is shown tells the same.
-    if (showingSaveMessage_ || windows_.empty()) {
+    if (showingSaveMessage_) {
         return;
     }
     showingSaveMessage_ = true;
-    windowSystem_.showMessage(topWindow(), messageTitle, text);
+    user_.showMessage(text);
     showingSaveMessage_ = false;
 }
 
-void AnalyzerApp::resolveChangedFile() {
+void HistorySession::resolveChangedFile() {
     changedFilePending_ = false;
-    if (!lastFailure_ || !lastFailure_->changedByOther || unsaved_.empty() || windows_.empty()) {
+    if (!lastFailure_ || !lastFailure_->changedByOther || unsaved_.empty()) {
         return;  // settled meanwhile
     }
     resolvingConflict_ = true;
@@ -257,9 +270,8 @@ void AnalyzerApp::resolveChangedFile() {
         *lastFailure_->error + "\n\nReload the file and apply your " + drawsText(count) +
         " not saved to it again (a draw that the other program changed as well keeps its "
         "numbers), or save the whole history to another file?";
-    const int choice = windowSystem_.askChoice(topWindow(), messageTitle, text,
-                                               {"Reload", "Save As\u2026", "Not Now"}, 0);
-    if (!ending_ && !ended_) {
+    const int choice = user_.askChoice(text, {"Reload", "Save As\u2026", "Not Now"}, 0);
+    if (!ending_) {
         if (choice == 0) {
             reloadChangedFile();
         } else if (choice == 1) {
@@ -269,13 +281,12 @@ void AnalyzerApp::resolveChangedFile() {
     resolvingConflict_ = false;
 }
 
-void AnalyzerApp::reloadChangedFile() {
+void HistorySession::reloadChangedFile() {
     keeper_->finishSaves();
     HistoryKeeper::Reloaded reloaded = keeper_->reload();
     if (!reloaded.history) {
-        windowSystem_.showMessage(topWindow(), messageTitle,
-                                  "The draw history file cannot be read again: " + reloaded.error +
-                                      "\n\nYour draws stay in memory.");
+        user_.showMessage("The draw history file cannot be read again: " + reloaded.error +
+                          "\n\nYour draws stay in memory.");
         return;
     }
     const UnsavedDraws::Reapplied merged = unsaved_.reapply(*reloaded.history);
@@ -292,7 +303,7 @@ void AnalyzerApp::reloadChangedFile() {
     } else {
         noteChange(0, file, history_.drawArchive());
     }
-    followHistory();
+    user_.historyChanged();
     std::string text = "The draw history was read again from " + keeper_->dataFileName() +
                        ": it holds " + drawsText(history_.drawCount()) + ". " +
                        drawsText(static_cast<int>(merged.applied.size())) +
@@ -312,36 +323,23 @@ void AnalyzerApp::reloadChangedFile() {
             }
         }
     }
-    windowSystem_.showMessage(topWindow(), messageTitle, text);
+    user_.showMessage(text);
 }
 
-bool AnalyzerApp::commitEntry(int row, const Draw& draw) {
-    if (row == spareRow && history_.drawCount() >= maxDrawCount) {
-        // The calendar cannot date a draw after December 30, 2099: refuse it rather
-        // than let the store's check end the program.
-        windowSystem_.showMessage(topWindow(), messageTitle,
-                                  "The calendar ends with Wednesday December 30, 2099: no "
-                                  "further draw can be entered.");
-        return false;
-    }
+CommitKind HistorySession::commit(int row, const Draw& draw) {
     std::optional<HistoryStep> step = commitStep(history_, row, draw);
-    if (history_.commit(row, draw) == CommitKind::newDraw &&
-        shared_.screenState == ScreenState::drawEntry) {
-        // The entry date screen follows the grown history: the committed draw is now the
-        // last entered one, and the next new-draw slot lies one ahead.
-        shared_.entryEnd = history_.drawCount();
-        shared_.entryRow = tableRows;
-    }
+    const CommitKind kind = history_.commit(row, draw);
     if (step) {
         noteChange(step->firstDraw, step->before, step->after);
         undo_.record(std::move(*step));
     } else {
         queueSave();  // the same numbers again: still a save (the one tried again, maybe)
     }
-    return true;
+    return kind;
 }
 
-void AnalyzerApp::noteChange(int firstDraw, std::span<const Draw> was, std::span<const Draw> now) {
+void HistorySession::noteChange(int firstDraw, std::span<const Draw> was,
+                                std::span<const Draw> now) {
     ++generation_;
     for (std::size_t k = 0; k < std::max(was.size(), now.size()); ++k) {
         const UnsavedDraws::Change change{
@@ -360,27 +358,27 @@ void AnalyzerApp::noteChange(int firstDraw, std::span<const Draw> was, std::span
     queueSave();
 }
 
-bool AnalyzerApp::undoChange() {
+bool HistorySession::undoChange() {
     const HistoryStep* step = undo_.undo(history_);
     if (step == nullptr) {
         return false;
     }
     noteChange(step->firstDraw, step->after, step->before);
-    followHistory();
+    user_.historyChanged();
     return true;
 }
 
-bool AnalyzerApp::redoChange() {
+bool HistorySession::redoChange() {
     const HistoryStep* step = undo_.redo(history_);
     if (step == nullptr) {
         return false;
     }
     noteChange(step->firstDraw, step->before, step->after);
-    followHistory();
+    user_.historyChanged();
     return true;
 }
 
-bool AnalyzerApp::importDraws(const DrawImport& import) {
+bool HistorySession::importDraws(const DrawImport& import) {
     const auto added = static_cast<int>(import.newDraws.size());
     if (added == 0 || history_.drawCount() + added > maxDrawCount) {
         return false;
@@ -389,40 +387,8 @@ bool AnalyzerApp::importDraws(const DrawImport& import) {
     appendImport(history_, import);
     noteChange(step.firstDraw, step.before, step.after);
     undo_.record(std::move(step));
-    followHistory();
+    user_.historyChanged();
     return true;
-}
-
-void AnalyzerApp::followHistory() {
-    SharedState& s = shared_;
-    const int count = history_.drawCount();
-    switch (s.screenState) {
-        case ScreenState::entryDate:
-        case ScreenState::drawEntry:
-            // The chosen draw stays chosen while the table holds it; the new-draw slot,
-            // or a draw that is gone, becomes the slot of the next draw.
-            s.selectedDraw = s.entryRow == spareRow
-                                 ? count
-                                 : std::clamp(s.selectedDraw, count - tableRows, count);
-            s.entryEnd = count;
-            s.entryRow = s.selectedDraw - count + spareRow;
-            setDrawDateTexts(s);
-            break;
-        case ScreenState::frequencyChartDate:
-        case ScreenState::trendGraphDate:
-        case ScreenState::frequencyChart:
-        case ScreenState::trendGraph:
-            s.selectionEnd = count;
-            s.selectedDraw = std::min(s.selectedDraw, count - 1);
-            setDrawDateTexts(s);
-            break;
-        default:
-            break;
-    }
-    for (const auto& window : windows_) {
-        window->historyChanged();
-        windowSystem_.requestRepaint(*window, wholeClientArea);
-    }
 }
 
 }  // namespace duzor

@@ -1,5 +1,5 @@
 // The File menu of the main window.
-#include "qt/window/file_menu.h"
+#include "qt/startup/file_menu.h"
 
 #include <QAction>
 #include <QDir>
