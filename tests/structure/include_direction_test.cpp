@@ -1,5 +1,6 @@
 // The source folders form layers that include one way only, from the ground up:
-// history, surface, shell, the screens (analyses, archive), app, qt, main.cpp. This test
+// history, surface, shell, the screens (analyses, archive) and the ticket register (player),
+// app, qt, main.cpp. This test
 // reads every #include of the sources and names the file and line of any that points
 // upward, or of a Qt header outside the Qt backend.
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // The layer of each source folder; folders of one layer may include each other.
 const std::map<std::string, int> layerOfFolder{
     {"history", 0}, {"surface", 1}, {"shell", 2}, {"analyses", 3},
-    {"archive", 3}, {"app", 4},     {"qt", 5},
+    {"archive", 3}, {"player", 3},  {"app", 4},   {"qt", 5},
 };
 constexpr int mainLayer = 6;
 constexpr int qtLayer = 5;
@@ -83,6 +84,17 @@ TEST(IncludeDirection, NoSourceIncludesAFolderAboveItsOwn) {
         const auto to = layerOfPath(include.target);
         ASSERT_TRUE(to.has_value()) << where(include) << " names no source folder";
         EXPECT_LE(*to, *from) << where(include) << " points upward";
+    }
+}
+
+// The ticket register stands beside the screens but builds on the draw history alone.
+TEST(IncludeDirection, TheTicketRegisterUsesTheHistoryOnly) {
+    for (const Include& include : includesOfSources(DUZOR_SOURCE_DIR)) {
+        if (!include.angled && include.file.starts_with("player/")) {
+            EXPECT_TRUE(include.target.starts_with("player/") ||
+                        include.target.starts_with("history/"))
+                << where(include) << ": player/ includes only history/ and itself";
+        }
     }
 }
 
