@@ -22,6 +22,7 @@
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
+#include "qt/tickets/check_tickets_option.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
@@ -191,6 +192,11 @@ int main(int argc, char** argv) {
     const QString historyOption = QStringLiteral("history");
     const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
                                                                  : duzor::defaultHistoryPath();
+    if (commandLine.isSet(QStringLiteral("check-tickets"))) {
+        return duzor::runCheckTicketsOption(commandLine.value(QStringLiteral("check-tickets")),
+                                            commandLine.value(QStringLiteral("prizes")),
+                                            historyPath);
+    }
     if (commandLine.isSet(QStringLiteral("import"))) {
         return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
                                       commandLine.isSet(QStringLiteral("dry-run")), historyPath);
