@@ -119,7 +119,10 @@ Ticket ticketOfFields(const std::vector<LineField>& fields, int lineNumber) {
     }
     try {
         Ticket ticket;
+        // A label is one line of text: a carriage return inside it reads as a blank, as
+        // the writer writes it.
         ticket.label = fields[0].text;
+        std::replace(ticket.label.begin(), ticket.label.end(), '\r', ' ');
         ticket.numbers = ticketNumbersOfField(fields[1].text);
         ticket.firstDraw = drawOfDateField(fields[2].text, TicketColumn::firstDraw);
         ticket.lastDraw = lastDrawOfField(fields[3].text, ticket.firstDraw);

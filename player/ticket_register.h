@@ -82,6 +82,7 @@ std::string registerFaultMessage(std::string_view fileName, const TicketRegister
 /// CRLF line ends, blank lines and any field in double quotes (a doubled quote inside
 /// stands for one). Throws TicketRegisterError for a missing or wrong header, a line of
 /// another number of columns, an unclosed quote, and every field the checks above refuse.
+/// A carriage return inside a label reads as a blank.
 std::vector<Ticket> readTicketRegister(std::string_view text);
 
 /// The register text of `tickets`, each line ended by '\n'; a field with a comma, a quote,

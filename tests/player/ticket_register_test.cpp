@@ -37,16 +37,24 @@ TEST(TicketRegister, WritesWhatItReadsBack) {
         {"a, \"b\"", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3, 10, 125'000},
         {" padded ", {6, 5, 4, 3, 2, 1}, 0, std::nullopt, 0},
         {"two\nlines", {1, 2, 3, 4, 5, 6}, 1, 1, 2'000'000},
+        {"a\rb", {1, 2, 3, 4, 5, 6}, 1, 1, 0},
     };
     const std::string text = ticketRegisterText(tickets);
     EXPECT_EQ(text,
               "label,numbers,first_draw,last_draw,stake\n"
               "\"a, \"\"b\"\"\",1 2 3 4 5 6 7 8 9 10 11 12,1995-02-15,1995-03-11,0.125\n"
               "\" padded \",1 2 3 4 5 6,1995-02-04,,0.00\n"
-              "two lines,1 2 3 4 5 6,1995-02-08,1995-02-08,2.00\n");
+              "two lines,1 2 3 4 5 6,1995-02-08,1995-02-08,2.00\n"
+              "a b,1 2 3 4 5 6,1995-02-08,1995-02-08,0.00\n");
     std::vector<Ticket> expected = tickets;
     expected[1].numbers = {1, 2, 3, 4, 5, 6};
     expected[2].label = "two lines";  // a label is one line of text
+    expected[3].label = "a b";
+    // A carriage return read inside a label is a blank, so that it writes back the same.
+    EXPECT_EQ(readTicketRegister(std::string(header) + "\"a\rb\",1 2 3 4 5 6,1995-02-08,,\n")
+                  .front()
+                  .label,
+              "a b");
     EXPECT_EQ(readTicketRegister(text), expected);
 }
 
