@@ -23,6 +23,7 @@
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
 #include "qt/tickets/check_tickets_option.h"
+#include "qt/tickets/tickets_tool.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
@@ -134,6 +135,8 @@ int runInteractive(const QString& historyPath) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer", text.toStdString());
         return 0;
     }
+    duzor::TicketsTool tickets(app, historyPath);
+    tickets.install(*windowSystem.hostOf(app.mainWindow()));
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  duzor::setBadFileAside(store, found.problem).toStdString());

@@ -44,6 +44,11 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     void setSaveReport(std::function<void(const std::string&)> report) {
         saveReport_ = std::move(report);
     }
+    /// Called after every change of the draw history, the history already changed: a
+    /// draw committed, undone or redone, an import, a reload, a recovery taken back.
+    void setHistoryObserver(std::function<void()> observer) {
+        historyObserver_ = std::move(observer);
+    }
     /// Makes `history` the one in use as if the user had committed it (a recovery file
     /// taken back at start-up), and saves it.
     void adoptHistory(DrawHistory history);
@@ -151,6 +156,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, public Sav
     std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;
     HistoryKeeper* keeper_ = nullptr;
     std::function<void(const std::string&)> saveReport_;
+    std::function<void()> historyObserver_;
     UnsavedDraws unsaved_;
     std::uint64_t generation_ = 0;              // commits so far
     std::uint64_t firstCurrentGeneration_ = 0;  // results of older saves are stale (a reload)

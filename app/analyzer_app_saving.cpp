@@ -289,6 +289,9 @@ void AnalyzerApp::reloadChangedFile() {
     firstCurrentGeneration_ = generation_ + 1;
     if (merged.applied.empty()) {
         ++generation_;  // nothing to save: the file is the history now
+        if (historyObserver_) {
+            historyObserver_();
+        }
     } else {
         noteChange(0, file, history_.drawArchive());
     }
@@ -358,6 +361,9 @@ void AnalyzerApp::noteChange(int firstDraw, std::span<const Draw> was, std::span
     }
     // The write and its sync run off this thread; the result comes back later.
     queueSave();
+    if (historyObserver_) {
+        historyObserver_();
+    }
 }
 
 bool AnalyzerApp::undoChange() {
