@@ -138,6 +138,10 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] { removeTicket(); });
 
+    // Escape leaves the window as it leaves a screen; the tickets stay saved.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
+
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add, edit_, remove_, import, exportButton, undoButton, redoButton}) {
         buttons->addWidget(b);
@@ -374,6 +378,11 @@ QString TicketsWindow::reportHtml() const {
     const int last = history_().drawCount() - 1;
     return QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(last)) +
            ticketReportHtml(subjects, QLocale());
+}
+
+QString TicketsWindow::documentHtml() const {
+    return QStringLiteral("<h2>%1</h2>").arg(windowTitleText) +
+           ticketTableHtml(tickets_, QLocale()) + reportHtml();
 }
 
 void TicketsWindow::refreshCheck() {
