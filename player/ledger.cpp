@@ -45,10 +45,14 @@ std::optional<PrizeTable> prizeTableOfText(std::string_view text, std::string& p
 }
 
 std::string prizeTableText(const PrizeTable& table) {
+    // Appended piece by piece: a literal + a temporary makes GCC 12 at -O3 warn of an
+    // overlapping copy (-Wrestrict, a known false alarm).
     std::string text;
     for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
-        text +=
-            (text.empty() ? "" : ",") + std::to_string(k) + "=" + exactAmountText(table.prize(k));
+        if (!text.empty()) {
+            text += ',';
+        }
+        text.append(std::to_string(k)).append("=").append(exactAmountText(table.prize(k)));
     }
     return text;
 }
