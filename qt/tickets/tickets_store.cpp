@@ -3,13 +3,29 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-#include "qt/files/atomic_file.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/tickets/register_file.h"
 
 namespace duzor {
+namespace {
+
+// The content of the file at `path` as far as telling a change goes (exists false: none).
+FileState stateOfFile(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return FileState{};
+    }
+    return contentState(file.readAll());
+}
+
+bool sameContent(const FileState& a, const FileState& b) {
+    return a.exists == b.exists && (!a.exists || (a.size == b.size && a.hash == b.hash));
+}
+
+}  // namespace
 
 QString ticketsPathBeside(const QString& historyPath) {
     return QFileInfo(historyPath).absoluteDir().filePath(QStringLiteral("tickets.csv"));
@@ -31,6 +47,7 @@ std::vector<Ticket> TicketsStore::open(QString& notice) {
     // Only a regular file is read: a pipe would hold the window up, a device is no register.
     const RegisterFile read = info.isFile() ? readRegisterFile(path_, shown) : RegisterFile{};
     if (read.tickets) {
+        known_ = stateOfFile(path_);
         return *read.tickets;
     }
     const QString problem =
@@ -57,6 +74,13 @@ std::optional<QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
         return QStringLiteral("the tickets file is not written by this run");
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
+    if (!sameContent(stateOfFile(path_), known_)) {
+        return QStringLiteral(
+                   "%1 was changed by another program since this window read it, so your "
+                   "change is not written over it; Export\u2026 saves your tickets to another "
+                   "file, and the next start of the program reads the changed one")
+            .arg(QDir::toNativeSeparators(path_));
+    }
     const std::string text = ticketRegisterText(tickets);
     // WriteMode::replace: a symlink planted at the name is replaced, never written through.
     const WriteOutcome outcome = writeFileAtomically(path_, text, WriteMode::replace);
@@ -64,6 +88,7 @@ std::optional<QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
         return QStringLiteral("%1 cannot be written: %2")
             .arg(QDir::toNativeSeparators(path_), *outcome.error);
     }
+    known_ = outcome.written;
     return std::nullopt;
 }
 

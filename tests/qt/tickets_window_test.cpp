@@ -122,6 +122,21 @@ TEST_F(TicketsWindowTest, ASymlinkAtTheNameIsReplacedNeverWrittenThrough) {
     EXPECT_EQ(contentOf(path("elsewhere.csv")), twoTickets);
 }
 
+TEST_F(TicketsWindowTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
+    writeFile(path(), twoTickets);
+    auto window = openWindow();
+    const QByteArray edited = twoTickets + "third,7 8 9 10 11 12,1995-02-04,,\n";
+    writeFile(path(), edited);
+    window->changeTickets({}, QStringLiteral("Remove all"));
+    EXPECT_EQ(contentOf(path()), edited);
+    EXPECT_TRUE(window->notice().contains(QStringLiteral("was changed by another program")))
+        << window->notice().toStdString();
+    EXPECT_TRUE(window->tickets().empty());  // the change stays in the window
+    // Nor at the next change: the file stays the other program's.
+    window->undoStack()->undo();
+    EXPECT_EQ(contentOf(path()), edited);
+}
+
 TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
     writeFile(path(), twoTickets);
     auto first = openWindow();
