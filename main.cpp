@@ -23,6 +23,7 @@
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
 #include "qt/tickets/check_tickets_option.h"
+#include "qt/tickets/desktop_style.h"
 #include "qt/tickets/tickets_tool.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
@@ -189,7 +190,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // Plain bevelled grey buttons and menus, the same on every desktop.
+    // Plain bevelled grey buttons and menus, the same on every desktop; the windows of
+    // ordinary widgets ("My Tickets") keep the desktop's own style.
+    duzor::noteDesktopStyle();
     QApplication::setStyle(QStringLiteral("Windows"));
 
     const QString historyOption = QStringLiteral("history");

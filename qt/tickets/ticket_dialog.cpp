@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "history/history_file.h"
+#include "qt/tickets/desktop_style.h"
 #include "qt/tickets/ticket_report.h"
 
 namespace duzor {
@@ -56,6 +57,7 @@ TicketDialog::TicketDialog(const Ticket& initial, const QString& title, QWidget*
     layout->addWidget(problem_);
     layout->addWidget(buttons);
     setMinimumWidth(420);
+    useDesktopStyle(*this);
 }
 
 QString TicketDialog::problem() const {

@@ -25,6 +25,7 @@
 
 #include "history/history_file.h"
 #include "qt/files/atomic_file.h"
+#include "qt/tickets/desktop_style.h"
 #include "qt/tickets/register_file.h"
 #include "qt/tickets/ticket_dialog.h"
 #include "qt/tickets/ticket_report.h"
@@ -184,6 +185,8 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
                                          QStringLiteral("Real Payout")});
     payouts_->verticalHeader()->setVisible(false);
     payouts_->setTabKeyNavigation(false);
+    payouts_->setWordWrap(false);
+    payouts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     payouts_->horizontalHeader()->setSectionResizeMode(matchedColumn, QHeaderView::Stretch);
     connect(payouts_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
         if (filling_ || changed->column() != realColumn) {
@@ -225,6 +228,8 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
     layout->addWidget(prizeBox);
     layout->addWidget(notice_);
     resize(900, 680);
+
+    useDesktopStyle(*this);
 
     QString notice;
     tickets_ = store_.open(notice);
@@ -424,7 +429,6 @@ void TicketsWindow::fillPayouts(int row) {
             payouts_->setItem(i, realColumn, cell);
         }
     }
-    payouts_->resizeColumnToContents(tableWinColumn);
     filling_ = false;
 }
 
