@@ -27,6 +27,9 @@
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
+#include "qt/tickets/check_tickets_option.h"
+#include "qt/tickets/desktop_style.h"
+#include "qt/tickets/tickets_tool.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
@@ -131,6 +134,8 @@ int runInteractive(const QString& historyPath, const QString& openFile) {
     if (!duzor::settleDataFileLock(app, store)) {
         return 0;
     }
+    duzor::TicketsTool tickets(app, historyPath);
+    tickets.install(*windowSystem.hostOf(app.mainWindow()));
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  duzor::setBadFileAside(store, found.problem).toStdString());
@@ -194,12 +199,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.zentrova.DuzorAnalyzer"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // Plain bevelled grey buttons and menus, the same on every desktop.
+    // Plain bevelled grey buttons and menus, the same on every desktop; the windows of
+    // ordinary widgets ("My Tickets") keep the desktop's own style.
+    duzor::noteDesktopStyle();
     QApplication::setStyle(QStringLiteral("Windows"));
 
     const QString historyOption = QStringLiteral("history");
     const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
                                                                  : duzor::defaultHistoryPath();
+    if (commandLine.isSet(QStringLiteral("check-tickets"))) {
+        return duzor::runCheckTicketsOption(commandLine.value(QStringLiteral("check-tickets")),
+                                            commandLine.value(QStringLiteral("prizes")),
+                                            historyPath);
+    }
     if (commandLine.isSet(QStringLiteral("import"))) {
         return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
                                       commandLine.isSet(QStringLiteral("dry-run")), historyPath);

@@ -300,6 +300,9 @@ void HistorySession::reloadChangedFile() {
     firstCurrentGeneration_ = generation_ + 1;
     if (merged.applied.empty()) {
         ++generation_;  // nothing to save: the file is the history now
+        if (historyObserver_) {
+            historyObserver_();
+        }
     } else {
         noteChange(0, file, history_.drawArchive());
     }
@@ -356,6 +359,9 @@ void HistorySession::noteChange(int firstDraw, std::span<const Draw> was,
     }
     // The write and its sync run off this thread; the result comes back later.
     queueSave();
+    if (historyObserver_) {
+        historyObserver_();
+    }
 }
 
 bool HistorySession::undoChange() {

@@ -58,6 +58,11 @@ class HistorySession final : public SaveListener {
     void setSaveReport(std::function<void(const std::string&)> report) {
         saveReport_ = std::move(report);
     }
+    /// Called after every change of the draw history, the history already changed: a
+    /// draw committed, undone or redone, an import, a reload, a recovery taken back.
+    void setHistoryObserver(std::function<void()> observer) {
+        historyObserver_ = std::move(observer);
+    }
 
     /// Commits `draw` at table row `row` (the spare row adds a new draw) and queues its
     /// save; the same numbers again only save again.
@@ -132,6 +137,7 @@ class HistorySession final : public SaveListener {
     SessionUser& user_;
     HistoryKeeper* keeper_ = nullptr;
     std::function<void(const std::string&)> saveReport_;
+    std::function<void()> historyObserver_;
     UnsavedDraws unsaved_;
     UndoHistory undo_;
     std::uint64_t generation_ = 0;              // changes so far

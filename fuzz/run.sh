@@ -1,14 +1,15 @@
 #!/bin/sh
-# Builds the fuzz targets of the history-file reader and of the draw import (clang++,
-# libFuzzer, address and undefined sanitizers) in their own build folder and runs each
-# for half of a bounded time, 30 seconds in all unless DUZOR_FUZZ_SECONDS says otherwise.
+# Builds the fuzz targets of the history-file reader, the draw import and the ticket
+# register reader (clang++, libFuzzer, address and undefined sanitizers) in their own
+# build folder and runs each for a third of a bounded time, 30 seconds in all unless
+# DUZOR_FUZZ_SECONDS says otherwise.
 # Prints one summary line per target; on a crash or report it prints the end of the
 # target's log and fails, the input that caused it left in the build folder's artifacts/.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DUZOR_FUZZ_BUILD:-$root/build/fuzz}
 seconds=${DUZOR_FUZZ_SECONDS:-30}
-each=$((seconds / 2))
+each=$((seconds / 3))
 [ "$each" -ge 1 ] || each=1
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
@@ -43,3 +44,4 @@ run() {
 
 run history_file_fuzz "$root/fuzz/corpus" "$root/fuzz/history.dict"
 run draw_import_fuzz "$root/fuzz/corpus-import" "$root/fuzz/import.dict"
+run ticket_register_fuzz "$root/fuzz/corpus-tickets" "$root/fuzz/tickets.dict"

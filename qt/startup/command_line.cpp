@@ -1,6 +1,7 @@
 // The command line: the table of options, the checks on their values and the help text.
 #include "qt/startup/command_line.h"
 
+#include "player/ledger.h"
 #include "qt/startup/given_arguments.h"
 
 #include <QFileInfo>
@@ -44,6 +45,14 @@ constexpr std::array commandLineOptions{
                      "Add the new draws of the CSV file FILE to the draw history and exit.", true},
     OptionDefinition{"dry-run", "",
                      "With --import: say what the import would do and change nothing.", false},
+    OptionDefinition{"check-tickets", "FILE",
+                     "Check the tickets of the register FILE against the draw history and "
+                     "write the check as CSV to standard output.",
+                     true},
+    OptionDefinition{"prizes", "3=A,4=B,5=C,6=D",
+                     "With --check-tickets: what one line wins with 3, 4, 5 and 6 numbers "
+                     "matching, for the won column.",
+                     false},
 };
 
 // Qt's own options, which QApplication takes from the command line after this parse
@@ -193,6 +202,17 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
             return;
         }
         format_ = *format;
+    }
+    if (parser.isSet(QStringLiteral("prizes"))) {
+        if (!parser.isSet(QStringLiteral("check-tickets"))) {
+            refuse(QStringLiteral("--prizes goes with --check-tickets FILE"));
+            return;
+        }
+        std::string problem;
+        if (!prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString(), problem)) {
+            refuse(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
+            return;
+        }
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         if (!parser.isSet(QStringLiteral("snapshot"))) {

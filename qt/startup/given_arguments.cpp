@@ -41,7 +41,8 @@ bool standsAlone(const QString& name) {
 // The options that each make the program do one thing and end.
 bool isCommand(const QString& name) {
     return name == QLatin1String("snapshot") || name == QLatin1String("export-history") ||
-           name == QLatin1String("export-stats") || name == QLatin1String("import");
+           name == QLatin1String("export-stats") || name == QLatin1String("import") ||
+           name == QLatin1String("check-tickets");
 }
 
 QString together(const QString& first, const QString& second) {

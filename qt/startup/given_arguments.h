@@ -18,8 +18,8 @@ std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, Q
 
 /// After `parser` parsed the arguments: the sentence that names options given together
 /// that cannot all take effect (an option given twice, two of --snapshot,
-/// --export-history, --export-stats and --import, --help or --version with anything
-/// else); empty when they all can.
+/// --export-history, --export-stats, --import and --check-tickets, --help or --version
+/// with anything else); empty when they all can.
 QString refusedCombination(const QCommandLineParser& parser);
 
 }  // namespace duzor

@@ -1,8 +1,9 @@
 // The source folders form layers that include one way only, from the ground up:
-// history, surface, shell, the screens (analyses, archive), app, qt, main.cpp; inside qt/
-// its sub-folders do too: locks, then files and instance, then window, then startup. This
-// test reads every #include of the sources and names the file and line of any that points
-// upward or sideways between qt/'s sub-folders, or of a Qt header outside the Qt backend.
+// history, surface, shell, the screens (analyses, archive) and the ticket register (player),
+// app, qt, main.cpp; inside qt/ its sub-folders do too: locks, then files and instance,
+// then window, then tickets, then startup. This test reads every #include of the sources and names
+// the file and line of any that points upward or sideways between qt/'s sub-folders, or of a Qt
+// header outside the Qt backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 // The layer of each source folder; folders of one layer may include each other.
 const std::map<std::string, int> layerOfFolder{
     {"history", 0}, {"surface", 1}, {"shell", 2}, {"analyses", 3},
-    {"archive", 3}, {"app", 4},     {"qt", 5},
+    {"archive", 3}, {"player", 3},  {"app", 4},   {"qt", 5},
 };
 constexpr int mainLayer = 6;
 constexpr int qtLayer = 5;
@@ -28,7 +29,7 @@ constexpr int qtLayer = 5;
 // The layers inside qt/: a sub-folder includes only its own files and those of the
 // sub-folders below it (two of one layer, none of each other).
 const std::map<std::string, int> layerOfQtFolder{
-    {"locks", 0}, {"files", 1}, {"instance", 1}, {"window", 2}, {"startup", 3},
+    {"locks", 0}, {"files", 1}, {"instance", 1}, {"window", 2}, {"tickets", 3}, {"startup", 4},
 };
 
 // The sub-folder of qt/ that `relative` lies in ("files" for qt/files/x.h); empty for a
@@ -119,6 +120,17 @@ TEST(IncludeDirection, QtSubFoldersIncludeOnlyTheOnesBelow) {
         ASSERT_NE(to, "?") << where(include) << " names no sub-folder of qt/";
         EXPECT_LT(layerOfQtFolder.at(to), layerOfQtFolder.at(from))
             << where(include) << " points upward or sideways inside qt/";
+    }
+}
+
+// The ticket register stands beside the screens but builds on the draw history alone.
+TEST(IncludeDirection, TheTicketRegisterUsesTheHistoryOnly) {
+    for (const Include& include : includesOfSources(DUZOR_SOURCE_DIR)) {
+        if (!include.angled && include.file.starts_with("player/")) {
+            EXPECT_TRUE(include.target.starts_with("player/") ||
+                        include.target.starts_with("history/"))
+                << where(include) << ": player/ includes only history/ and itself";
+        }
     }
 }
 

@@ -1,0 +1,68 @@
+// Fuzz target of the ticket register reader: any bytes either read as tickets that the
+// file rules allow, which write back and read again the same and check against a few
+// draws with every line-draw counted once, or are refused with a TicketRegisterError
+// that names a line of the text and a column it has (or the one after the stake). Anything else (a
+// crash, a sanitizer report, another exception, a failed check) ends the run.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/ticket_check.h"
+#include "player/ticket_register.h"
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+// Draws 0..3 and the last two of the calendar: numbers from every part of 1..33.
+const std::vector<duzor::Draw> someDraws{{{1, 2, 3, 4, 5, 6}},
+                                         {{28, 29, 30, 31, 32, 33}},
+                                         {{7, 14, 21, 28, 33, 1}},
+                                         {{9, 10, 11, 12, 13, 20}}};
+
+void checkTicket(const duzor::Ticket& ticket) {
+    const auto& n = ticket.numbers;
+    check(n.size() >= 6 && n.size() <= 12);
+    check(std::is_sorted(n.begin(), n.end()) && std::adjacent_find(n.begin(), n.end()) == n.end());
+    check(n.front() >= 1 && n.back() <= 33);
+    check(ticket.firstDraw >= 0 && ticket.firstDraw < duzor::maxDrawCount);
+    check(!ticket.lastDraw ||
+          (*ticket.lastDraw >= ticket.firstDraw && *ticket.lastDraw < duzor::maxDrawCount));
+    check(ticket.stake >= 0);
+    check(ticket.label.find('\n') == std::string::npos);
+    for (const int first : {0, duzor::maxDrawCount - 4}) {
+        const duzor::TicketCheck result = duzor::checkTicket(ticket, {first, someDraws});
+        const long long all = std::accumulate(result.matches.begin(), result.matches.end(), 0LL);
+        check(all == result.lineDraws && result.draws <= 4);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const std::vector<duzor::Ticket> tickets = duzor::readTicketRegister(text);
+        for (const duzor::Ticket& ticket : tickets) {
+            checkTicket(ticket);
+        }
+        const std::string written = duzor::ticketRegisterText(tickets);
+        check(duzor::readTicketRegister(written) == tickets);
+    } catch (const duzor::TicketRegisterError& e) {
+        const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        check(e.line() >= 1 && static_cast<std::size_t>(e.line()) <= lines + 1);
+        const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+        check(e.column() >= 1 &&
+              static_cast<std::size_t>(e.column()) <= std::max<std::size_t>(commas + 1, 6));
+        check(!e.problem().empty());
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+// The ledger: spent, won, net and the return chance alone gives.
+#include "player/ledger.h"
+
+#include <array>
+
+namespace duzor {
+
+Micros PrizeTable::prize(int k) const {
+    return k < lowestPrizeClass || k > numbersPerDraw
+               ? 0
+               : prizes[static_cast<std::size_t>(k - lowestPrizeClass)];
+}
+
+std::optional<PrizeTable> prizeTableOfText(std::string_view text, std::string& problem) {
+    PrizeTable table;
+    std::array<bool, 4> given{};
+    std::string_view rest = text;
+    while (true) {
+        const std::string_view part = rest.substr(0, rest.find(','));
+        if (part.size() < 3 || part[1] != '=' || part[0] < '3' || part[0] > '6') {
+            problem =
+                "each prize written CLASS=AMOUNT with CLASS 3, 4, 5 or 6 (3=2,4=20.50), "
+                "not \"" +
+                std::string(part) + "\"";
+            return std::nullopt;
+        }
+        const auto slot = static_cast<std::size_t>(part[0] - '0' - lowestPrizeClass);
+        if (given[slot]) {
+            problem = "the prize of class " + std::string(1, part[0]) + " is given twice";
+            return std::nullopt;
+        }
+        const std::optional<Micros> amount = amountOfText(part.substr(2));
+        if (!amount) {
+            problem = "a prize of 0 or more written as a decimal with a point, not \"" +
+                      std::string(part.substr(2)) + "\"";
+            return std::nullopt;
+        }
+        given[slot] = true;
+        table.prizes[slot] = *amount;
+        if (part.size() == rest.size()) {
+            return table;
+        }
+        rest.remove_prefix(part.size() + 1);
+    }
+}
+
+std::string prizeTableText(const PrizeTable& table) {
+    // Appended piece by piece: a literal + a temporary makes GCC 12 at -O3 warn of an
+    // overlapping copy (-Wrestrict, a known false alarm).
+    std::string text;
+    for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text.append(std::to_string(k)).append("=").append(exactAmountText(table.prize(k)));
+    }
+    return text;
+}
+
+double expectedLineWin(const PrizeTable& prizes) {
+    double win = 0;
+    for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+        win += amountValue(prizes.prize(k)) * lineOdds(k);
+    }
+    return win;
+}
+
+Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes,
+                const RealPayouts& payouts) {
+    Ledger ledger;
+    ledger.spent = ticket.stake * check.lineDraws;
+    for (const TicketHit& hit : check.hits) {
+        if (const auto real = payouts.find(hit.drawIndex); real != payouts.end()) {
+            ledger.won += real->second;
+            continue;
+        }
+        for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+            ledger.won += prizes.prize(k) * hit.lines[static_cast<std::size_t>(k)];
+        }
+    }
+    ledger.net = ledger.won - ledger.spent;
+    ledger.chanceReturn = static_cast<double>(check.lineDraws) * expectedLineWin(prizes);
+    return ledger;
+}
+
+Ledger combinedLedger(std::span<const Ledger> ledgers) {
+    Ledger all;
+    for (const Ledger& ledger : ledgers) {
+        all.spent += ledger.spent;
+        all.won += ledger.won;
+        all.net += ledger.net;
+        all.chanceReturn += ledger.chanceReturn;
+    }
+    return all;
+}
+
+}  // namespace duzor

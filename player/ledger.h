@@ -1,0 +1,56 @@
+#pragma once
+// The ledger of a ticket: what it cost (stake × lines × draws), what it won (from a prize
+// table of the four winning classes, or the real payout the player typed for a draw),
+// the net, and the return chance alone gives for the same stakes.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "player/money.h"
+#include "player/ticket_check.h"
+
+namespace duzor {
+
+// What one line wins with 3, 4, 5 and 6 matching numbers.
+struct PrizeTable {
+    std::array<Micros, numbersPerDraw - lowestPrizeClass + 1> prizes{};
+
+    /// The prize of class `k`; 0 for a class below 3.
+    Micros prize(int k) const;
+    friend bool operator==(const PrizeTable&, const PrizeTable&) = default;
+};
+
+/// "3=A,4=B,5=C,6=D": each class once, in any order, each amount a decimal with a point,
+/// a class not given winning 0. Nothing for anything else, with `problem` saying why.
+std::optional<PrizeTable> prizeTableOfText(std::string_view text, std::string& problem);
+
+/// The table as prizeTableOfText reads it: "3=2.00,4=20.00,5=500.00,6=100000.00".
+std::string prizeTableText(const PrizeTable& table);
+
+// The real payouts the player typed, by draw index: what the ticket won in that draw,
+// in place of what the prize table gives.
+using RealPayouts = std::map<int, Micros>;
+
+struct Ledger {
+    Micros spent = 0;
+    Micros won = 0;
+    Micros net = 0;           // won - spent
+    double chanceReturn = 0;  // the win chance alone gives for the same line-draws
+};
+
+/// The ledger of `ticket` whose check is `check`: a draw with a real payout wins that,
+/// every other draw what its lines win by `prizes`.
+Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes,
+                const RealPayouts& payouts = {});
+
+/// The expected win of one line in one draw by `prizes`: Σ prize(k) · lineOdds(k).
+double expectedLineWin(const PrizeTable& prizes);
+
+/// Ledgers summed.
+Ledger combinedLedger(std::span<const Ledger> ledgers);
+
+}  // namespace duzor

@@ -1,0 +1,98 @@
+#pragma once
+// The ticket register: the lines a player plays, as the CSV file tickets.csv holds them.
+// Header "label,numbers,first_draw,last_draw,stake", then one ticket a line: a free label
+// (CSV quoting for commas and quotes), 6 to 12 distinct numbers 1..33 separated by single
+// spaces, the first and (empty while still played) the last draw played as YYYY-MM-DD
+// draw days, and the stake of one line for one draw. The reader names the line and the
+// column of the first fault; the same field checks serve a dialog that edits a ticket.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/money.h"
+
+namespace duzor {
+
+inline constexpr std::string_view ticketRegisterHeader = "label,numbers,first_draw,last_draw,stake";
+inline constexpr int fewestTicketNumbers = 6;
+inline constexpr int mostTicketNumbers = 12;
+
+// One ticket: a system ticket of k > 6 numbers plays every line of six of them.
+struct Ticket {
+    std::string label;
+    std::vector<int> numbers;     // ascending, distinct, 1..33
+    int firstDraw = 0;            // draw index of the first draw played
+    std::optional<int> lastDraw;  // draw index of the last draw played; none: still played
+    Micros stake = 0;             // of one line for one draw
+    friend bool operator==(const Ticket&, const Ticket&) = default;
+};
+
+/// The lines a ticket of `numberCount` numbers plays: C(numberCount, 6).
+long long linesOfTicket(int numberCount);
+
+// The columns of a register line, 1-based as the messages count them.
+enum class TicketColumn { label = 1, numbers, firstDraw, lastDraw, stake };
+
+/// Why one field is not what the register takes ("34 is not a number from 1 to 33").
+class TicketFieldError : public std::runtime_error {
+  public:
+    TicketFieldError(TicketColumn column, const std::string& problem);
+    TicketColumn column() const { return column_; }
+
+  private:
+    TicketColumn column_;
+};
+
+/// The numbers field: 6 to 12 distinct numbers 1..33 separated by single spaces, in any
+/// order; returned ascending. Throws TicketFieldError.
+std::vector<int> ticketNumbersOfField(std::string_view field);
+
+/// A draw day YYYY-MM-DD of the calendar (a Saturday or a Wednesday from 1995-02-04 to
+/// 2099-12-30) as its draw index; `column` says which date it is. Throws TicketFieldError.
+int drawOfDateField(std::string_view field, TicketColumn column);
+
+/// The last-draw field: empty (still played) or a draw day not before `firstDraw`.
+std::optional<int> lastDrawOfField(std::string_view field, int firstDraw);
+
+/// The stake field: empty (0) or a decimal with a point, 0 or more.
+Micros stakeOfField(std::string_view field);
+
+/// Why a text is not a register: the line and column (1-based) and what was expected.
+/// what() is "line 3: column 2: 34 is not a number from 1 to 33".
+class TicketRegisterError : public std::runtime_error {
+  public:
+    TicketRegisterError(int line, int column, const std::string& problem);
+    int line() const { return line_; }
+    int column() const { return column_; }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    int line_;
+    int column_;
+    std::string problem_;
+};
+
+/// "tickets.csv:3: column 2: 34 is not a number from 1 to 33".
+std::string registerFaultMessage(std::string_view fileName, const TicketRegisterError& error);
+
+/// The tickets of a register text, in the file's order. Accepts a UTF-8 byte order mark,
+/// CRLF line ends, blank lines and any field in double quotes (a doubled quote inside
+/// stands for one). Throws TicketRegisterError for a missing or wrong header, a line of
+/// another number of columns, an unclosed quote, and every field the checks above refuse.
+/// A carriage return inside a label reads as a blank.
+std::vector<Ticket> readTicketRegister(std::string_view text);
+
+/// The register text of `tickets`, each line ended by '\n'; a field with a comma, a quote,
+/// a line break or blanks at its ends is quoted. readTicketRegister gives them back.
+std::string ticketRegisterText(const std::vector<Ticket>& tickets);
+
+/// One field as the register writes it: in double quotes (quotes doubled) when needed.
+std::string csvField(std::string_view text);
+
+/// The numbers as the register writes them: ascending, separated by single spaces.
+std::string ticketNumbersText(const std::vector<int>& numbers);
+
+}  // namespace duzor

@@ -1,0 +1,46 @@
+// The command-line check of a register file.
+#include "qt/tickets/check_tickets_option.h"
+
+#include <cstdio>
+
+#include "player/check_csv.h"
+#include "qt/files/qt_history_store.h"
+#include "qt/tickets/register_file.h"
+
+namespace duzor {
+namespace {
+
+constexpr int exitFailure = 1;
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "duzor-analyzer: %s\n", message.toLocal8Bit().constData());
+    return exitFailure;
+}
+
+}  // namespace
+
+int runCheckTicketsOption(const QString& file, const QString& prizes, const QString& historyPath) {
+    std::optional<PrizeTable> table;
+    if (!prizes.isEmpty()) {
+        std::string problem;
+        table = prizeTableOfText(prizes.toStdString(), problem);
+        if (!table) {
+            return fail(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
+        }
+    }
+    const StartupHistory found = readStartupHistory(historyPath);
+    if (!found.problem.isEmpty()) {
+        return fail(found.problem);
+    }
+    const RegisterFile read = readRegisterFile(file, file);
+    if (!read.tickets) {
+        return fail(read.problem);
+    }
+    const std::string csv = ticketCheckCsv(*read.tickets, drawRunOf(found.history), table);
+    if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0) {
+        return fail(QStringLiteral("cannot write the check to standard output"));
+    }
+    return 0;
+}
+
+}  // namespace duzor

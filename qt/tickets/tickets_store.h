@@ -1,0 +1,45 @@
+#pragma once
+// The register of the "My Tickets" window: tickets.csv beside the data file. It is read
+// once (a bad file is moved aside unchanged to tickets.csv.unreadable-YYYYMMDD-HHMMSS and
+// the register starts empty), written whole and atomically after every change (never
+// through a symlink at its name), and locked (tickets.csv.lock) while this run may write
+// it, so that two runs never write it both. A file that another program changed since it
+// was read or written is not written over.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "player/ticket_register.h"
+#include "qt/files/atomic_file.h"
+#include "qt/locks/data_file_lock.h"
+
+namespace duzor {
+
+/// tickets.csv in the folder of the data file `historyPath`.
+QString ticketsPathBeside(const QString& historyPath);
+
+class TicketsStore {
+  public:
+    explicit TicketsStore(const QString& path);
+
+    const QString& path() const { return path_; }
+    /// Takes the lock and reads the file: its tickets, none when there is no file. A bad
+    /// file is moved aside (or, when it cannot be, or is no regular file, left untouched
+    /// and never written); `notice` then says so. Without the lock the register is read
+    /// but not written, and `notice` says why.
+    std::vector<Ticket> open(QString& notice);
+    /// True when changes are written to the file.
+    bool isWritable() const { return writable_; }
+    /// Writes `tickets` as the whole file; the reason when that failed or when another
+    /// program changed the file meanwhile (it stays as that program left it).
+    std::optional<QString> save(const std::vector<Ticket>& tickets);
+
+  private:
+    QString path_;
+    DataFileLock lock_;
+    bool writable_ = false;
+    FileState known_;  // the file as this run last read or wrote it (exists false: none)
+};
+
+}  // namespace duzor

@@ -1,0 +1,78 @@
+// The ledger and the prize table of the command line, and the register's check as CSV.
+#include <gtest/gtest.h>
+
+#include "../support/fixtures.h"
+#include "player/check_csv.h"
+#include "player/ledger.h"
+
+namespace duzor {
+namespace {
+
+const std::vector<Draw> fourDraws{
+    drawOf({30, 5, 1, 4, 2, 3}),
+    drawOf({20, 1, 21, 3, 22, 2}),
+    drawOf({10, 11, 12, 13, 14, 15}),
+    drawOf({12, 11, 10, 9, 8, 1}),
+};
+const DrawRun fromDraw0{0, fourDraws};
+
+PrizeTable prizes(std::string_view text) {
+    std::string problem;
+    const auto table = prizeTableOfText(text, problem);
+    EXPECT_TRUE(table.has_value()) << problem;
+    return table.value_or(PrizeTable{});
+}
+
+TEST(Ledger, SpentWonNetAndWhatChanceReturns) {
+    const Ticket seven{"", {1, 2, 3, 4, 5, 6, 7}, 0, std::nullopt, 500'000};
+    const TicketCheck check = checkTicket(seven, fromDraw0);
+    const PrizeTable table = prizes("3=2,4=20,5=500,6=100000");
+    // 28 line-draws at 0.50; four 3s, five 4s and two 5s.
+    const Ledger ledger = ledgerOf(seven, check, table);
+    EXPECT_EQ(amountText(ledger.spent, 2), "14.00");
+    EXPECT_EQ(amountText(ledger.won, 2), "1108.00");
+    EXPECT_EQ(amountText(ledger.net, 2), "1094.00");
+    const double perLine =
+        2 * lineOdds(3) + 20 * lineOdds(4) + 500 * lineOdds(5) + 100000 * lineOdds(6);
+    EXPECT_NEAR(ledger.chanceReturn, 28 * perLine, 1e-9);
+    // The real payout of the first draw stands in place of its 2 fives and 5 fours.
+    const Ledger real = ledgerOf(seven, check, table, {{0, 999'990'000}});
+    EXPECT_EQ(amountText(real.won, 2), "1007.99");
+    EXPECT_EQ(amountText(combinedLedger(std::vector{ledger, real}).net, 2), "2087.99");
+}
+
+TEST(PrizeTableText, ReadsEachClassOnceInAnyOrder) {
+    EXPECT_EQ(prizes("6=1000000,3=2.5").prize(3), 2'500'000);
+    EXPECT_EQ(prizes("6=1000000,3=2.5").prize(4), 0);
+    EXPECT_EQ(prizeTableText(prizes("4=20,3=2,5=500.5,6=0")), "3=2.00,4=20.00,5=500.50,6=0.00");
+    for (const char* bad : {"", "3=", "2=1", "7=1", "3=1,3=2", "3=-1", "3=1,", "3:1", "3=1;4=2"}) {
+        std::string problem;
+        EXPECT_FALSE(prizeTableOfText(bad, problem).has_value()) << bad;
+        EXPECT_FALSE(problem.empty()) << bad;
+    }
+}
+
+TEST(TicketCheckCsv, RowPerTicketThenAllSummed) {
+    const std::vector<Ticket> tickets{
+        {"seven, \"sys\"", {7, 6, 5, 4, 3, 2, 1}, 0, std::nullopt, 500'000},
+        {"", {1, 2, 3, 4, 5, 30}, 1, 1, 1'000'000},
+    };
+    const std::string withPrizes =
+        ticketCheckCsv(tickets, fromDraw0, prizes("3=2,4=20,5=500,6=100000"));
+    EXPECT_EQ(withPrizes,
+              "ticket,label,numbers,lines,draws,match_0,match_1,match_2,match_3,match_4,"
+              "match_5,match_6,expected_3,expected_4,expected_5,expected_6,spent,won\n"
+              "1,\"seven, \"\"sys\"\"\",1 2 3 4 5 6 7,7,4,8,6,3,4,5,2,0,1.479,0.133,0.004,0.000,"
+              "14.00,1108.00\n"
+              "2,,1 2 3 4 5 30,1,1,0,0,0,1,0,0,0,0.053,0.005,0.000,0.000,1.00,2.00\n"
+              "all,,,8,5,8,6,3,5,5,2,0,1.532,0.138,0.004,0.000,15.00,1110.00\n");
+    const std::string withoutPrizes = ticketCheckCsv(tickets, fromDraw0, std::nullopt);
+    EXPECT_NE(withoutPrizes.find("\nall,,,8,5,8,6,3,5,5,2,0,1.532,0.138,0.004,0.000,15.00,\n"),
+              std::string::npos);
+    EXPECT_EQ(ticketCheckCsv({}, fromDraw0, std::nullopt),
+              std::string(ticketCheckCsvHeader) +
+                  "\nall,,,0,0,0,0,0,0,0,0,0,0.000,0.000,0.000,0.000,0.00,\n");
+}
+
+}  // namespace
+}  // namespace duzor

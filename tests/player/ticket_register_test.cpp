@@ -1,0 +1,148 @@
+// The register file: what it takes, what it refuses with line and column, and the writer
+// whose text the reader gives back.
+#include <gtest/gtest.h>
+
+#include "player/ticket_register.h"
+
+namespace duzor {
+namespace {
+
+constexpr std::string_view header = "label,numbers,first_draw,last_draw,stake\n";
+
+TEST(TicketRegister, ReadsQuotedLabelsSystemTicketsAndOpenSpans) {
+    const std::string text =
+        "\xEF\xBB\xBFlabel,numbers,first_draw,last_draw,stake\r\n"
+        "\"Mine, \"\"lucky\"\"\",7 3 1 33 12 9 20,1995-02-04,,0.50\r\n"
+        "\r\n"
+        ",1 2 3 4 5 6,1997-04-19,1997-04-23,\r\n"
+        "\"\",10 11 12 13 14 15,\"2099-12-30\",2099-12-30,2\n";
+    const std::vector<Ticket> tickets = readTicketRegister(text);
+    ASSERT_EQ(tickets.size(), 3u);
+    EXPECT_EQ(tickets[0].label, "Mine, \"lucky\"");
+    EXPECT_EQ(tickets[0].numbers, (std::vector<int>{1, 3, 7, 9, 12, 20, 33}));
+    EXPECT_EQ(tickets[0].firstDraw, 0);
+    EXPECT_FALSE(tickets[0].lastDraw.has_value());
+    EXPECT_EQ(tickets[0].stake, 500'000);
+    EXPECT_EQ(tickets[1].label, "");
+    EXPECT_EQ(tickets[1].firstDraw, 230);  // Saturday April 19, 1997
+    EXPECT_EQ(tickets[1].lastDraw, 231);
+    EXPECT_EQ(tickets[1].stake, 0);
+    EXPECT_EQ(tickets[2].firstDraw, 10947);  // the last draw day of the calendar
+    EXPECT_EQ(tickets[2].stake, 2 * microsPerUnit);
+    EXPECT_TRUE(readTicketRegister(header).empty());
+}
+
+TEST(TicketRegister, WritesWhatItReadsBack) {
+    const std::vector<Ticket> tickets{
+        {"a, \"b\"", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3, 10, 125'000},
+        {" padded ", {6, 5, 4, 3, 2, 1}, 0, std::nullopt, 0},
+        {"two\nlines", {1, 2, 3, 4, 5, 6}, 1, 1, 2'000'000},
+        {"a\rb", {1, 2, 3, 4, 5, 6}, 1, 1, 0},
+    };
+    const std::string text = ticketRegisterText(tickets);
+    EXPECT_EQ(text,
+              "label,numbers,first_draw,last_draw,stake\n"
+              "\"a, \"\"b\"\"\",1 2 3 4 5 6 7 8 9 10 11 12,1995-02-15,1995-03-11,0.125\n"
+              "\" padded \",1 2 3 4 5 6,1995-02-04,,0.00\n"
+              "two lines,1 2 3 4 5 6,1995-02-08,1995-02-08,2.00\n"
+              "a b,1 2 3 4 5 6,1995-02-08,1995-02-08,0.00\n");
+    std::vector<Ticket> expected = tickets;
+    expected[1].numbers = {1, 2, 3, 4, 5, 6};
+    expected[2].label = "two lines";  // a label is one line of text
+    expected[3].label = "a b";
+    // A carriage return read inside a label is a blank, so that it writes back the same.
+    EXPECT_EQ(readTicketRegister(std::string(header) + "\"a\rb\",1 2 3 4 5 6,1995-02-08,,\n")
+                  .front()
+                  .label,
+              "a b");
+    EXPECT_EQ(readTicketRegister(text), expected);
+}
+
+struct BadRegister {
+    const char* name;
+    std::string text;
+    int line;
+    int column;
+    const char* problem;  // the start of what the reader says
+};
+
+class TicketRegisterRefuses : public testing::TestWithParam<BadRegister> {};
+
+TEST_P(TicketRegisterRefuses, NamingLineColumnAndWhatWasExpected) {
+    const BadRegister& bad = GetParam();
+    try {
+        readTicketRegister(bad.text);
+        FAIL() << "read without a fault";
+    } catch (const TicketRegisterError& e) {
+        EXPECT_EQ(e.line(), bad.line);
+        EXPECT_EQ(e.column(), bad.column);
+        EXPECT_TRUE(e.problem().starts_with(bad.problem)) << e.problem();
+    }
+}
+
+std::string line(std::string_view ticket) {
+    return std::string(header) + "x,1 2 3 4 5 6,1995-02-04,,1\n" + std::string(ticket) + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TicketRegisterRefuses,
+    testing::Values(
+        BadRegister{"Empty", "", 1, 1, "the header label,numbers,first_draw,last_draw,stake"},
+        BadRegister{"NoHeader", "x,1 2 3 4 5 6,1995-02-04,,1\n", 1, 1, "the header"},
+        BadRegister{"WrongHeader", "label,numbers,first,last_draw,stake\n", 1, 3,
+                    "the header label,numbers,first_draw,last_draw,stake: first_draw, not"},
+        BadRegister{"ShortHeader", "label,numbers\n", 1, 3, "the header"},
+        BadRegister{"FiveNumbers", line("x,1 2 3 4 5,1995-02-04,,"), 3, 2,
+                    "6 to 12 numbers, not 5"},
+        BadRegister{"ThirteenNumbers", line("x,1 2 3 4 5 6 7 8 9 10 11 12 13,1995-02-04,,"), 3, 2,
+                    "6 to 12 numbers, not more"},
+        BadRegister{"NumberTwice", line("x,1 2 3 4 5 3,1995-02-04,,"), 3, 2, "3 is given twice"},
+        BadRegister{"Zero", line("x,0 2 3 4 5 6,1995-02-04,,"), 3, 2,
+                    "\"0\" is not a number from 1 to 33"},
+        BadRegister{"ThirtyFour", line("x,1 2 3 4 5 34,1995-02-04,,"), 3, 2,
+                    "\"34\" is not a number from 1 to 33"},
+        BadRegister{"Word", line("x,1 2 three 4 5 6,1995-02-04,,"), 3, 2,
+                    "\"three\" is not a number"},
+        BadRegister{"TwoBlanks", line("x,1 2  3 4 5 6,1995-02-04,,"), 3, 2,
+                    "numbers separated by single spaces"},
+        BadRegister{"NoNumbers", line("x,,1995-02-04,,"), 3, 2, "6 to 12 numbers"},
+        BadRegister{"NotADrawDay", line("x,1 2 3 4 5 6,1995-02-05,,"), 3, 3,
+                    "1995-02-05 is a Sunday, not a draw day"},
+        BadRegister{"BeforeTheCalendar", line("x,1 2 3 4 5 6,1995-02-01,,"), 3, 3,
+                    "1995-02-01 lies outside the draws of the calendar"},
+        BadRegister{"AfterTheCalendar", line("x,1 2 3 4 5 6,1995-02-04,2100-01-02,"), 3, 4,
+                    "2100-01-02 lies outside the draws of the calendar"},
+        BadRegister{"NoSuchDate", line("x,1 2 3 4 5 6,1997-02-29,,"), 3, 3,
+                    "1997-02-29 is no date"},
+        BadRegister{"OtherDateForm", line("x,1 2 3 4 5 6,04.02.1995,,"), 3, 3,
+                    "a draw date written YYYY-MM-DD"},
+        BadRegister{"LastBeforeFirst", line("x,1 2 3 4 5 6,1995-02-08,1995-02-04,"), 3, 4,
+                    "a last draw not before the first, 1995-02-08"},
+        BadRegister{"NegativeStake", line("x,1 2 3 4 5 6,1995-02-04,,-1.50"), 3, 5,
+                    "a stake of 0 or more"},
+        BadRegister{"CommaStake", line("x,1 2 3 4 5 6,1995-02-04,,\"1,50\""), 3, 5,
+                    "a stake written as a decimal with a point"},
+        BadRegister{"PointOnlyStake", line("x,1 2 3 4 5 6,1995-02-04,,.5"), 3, 5,
+                    "a stake written as a decimal"},
+        BadRegister{"TooFewColumns", line("x,1 2 3 4 5 6,1995-02-04"), 3, 4,
+                    "the last draw (or nothing) after a comma"},
+        BadRegister{"TooManyColumns", line("x,1 2 3 4 5 6,1995-02-04,,1,extra"), 3, 6,
+                    "nothing after the stake"},
+        BadRegister{"UnclosedQuote", line("\"x,1 2 3 4 5 6,1995-02-04,,1"), 3, 1,
+                    "a closing quote"},
+        BadRegister{"TextAfterQuote", line("\"x\"y,1 2 3 4 5 6,1995-02-04,,1"), 3, 1,
+                    "a comma after the closing quote"}),
+    [](const testing::TestParamInfo<BadRegister>& info) { return info.param.name; });
+
+TEST(TicketRegister, FaultMessageNamesFileLineAndColumn) {
+    try {
+        readTicketRegister(line("x,1 2 3 4 5 34,1995-02-04,,"));
+        FAIL();
+    } catch (const TicketRegisterError& e) {
+        EXPECT_EQ(registerFaultMessage("tickets.csv", e),
+                  "tickets.csv:3: column 2: \"34\" is not a number from 1 to 33");
+    }
+}
+
+}  // namespace
+}  // namespace duzor

@@ -1,0 +1,222 @@
+// The "My Tickets" window over a register in a private folder: the file written at every
+// change and taken back by undo, a bad file set aside untouched, a symlink at its name
+// never written through, the lock of the run, the dialog that refuses what the file
+// would, the check following the draw history, the ledger with the prize table and a
+// real payout, and amounts in the user's locale. No setting of the user's is touched:
+// the settings are an INI file of the test's own.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "../support/fixtures.h"
+#include "file_helpers.h"
+#include "history/history_file.h"
+#include "qt/tickets/ticket_dialog.h"
+#include "qt/tickets/ticket_report.h"
+#include "qt/tickets/tickets_store.h"
+#include "qt/tickets/tickets_window.h"
+
+namespace duzor {
+namespace {
+
+const QByteArray twoTickets =
+    "label,numbers,first_draw,last_draw,stake\n"
+    "first,1 2 3 4 5 6,1995-02-04,,1\n"
+    "\"seven, system\",1 2 3 4 5 6 7,1995-02-08,1995-02-08,0.50\n";
+
+class TicketsWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    QString path(const char* name = "tickets.csv") const {
+        return folder_.filePath(QString::fromLatin1(name));
+    }
+    std::unique_ptr<TicketsWindow> openWindow() {
+        store_ = std::make_unique<TicketsStore>(path());
+        return std::make_unique<TicketsWindow>([this]() -> const DrawHistory& { return history_; },
+                                               *store_, settings_);
+    }
+
+    QTemporaryDir folder_;
+    QSettings settings_{folder_.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    // 208 draws of 1..6, the first and the second of them other numbers.
+    DrawHistory history_ =
+        plainHistory(208, {{0, drawOf({1, 2, 3, 10, 11, 12})}, {1, drawOf({1, 2, 3, 4, 5, 33})}});
+    std::unique_ptr<TicketsStore> store_;
+};
+
+TEST_F(TicketsWindowTest, EveryChangeIsSavedAndUndoTakesItBackInTheFileToo) {
+    writeFile(path(), twoTickets);
+    auto window = openWindow();
+    EXPECT_EQ(window->table()->rowCount(), 2);
+    EXPECT_EQ(window->table()->item(1, 0)->text(), QStringLiteral("seven, system"));
+    EXPECT_EQ(window->table()->item(1, 3)->text(), QStringLiteral("1995-02-08"));
+    // The page to print holds the table and the check.
+    EXPECT_TRUE(window->documentHtml().contains(QStringLiteral("<td>seven, system</td>")));
+    EXPECT_TRUE(window->documentHtml().contains(QStringLiteral("All 2 tickets together")));
+
+    std::vector<Ticket> after = window->tickets();
+    after.erase(after.begin());
+    window->changeTickets(after, QStringLiteral("Remove"));
+    EXPECT_EQ(window->table()->rowCount(), 1);
+    EXPECT_EQ(contentOf(path()).toStdString(), ticketRegisterText(after));
+    window->undoStack()->undo();
+    EXPECT_EQ(window->table()->rowCount(), 2);
+    EXPECT_EQ(contentOf(path()).toStdString(),
+              ticketRegisterText(readTicketRegister(twoTickets.toStdString())));
+
+    // The keys of undo and redo, as the user presses them.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window->tickets(), after);
+    QTest::keyClick(window->table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->tickets().size(), 2u);
+    QTest::keyClick(window->table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->tickets(), after);
+    // Delete removes the selected ticket.
+    window->selectRow(0);
+    QTest::keyClick(window->table(), Qt::Key_Delete);
+    EXPECT_TRUE(window->tickets().empty());
+    EXPECT_EQ(contentOf(path()), QByteArray("label,numbers,first_draw,last_draw,stake\n"));
+}
+
+TEST_F(TicketsWindowTest, ABadFileIsSetAsideUntouchedAndNamedByLineAndColumn) {
+    const QByteArray bad =
+        "label,numbers,first_draw,last_draw,stake\nx,1 2 3 4 5 34,1995-02-04,,\n";
+    writeFile(path(), bad);
+    auto window = openWindow();
+    EXPECT_TRUE(window->tickets().empty());
+    EXPECT_TRUE(
+        window->notice().contains(QStringLiteral("tickets.csv:2: column 2: \"34\" is not a "
+                                                 "number from 1 to 33")))
+        << window->notice().toStdString();
+    const QStringList aside =
+        QDir(folder_.path()).entryList({QStringLiteral("tickets.csv.unreadable-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contentOf(folder_.filePath(aside.front())), bad);
+    EXPECT_FALSE(QFile::exists(path()));
+    const auto tickets = readTicketRegister(twoTickets.toStdString());
+    window->changeTickets(tickets, QStringLiteral("Add"));
+    EXPECT_EQ(contentOf(path()).toStdString(), ticketRegisterText(tickets));
+}
+
+TEST_F(TicketsWindowTest, ASymlinkAtTheNameIsReplacedNeverWrittenThrough) {
+    writeFile(path("elsewhere.csv"), twoTickets);
+    ASSERT_TRUE(QFile::link(path("elsewhere.csv"), path()));
+    auto window = openWindow();
+    EXPECT_EQ(window->tickets().size(), 2u);
+    window->changeTickets({}, QStringLiteral("Remove all"));
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(contentOf(path("elsewhere.csv")), twoTickets);
+}
+
+TEST_F(TicketsWindowTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
+    writeFile(path(), twoTickets);
+    auto window = openWindow();
+    const QByteArray edited = twoTickets + "third,7 8 9 10 11 12,1995-02-04,,\n";
+    writeFile(path(), edited);
+    window->changeTickets({}, QStringLiteral("Remove all"));
+    EXPECT_EQ(contentOf(path()), edited);
+    EXPECT_TRUE(window->notice().contains(QStringLiteral("was changed by another program")))
+        << window->notice().toStdString();
+    EXPECT_TRUE(window->tickets().empty());  // the change stays in the window
+    // Nor at the next change: the file stays the other program's.
+    window->undoStack()->undo();
+    EXPECT_EQ(contentOf(path()), edited);
+}
+
+TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
+    writeFile(path(), twoTickets);
+    auto first = openWindow();
+    TicketsStore second(path());
+    QString notice;
+    EXPECT_EQ(second.open(notice).size(), 2u);
+    EXPECT_FALSE(second.isWritable());
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Changes to the tickets are not saved")));
+    EXPECT_TRUE(second.save({}).has_value());
+    EXPECT_EQ(contentOf(path()), twoTickets);
+}
+
+TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
+    writeFile(path(), twoTickets);
+    auto window = openWindow();
+    window->selectRow(0);
+    // Draw 1 holds five of 1..6: one line of five. Every other draw holds all six.
+    EXPECT_TRUE(
+        window->reportHtml().contains(QStringLiteral("208 of its draws are in the history")));
+    EXPECT_EQ(window->payoutTable()->rowCount(), 208);
+    ASSERT_TRUE(window->setPrize(5, QStringLiteral("1000")));
+    EXPECT_FALSE(window->setPrize(4, QStringLiteral("-3")));
+    EXPECT_EQ(settings_.value(QStringLiteral("tickets/prize5")).toString(),
+              QStringLiteral("1000.00"));
+    window->setRealPayout(1, 123'450'000);
+    const QString report = window->reportHtml();
+    // Sixes win 0 by this table; the five of draw 1 really won 123.45.
+    EXPECT_TRUE(report.contains(QStringLiteral("Spent 208.00, won 123.45, net -84.55")))
+        << report.toStdString();
+
+    history_.commit(spareRow, drawOf({7, 8, 9, 10, 11, 12}));
+    window->historyChanged();
+    EXPECT_TRUE(
+        window->reportHtml().contains(QStringLiteral("209 of its draws are in the history")));
+}
+
+TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
+    struct Case {
+        const char* numbers;
+        const char* first;
+        const char* last;
+        const char* stake;
+        const char* problem;  // empty: accepted
+    };
+    for (const Case& c : {
+             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 12 numbers, not 5."},
+             Case{"1 2 3 4 5 5", "1995-02-04", "", "", "Numbers: 5 is given twice."},
+             Case{"1 2 3 4 5 6", "1995-02-05", "", "",
+                  "First draw: 1995-02-05 is a Sunday, not a draw day"},
+             Case{"1 2 3 4 5 6", "1995-02-08", "1995-02-04", "", "Last draw: a last draw not"},
+             Case{"1 2 3 4 5 6", "1995-02-04", "", "-1", "Stake: a stake of 0 or more"},
+             Case{"6  5 4 3 2 1 ", "1995-02-04", "", "1.5", ""},
+         }) {
+        TicketDialog dialog(Ticket{}, QStringLiteral("Add Ticket"), nullptr);
+        dialog.numbersField()->setText(QString::fromLatin1(c.numbers));
+        dialog.firstDrawField()->setText(QString::fromLatin1(c.first));
+        dialog.lastDrawField()->setText(QString::fromLatin1(c.last));
+        dialog.stakeField()->setText(QString::fromLatin1(c.stake));
+        const auto ticket = dialog.readFields();
+        EXPECT_EQ(ticket.has_value(), *c.problem == '\0') << c.numbers;
+        EXPECT_TRUE(*c.problem == '\0'
+                        ? dialog.problem().isEmpty()
+                        : dialog.problem().startsWith(QString::fromLatin1(c.problem)))
+            << c.numbers << " / " << c.stake << ": " << dialog.problem().toStdString();
+        if (ticket) {
+            EXPECT_EQ(ticket->numbers, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+            EXPECT_EQ(ticket->stake, 1'500'000);
+        }
+    }
+}
+
+TEST(TicketAmounts, FollowTheUsersLocale) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(localeAmount(Micros{1'234'567} * microsPerUnit + 500'000, german),
+              QStringLiteral("1.234.567,50"));
+    EXPECT_EQ(localeAmount(-5'000, german), QStringLiteral("-0,01"));
+    EXPECT_EQ(typedAmount(QStringLiteral("2,5"), german), 2'500'000);
+    EXPECT_EQ(typedAmount(QStringLiteral("2.5"), german), 2'500'000);
+    EXPECT_EQ(typedAmount(QStringLiteral("1,5"), QLocale::c()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace duzor
