@@ -119,7 +119,10 @@ int runInteractive(const QString& historyPath) {
         return instance.answerSecondStart(windowSystem);
     }
     instance.serve(windowSystem);
-    const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
+    const duzor::ProgramEnds ends(app, [&store, &windowSystem] {
+        store.releaseLock();
+        windowSystem.releaseInstanceLock();
+    });
     if (lockedOut) {
         // A run that this one cannot reach (another runtime folder, another name for the
         // file) writes the data file.

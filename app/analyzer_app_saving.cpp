@@ -74,6 +74,15 @@ void AnalyzerApp::endProgram(EndReason reason) {
         return;
     }
     if (ending_) {
+        if (reason == EndReason::lostDisplay) {
+            // The display went while the exit question was open: the process ends from
+            // within the platform, the question never returns, no window can be touched.
+            ended_ = true;
+            if (keeper_ != nullptr && !unsaved_.empty() && copiedGeneration_ != generation_) {
+                keepInRecoveryFile();
+            }
+            return;
+        }
         // A signal while the exit question is open: nobody is asked any more, and the
         // modal loops end so that the end can go on.
         if (reason != EndReason::user && !unattended_) {

@@ -14,6 +14,7 @@
 #include "qt/files/qt_history_store.h"
 #include "qt/instance/instance_lock.h"
 #include "qt/startup/single_instance.h"
+#include "qt/window/modal_loops.h"
 #include "qt/window/qt_window_system.h"
 
 namespace duzor {
@@ -156,16 +157,16 @@ void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
     const DrawHistory& history = app.history();
     const ImportFile read = readImportFile(path, name, history);
     if (!read.import) {
-        QMessageBox::warning(parent, dialogTitle,
-                             QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
-                                            "Nothing has been changed.")
-                                 .arg(name, read.problem));
+        showMessageBox(parent, QMessageBox::Warning, dialogTitle,
+                       QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
+                                      "Nothing has been changed.")
+                           .arg(name, read.problem));
         return;
     }
     const DrawImport& import = *read.import;
     if (import.newDraws.empty()) {
-        QMessageBox::information(
-            parent, dialogTitle,
+        showMessageBox(
+            parent, QMessageBox::Information, dialogTitle,
             QStringLiteral("Every draw of %1 is in the history already (%2): there is nothing "
                            "to add.")
                 .arg(name, drawsText(import.alreadyPresent)));
@@ -189,10 +190,10 @@ void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
         details << dayText(first + static_cast<int>(k)) + QStringLiteral(": ") +
                        numbersText(import.newDraws[k]);
     }
-    QMessageBox box(QMessageBox::Question, dialogTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setDetailedText(details.join(QLatin1Char('\n')));
+    ModalDialog<QMessageBox> box(QMessageBox::Question, dialogTitle, text,
+                                 QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setDetailedText(details.join(QLatin1Char('\n')));
     if (box.exec() == QMessageBox::Yes) {
         app.importDraws(import);
     }

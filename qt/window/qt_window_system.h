@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -34,6 +35,9 @@ class QtWindowSystem final : public WindowSystem {
     bool raiseFrontmost();
     /// The lock that anotherInstanceRuns() took or tried; null when there is none.
     const InstanceLock* instanceLock() const { return lock_.get(); }
+    /// Gives the instance lock up now (the end of a lost display, which runs no
+    /// destructor).
+    void releaseInstanceLock();
 
     void openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) override;
     void closeWindow(AnalyzerWindow& window) override;
@@ -59,7 +63,8 @@ class QtWindowSystem final : public WindowSystem {
     std::unique_ptr<InstanceLock> lock_;
     QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
     ProgramActions actions_;
-    QList<QtWindowHost*> stack_;  // in the order opened: the last one is in front
+    QList<QtWindowHost*> stack_;             // in the order opened: the last one is in front
+    QList<QPointer<QtWindowHost>> retired_;  // closed while a modal loop ran
 };
 
 }  // namespace duzor

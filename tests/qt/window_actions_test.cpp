@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
@@ -162,6 +163,35 @@ TEST_F(WindowActions, TheMainWindowTakesOneDroppedCsvFile) {
     // Screens take no drops.
     app_.command(app_.topWindow(), cmdLaunchPatterns);
     EXPECT_FALSE(top().acceptDrops());
+}
+
+// The file is only read: a source that offers a move (Shift held) is told copy, so that a
+// file manager never deletes the file; one that offers nothing but a move is refused.
+TEST_F(WindowActions, ADropIsACopy) {
+    QTemporaryDir dir;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("draws.csv")))});
+    for (const QEvent::Type type : {QEvent::DragEnter, QEvent::Drop}) {
+        std::unique_ptr<QDropEvent> event;
+        if (type == QEvent::DragEnter) {
+            event =
+                std::make_unique<QDragEnterEvent>(QPoint(320, 200), Qt::CopyAction | Qt::MoveAction,
+                                                  &data, Qt::LeftButton, Qt::ShiftModifier);
+        } else {
+            event = std::make_unique<QDropEvent>(QPointF(320, 200), Qt::CopyAction | Qt::MoveAction,
+                                                 &data, Qt::LeftButton, Qt::ShiftModifier);
+        }
+        ASSERT_EQ(event->proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(&mainHost(), event.get());
+        EXPECT_TRUE(event->isAccepted());
+        EXPECT_EQ(event->dropAction(), Qt::CopyAction);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dropped_.size(), 1);
+    QDragEnterEvent moveOnly(QPoint(320, 200), Qt::MoveAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
+    QApplication::sendEvent(&mainHost(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
 }
 
 // Runs `act` while a watchdog answers the first message box with `answer`; its text and
