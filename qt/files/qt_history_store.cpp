@@ -77,7 +77,17 @@ QString defaultHistoryPath() {
 StartupHistory readStartupHistory(const QString& path) {
     StartupHistory found{loadInitialDrawHistory(), false, {}, {}};
     const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return found;  // no file yet: the built-in history
+    }
     if (!info.exists()) {
+        // A link to nothing (a missing target, a loop) is an error, not a file to make.
+        found.problem = QStringLiteral(
+                            "%1 is not a regular file: it is a symbolic link whose target is "
+                            "missing or that leads round in a loop")
+                            .arg(shownPath(path));
+        found.read.exists = true;
+        found.read.size = -1;
         return found;
     }
     // A folder, a pipe or a device is no data file: opening a pipe would wait for a
@@ -145,7 +155,7 @@ StoreSave saveFailure(const QString& path, const QString& why, bool retryable = 
 
 bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
     const QFileInfo info(path_);
-    if (info.exists() && !info.isFile()) {
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
         result = saveFailure(
             path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false);
         return false;

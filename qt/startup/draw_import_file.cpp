@@ -12,6 +12,7 @@
 #include "history/draw_dates.h"
 #include "history/history_file.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/regular_file.h"
 #include "qt/instance/instance_lock.h"
 #include "qt/startup/single_instance.h"
 #include "qt/window/modal_loops.h"
@@ -57,19 +58,12 @@ void printError(const QString& message) {
 ImportFile readImportFile(const QString& path, const QString& shownName,
                           const DrawHistory& history) {
     ImportFile result;
-    if (QFileInfo(path).isDir()) {
-        result.problem = QStringLiteral("%1 is a folder, not a CSV file").arg(shownName);
+    const RegularFileRead read = readRegularFile(path, shownName, maxImportFileBytes);
+    if (!read.problem.isEmpty()) {
+        result.problem = read.problem;
         return result;
     }
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) {
-        data = file.read(maxImportFileBytes + 1);
-    }
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString());
-        return result;
-    }
+    const QByteArray& data = read.data;
     if (data.size() > maxImportFileBytes) {
         result.problem = QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
                              .arg(shownName)

@@ -17,6 +17,7 @@
 
 #include "../support/fixtures.h"
 #include "file_helpers.h"
+#include "history/draw_dates.h"
 #include "history/history_file.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
@@ -305,6 +306,32 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         EXPECT_EQ(t.app->history().drawCount(), row.taken ? tableRows + 2 : tableRows);
         EXPECT_FALSE(t.app->hasUnsavedDraws());
     }
+}
+
+// "Take Back" puts the recovered draws on the file as it is now: the draws the file gained
+// since the recovery file was written stay, and the question lists the draws the two hold
+// differently.
+TEST_F(DataFileTest, TakingARecoveryFileBackKeepsTheDrawsTheFileGained) {
+    const Draw changed = drawOf({9, 8, 7, 6, 5, 4});
+    const DrawHistory inFile = plainHistory(9000);
+    writeFile(path_, csvOf(inFile));
+    const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
+    writeFile(recovery, csvOf(plainHistory(8990, {{4000, changed}})));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&writer);
+    t.windows.answers = {0};
+
+    offerRecovery(*t.app, writer, store);
+    ASSERT_EQ(t.windows.questions.size(), 1u);
+    const std::string& question = t.windows.questions[0].text;
+    EXPECT_NE(question.find("1 draw of it differ"), std::string::npos) << question;
+    EXPECT_NE(question.find(drawDateText(4000)), std::string::npos) << question;
+    EXPECT_EQ(contentOf(path_), csvOf(plainHistory(9000, {{4000, changed}})));
+    EXPECT_EQ(t.app->history().drawCount(), 9000);
+    EXPECT_FALSE(QFile::exists(recovery));
 }
 
 // Where nobody can be asked (a signal, a lost display), draws that cannot be saved go to
