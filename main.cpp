@@ -164,6 +164,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", commandLine.text().toLocal8Bit().constData());
         return exitUsage;
     }
+    if (commandLine.choosesPlatform()) {
+        const QString unknown = duzor::unknownPlatformRefusal(
+            commandLine.value(QStringLiteral("platform")),
+            duzor::installedPlatforms(commandLine.value(QStringLiteral("platformpluginpath"))));
+        if (!unknown.isEmpty()) {
+            std::fprintf(stderr, "%s\n", unknown.toLocal8Bit().constData());
+            return exitUsage;
+        }
+    }
     const duzor::PlatformChoice platform =
         duzor::choosePlatform(duzor::currentDisplayEnvironment(), commandLine.runsWithoutWindow(),
                               commandLine.choosesPlatform());

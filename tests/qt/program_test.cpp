@@ -172,6 +172,8 @@ TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
           QStringLiteral("two")},
          "two"},
         {{QStringLiteral("-platform")}, "platform"},
+        // Refused before Qt is asked to load it (Qt's own failure aborts with a core).
+        {{QStringLiteral("-platform"), QStringLiteral("nosuchplugin")}, "-platform nosuchplugin"},
     };
     for (const Bad& b : bad) {
         const ProcessResult r = runWithoutDisplay(b.arguments);
