@@ -5,6 +5,7 @@
 // offer to take one back.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 #include "../support/fixtures.h"
 #include "file_helpers.h"
@@ -87,6 +89,7 @@ TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), dir_.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir_.filePath(QStringLiteral("state")));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(DUZOR_ANALYZER_EXE), {QStringLiteral("--history"), path_});
         ASSERT_TRUE(process.waitForStarted());
@@ -332,6 +335,48 @@ TEST_F(DataFileTest, TakingARecoveryFileBackKeepsTheDrawsTheFileGained) {
     EXPECT_EQ(contentOf(path_), csvOf(plainHistory(9000, {{4000, changed}})));
     EXPECT_EQ(t.app->history().drawCount(), 9000);
     EXPECT_FALSE(QFile::exists(recovery));
+}
+
+// Where the data folder takes no new file (mounted read-only, its disk full), the recovery
+// file goes to the program's state folder, where the next start finds it. Mounting the
+// small file system needs root.
+TEST_F(DataFileTest, ARecoveryFileThatCannotGoBesideGoesToTheStateFolder) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "mounting a file system of the test's own needs root";
+    }
+    const QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+    ASSERT_TRUE(QDir::isAbsolutePath(state));
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        QTemporaryDir mountPoint;
+        const QByteArray where = QFile::encodeName(mountPoint.path());
+        ASSERT_EQ(mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0755"), 0)
+            << std::strerror(errno);
+        const QString data = mountPoint.filePath(QStringLiteral("draws.csv"));
+        writeFile(data, csvOf(plainHistory(tableRows)));
+        if (full) {
+            QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else {
+            ASSERT_EQ(mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                      0)
+                << std::strerror(errno);
+        }
+        QtHistoryStore store(data);
+        const DrawHistory kept = plainHistory(tableRows + 1);
+        const QtHistoryStore::Recovery written = store.writeRecovery(kept);
+        ASSERT_FALSE(written.error) << written.error->toStdString();
+        EXPECT_TRUE(written.path.startsWith(state + QStringLiteral("/duzor-analyzer/recovered/")))
+            << written.path.toStdString();
+        EXPECT_EQ(contentOf(written.path), csvOf(kept));
+        EXPECT_EQ(recoveryFiles(data), QStringList{written.path});
+        EXPECT_EQ(QFileInfo(QFileInfo(written.path).absolutePath()).permissions() & 0x0077, 0);
+        QFile::remove(written.path);
+        ASSERT_EQ(umount2(where.constData(), MNT_DETACH), 0) << std::strerror(errno);
+    }
 }
 
 // Where nobody can be asked (a signal, a lost display), draws that cannot be saved go to
