@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
     }
 
     duzor::quietenMissingRuntimeDirectory();
+    duzor::keepRuntimeDirectoryPrivate();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));

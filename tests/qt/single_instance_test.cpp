@@ -381,6 +381,10 @@ TEST_F(SecondStartTest, ALockOfAnotherComputerIsAskedAbout) {
 TEST_F(SecondStartTest, WithoutARuntimeFolderTheCacheFolderHoldsTheLock) {
     QProcessEnvironment env = home_.environment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // Nothing goes to the shared temporary folder (Qt's own runtime folder included).
+    const QString shared = home_.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    env.insert(QStringLiteral("TMPDIR"), shared);
     const QString lock = home_.path() + QStringLiteral("/cache/duzor-analyzer/duzor-analyzer.lock");
     QProcess first;
     first.setProcessEnvironment(env);
@@ -399,8 +403,18 @@ TEST_F(SecondStartTest, WithoutARuntimeFolderTheCacheFolderHoldsTheLock) {
     EXPECT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
-    first.kill();
-    first.waitForFinished();
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(30000));
+    QTemporaryDir shots;
+    QProcess snapshot;
+    snapshot.setProcessEnvironment(env);
+    snapshot.start(QStringLiteral(DUZOR_ANALYZER_EXE),
+                   {QStringLiteral("--snapshot"), shots.path()});
+    EXPECT_TRUE(snapshot.waitForFinished(30000));
+    EXPECT_EQ(snapshot.exitCode(), 0);
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 }  // namespace
