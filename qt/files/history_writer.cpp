@@ -1,14 +1,30 @@
 // Saves of the draw history on a thread of their own, results back on the GUI thread.
 #include "qt/files/history_writer.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QSocketNotifier>
 
 namespace duzor {
 
-HistoryWriter::HistoryWriter(QtHistoryStore& store) : store_(store), thread_([this] { run(); }) {}
+HistoryWriter::HistoryWriter(QtHistoryStore& store)
+    : store_(store),
+      resultsReady_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      thread_([this] { run(); }) {
+    if (resultsReady_ >= 0) {
+        auto* notifier = new QSocketNotifier(resultsReady_, QSocketNotifier::Read, &context_);
+        QObject::connect(notifier, &QSocketNotifier::activated, &context_, [this] {
+            std::uint64_t count = 0;
+            (void)!::read(resultsReady_, &count, sizeof count);
+            deliver();
+        });
+    }
+}
 
 HistoryWriter::~HistoryWriter() {
     {
@@ -18,6 +34,9 @@ HistoryWriter::~HistoryWriter() {
     }
     wake_.notify_all();
     thread_.join();
+    if (resultsReady_ >= 0) {
+        ::close(resultsReady_);
+    }
 }
 
 void HistoryWriter::setListener(SaveListener* listener) {
@@ -53,8 +72,11 @@ void HistoryWriter::run() {
             writing_ = false;
         }
         idle_.notify_all();
-        QMetaObject::invokeMethod(
-            &context_, [this] { deliver(); }, Qt::QueuedConnection);
+        const std::uint64_t one = 1;
+        if (resultsReady_ < 0 || ::write(resultsReady_, &one, sizeof one) != sizeof one) {
+            QMetaObject::invokeMethod(
+                &context_, [this] { deliver(); }, Qt::QueuedConnection);
+        }
     }
 }
 

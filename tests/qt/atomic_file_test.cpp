@@ -1,9 +1,11 @@
 // Whole-file writes: a save killed at each of its steps leaves the old file or the new
 // one whole, and what it left beside them is removed at the next start (only this
-// program's own temporaries, only old ones); the folder is synced after the rename; the
-// three ways of taking the name.
+// program's own temporaries, only old ones); the file is synced before the rename and the
+// folder after it, in the syscalls too; a replaced file keeps its mode; the three ways of
+// taking the name.
 #include "qt/files/atomic_file.h"
 #include "file_helpers.h"
+#include "private_environment.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <ctime>
@@ -200,6 +205,58 @@ TEST_F(AtomicFileTest, TheFolderIsSyncedAfterTheRename) {
     EXPECT_TRUE(unsynced.error.has_value());
     EXPECT_TRUE(unsynced.written.exists);
     EXPECT_EQ(contentOf(path_), "newer");
+}
+
+// The syscalls themselves, as the kernel sees them (the seam above only sees the steps
+// asked for): the new file is synced before the rename, the folder after it.
+TEST_F(AtomicFileTest, TheSyscallsSyncTheFileRenameItAndSyncTheFolder) {
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    QProcess traced;
+    traced.setProcessEnvironment(privateEnvironment(dir_.filePath(QStringLiteral("home"))));
+    traced.start(QStringLiteral("strace"),
+                 {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-e"),
+                  QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
+                  QStringLiteral(DUZOR_ANALYZER_EXE), QStringLiteral("--export-history"), path_});
+    ASSERT_TRUE(traced.waitForFinished(60000));
+    const QString trace = QString::fromLocal8Bit(traced.readAllStandardError());
+    if (traced.exitCode() != 0 && trace.contains(QStringLiteral("PTRACE"))) {
+        GTEST_SKIP() << "strace may not trace here";
+    }
+    ASSERT_EQ(traced.exitCode(), 0) << trace.toStdString();
+    const QString temporary =
+        QRegularExpression::escape(dir_.path() + QStringLiteral("/.draws.csv.duzor-save-"));
+    const QStringList calls = trace.split(QLatin1Char('\n'));
+    const auto indexOf = [&calls](const QString& pattern) {
+        return calls.indexOf(QRegularExpression(pattern));
+    };
+    const qsizetype fileSync = indexOf(QStringLiteral("^(\\[pid +\\d+\\] )?f(data)?sync\\(\\d+<") +
+                                       temporary + QStringLiteral("\\w+>\\)\\s*= 0"));
+    const qsizetype rename =
+        indexOf(QStringLiteral("^(\\[pid +\\d+\\] )?rename(at2?)?\\(.*") + temporary +
+                QStringLiteral("\\w+\", .*\"") + QRegularExpression::escape(path_) +
+                QStringLiteral("\".*\\)\\s*= 0"));
+    const qsizetype folderSync =
+        indexOf(QStringLiteral("^(\\[pid +\\d+\\] )?fsync\\(\\d+<") +
+                QRegularExpression::escape(dir_.path()) + QStringLiteral(">\\)\\s*= 0"));
+    EXPECT_GE(fileSync, 0) << trace.toStdString();
+    EXPECT_GT(rename, fileSync) << trace.toStdString();
+    EXPECT_GT(folderSync, rename) << trace.toStdString();
+}
+
+// A replaced file keeps its permissions, whatever the umask would give a new one.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsMode) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+        SCOPED_TRACE(mode);
+        writeFile(path_, "old");
+        ASSERT_EQ(chmod(QFile::encodeName(path_).constData(), mode), 0);
+        ASSERT_FALSE(writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink).error);
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(contentOf(path_), "new");
+    }
 }
 
 TEST_F(AtomicFileTest, TheNameIsTakenAsTheModeSays) {

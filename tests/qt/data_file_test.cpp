@@ -168,6 +168,21 @@ TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
     EXPECT_NE(refused.error->find("another program changed the file"), std::string::npos);
     EXPECT_EQ(contentOf(path_), theirs);
 
+    // One digit changed in a spreadsheet: the same size, and the time set back as well,
+    // so that only the content tells.
+    store.expectFile(readStartupHistory(path_).read);
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &before), 0);
+    QByteArray edited = theirs;
+    const qsizetype digit = edited.indexOf(",1,2,3,4,5,6\n") + 1;
+    edited[digit] = '9';
+    writeFile(path_, edited);
+    const timespec kept[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), kept, 0), 0);
+    const StoreSave sameSize = store.save(plainHistory(tableRows + 1));
+    EXPECT_TRUE(sameSize.changedByOther);
+    EXPECT_EQ(contentOf(path_), edited);
+
     // A new modification time alone is no change; a file deleted loses nothing.
     store.expectFile(readStartupHistory(path_).read);
     const timespec times[2] = {{1, 0}, {1, 0}};
@@ -218,6 +233,28 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
     EXPECT_NE(told.find("yours were 20 21 22 23 24 25"), std::string::npos) << told;
     EXPECT_NE(told.find("yours were 3 5 7 9 11 13"), std::string::npos) << told;
     EXPECT_EQ(t.shared().screenState, ScreenState::main);
+}
+
+// An undone change is recorded the way it went: a draw corrected and the correction
+// undone is the file's own again, nothing of it is unsaved, and no reload brings it back.
+TEST_F(DataFileTest, AnUndoneChangeIsNotAppliedAgainByTheReload) {
+    writeFile(path_, csvOf(plainHistory(tableRows + 1)));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->setHistoryKeeper(&writer);
+    const DrawHistory theirs = plainHistory(tableRows + 1, {{10, drawOf({7, 8, 9, 10, 11, 12})}});
+    writeFile(path_, csvOf(theirs));
+    t.app->commitEntry(200 - (tableRows + 1) + spareRow, drawOf({20, 21, 22, 23, 24, 25}));
+    ASSERT_TRUE(t.app->undoChange());
+    t.windows.answers = {0};  // Reload, should it be asked
+    writer.finishSaves();
+    writer.finishSaves();
+
+    EXPECT_FALSE(t.app->hasUnsavedDraws());
+    EXPECT_EQ(t.app->history().drawArchive()[200], drawOf({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(contentOf(path_), csvOf(theirs));
 }
 
 TEST_F(DataFileTest, ABadFileThatCouldNotBeMovedAsideIsTriedAgainAtEachSave) {
