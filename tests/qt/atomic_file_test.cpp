@@ -6,6 +6,7 @@
 #include "qt/files/atomic_file.h"
 #include "file_helpers.h"
 #include "private_environment.h"
+#include "qt/files/link_rule.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -243,6 +244,66 @@ TEST_F(AtomicFileTest, TheSyscallsSyncTheFileRenameItAndSyncTheFolder) {
     EXPECT_GE(fileSync, 0) << trace.toStdString();
     EXPECT_GT(rename, fileSync) << trace.toStdString();
     EXPECT_GT(folderSync, rename) << trace.toStdString();
+}
+
+// A user's name is followed through its links only as the kernel's protected-symlinks
+// rule would: in a sticky folder that anyone can write, a link of another user (the owner
+// seam stands in for one, which only root could plant) is not followed, one of the user's
+// own or of the folder's owner is; a folder that anyone can write and that is not sticky
+// takes no file at all, through the program's options either.
+TEST_F(AtomicFileTest, LinksAreFollowedAsTheKernelWouldAndOpenFoldersAreRefused) {
+    const QString shared = dir_.filePath(QStringLiteral("shared"));
+    const QString open = dir_.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(open));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const QString victim = dir_.filePath(QStringLiteral("victim"));
+    writeFile(victim, "victim");
+    const QString link = shared + QStringLiteral("/draws.csv");
+    ASSERT_EQ(symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()),
+              0);
+    constexpr uid_t stranger = 4242;
+    struct Row {
+        const char* name;
+        bool linkIsStrangers;
+        bool folderIsStrangers;
+        bool followed;
+    };
+    for (const Row& row : {Row{"another user's link", true, false, false},
+                           Row{"the folder owner's link", true, true, true},
+                           Row{"the user's own link", false, false, true}}) {
+        SCOPED_TRACE(row.name);
+        writeFile(victim, "victim");
+        const OwnerOf previous = setOwnerOfForTests([&](const QString& path, uid_t real) {
+            const bool strangers =
+                (path == link && row.linkIsStrangers) || (path == shared && row.folderIsStrangers);
+            return strangers ? stranger : real;
+        });
+        const WriteOutcome outcome =
+            writeFileAtomically(link, "csv", WriteMode::replaceFollowingLink);
+        setOwnerOfForTests(previous);
+        EXPECT_EQ(!outcome.error.has_value(), row.followed);
+        EXPECT_EQ(contentOf(victim), row.followed ? "csv" : "victim");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (!row.followed) {
+            EXPECT_TRUE(outcome.error->contains(QStringLiteral("another user")))
+                << outcome.error->toStdString();
+        }
+    }
+
+    const QString inOpen = open + QStringLiteral("/draws.csv");
+    const WriteOutcome refused =
+        writeFileAtomically(inOpen, "csv", WriteMode::replaceFollowingLink);
+    ASSERT_TRUE(refused.error.has_value());
+    EXPECT_TRUE(refused.error->contains(QStringLiteral("any user can write the folder")));
+    QProcess exported;
+    exported.setProcessEnvironment(privateEnvironment(dir_.filePath(QStringLiteral("home"))));
+    exported.start(QStringLiteral(DUZOR_ANALYZER_EXE),
+                   {QStringLiteral("--export-history"), inOpen});
+    ASSERT_TRUE(exported.waitForFinished(60000));
+    EXPECT_EQ(exported.exitCode(), 1);
+    EXPECT_TRUE(exported.readAllStandardError().contains("any user can write the folder"));
+    EXPECT_EQ(namesIn(open), QStringList());
 }
 
 // A replaced file keeps its permissions, whatever the umask would give a new one.
