@@ -1,6 +1,7 @@
 // Importing draws from a CSV file: from the command line or dropped on the main window.
 #include "qt/startup/draw_import_file.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -179,15 +180,29 @@ void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
                                                 : QStringLiteral("they are"));
     }
     text += QStringLiteral("\n\nCtrl+Z undoes the import.");
-    QStringList details;
-    for (std::size_t k = 0; k < import.newDraws.size(); ++k) {
-        details << dayText(first + static_cast<int>(k)) + QStringLiteral(": ") +
-                       numbersText(import.newDraws[k]);
-    }
     ModalDialog<QMessageBox> box(QMessageBox::Question, dialogTitle, text,
                                  QMessageBox::Yes | QMessageBox::No, parent);
     box->setDefaultButton(QMessageBox::Yes);
-    box->setDetailedText(details.join(QLatin1Char('\n')));
+    // A line per draw is built only when the user asks for the details: the question of a
+    // drop of every draw the calendar holds shows at once.
+    const QString notYetBuilt = QStringLiteral("\u2026");
+    box->setDetailedText(notYetBuilt);
+    QMessageBox* question = box.get();
+    for (QAbstractButton* button : question->buttons()) {
+        if (question->buttonRole(button) == QMessageBox::ActionRole) {  // "Show Details..."
+            QObject::connect(button, &QAbstractButton::clicked, question, [&, question] {
+                if (question->detailedText() != notYetBuilt) {
+                    return;
+                }
+                QStringList details;
+                for (std::size_t k = 0; k < import.newDraws.size(); ++k) {
+                    details << dayText(first + static_cast<int>(k)) + QStringLiteral(": ") +
+                                   numbersText(import.newDraws[k]);
+                }
+                question->setDetailedText(details.join(QLatin1Char('\n')));
+            });
+        }
+    }
     if (box.exec() == QMessageBox::Yes) {
         app.importDraws(import);
     }

@@ -198,6 +198,7 @@ TEST_F(WindowActions, ADropIsACopy) {
 // detailed text.
 struct Answered {
     QString text;
+    QString detailsBeforeAsking;
     QString details;
 };
 Answered answering(QMessageBox::StandardButton answer, const std::function<void()>& act) {
@@ -207,6 +208,13 @@ Answered answering(QMessageBox::StandardButton answer, const std::function<void(
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen.text = box->text();
+            // The details are built when asked for: "Show Details..." first.
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole) {
+                    seen.detailsBeforeAsking = box->detailedText();
+                    button->click();
+                }
+            }
             seen.details = box->detailedText();
             QAbstractButton* button = box->button(answer);
             (button != nullptr ? button : box->buttons().front())->click();
@@ -254,6 +262,7 @@ TEST_F(DroppedImport, TheConfirmationShowsWhatChangesAndYesImportsAsOneStep) {
               "Add 3 new draws, Wednesday 1997-04-23 to Wednesday 1997-04-30 from draws.csv "
               "after the last draw of the history, Saturday 1997-04-19?\n\n1 draw of the file "
               "is in the history already and stays as it is.\n\nCtrl+Z undoes the import.");
+    EXPECT_EQ(no.detailsBeforeAsking.toStdString(), "\u2026");
     EXPECT_EQ(no.details.toStdString(),
               "Wednesday 1997-04-23: 1, 2, 3, 4, 5, 6\nSaturday 1997-04-26: 1, 2, 3, 4, 5, 7\n"
               "Wednesday 1997-04-30: 1, 2, 3, 4, 5, 8");
