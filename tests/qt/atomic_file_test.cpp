@@ -215,7 +215,11 @@ TEST_F(AtomicFileTest, TheSyscallsSyncTheFileRenameItAndSyncTheFolder) {
         GTEST_SKIP() << "strace is not installed";
     }
     QProcess traced;
-    traced.setProcessEnvironment(privateEnvironment(dir_.filePath(QStringLiteral("home"))));
+    QProcessEnvironment env = privateEnvironment(dir_.filePath(QStringLiteral("home")));
+    // LeakSanitizer cannot work under a tracer (the sanitizer build).
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    traced.setProcessEnvironment(env);
     traced.start(QStringLiteral("strace"),
                  {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-e"),
                   QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
