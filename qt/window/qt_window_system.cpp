@@ -9,6 +9,7 @@
 
 #include "qt/instance/instance_lock.h"
 #include "qt/startup/single_instance.h"
+#include "qt/window/fixed_size_states.h"
 #include "qt/window/modal_loops.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
@@ -51,6 +52,7 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
     auto* host = new QtWindowHost(window, *events_, parent);
     hosts_.insert(&window, host);
     addWindowKeys(*host, actions_);
+    keepFixedSizeThroughStates(*host);
     if (owner == nullptr) {
         acceptFileDrops(*host, actions_);
     }
