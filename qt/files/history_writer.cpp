@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSocketNotifier>
+#include <chrono>
+
+#include "qt/files/saving_wait.h"
 
 namespace duzor {
 
@@ -101,10 +104,12 @@ void HistoryWriter::deliver() {
 }
 
 void HistoryWriter::finishSaves() {
-    {
+    // The windows paint on while the disk finishes (a slow sync, a network folder).
+    waitWithEventsRunning([this](int sliceMs) {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !waiting_ && !writing_; });
-    }
+        return idle_.wait_for(lock, std::chrono::milliseconds(sliceMs),
+                              [this] { return !waiting_ && !writing_; });
+    });
     deliver();
 }
 
