@@ -130,7 +130,10 @@ int runInteractive(const QString& historyPath, const QString& openFile) {
         duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), path);
     });
     duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
-    const duzor::ProgramEnds ends(app, [&store] { store.releaseLock(); });
+    const duzor::ProgramEnds ends(app, [&store, &instance] {
+        store.releaseLock();
+        instance.releaseLock();
+    });
     if (!duzor::settleDataFileLock(app, store)) {
         return 0;
     }
@@ -175,6 +178,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", commandLine.text().toLocal8Bit().constData());
         return exitUsage;
     }
+    if (commandLine.choosesPlatform()) {
+        const QString unknown = duzor::unknownPlatformRefusal(
+            commandLine.value(QStringLiteral("platform")),
+            duzor::installedPlatforms(commandLine.value(QStringLiteral("platformpluginpath"))));
+        if (!unknown.isEmpty()) {
+            std::fprintf(stderr, "%s\n", unknown.toLocal8Bit().constData());
+            return exitUsage;
+        }
+    }
     const duzor::PlatformChoice platform =
         duzor::choosePlatform(duzor::currentDisplayEnvironment(), commandLine.runsWithoutWindow(),
                               commandLine.choosesPlatform());
@@ -194,6 +206,7 @@ int main(int argc, char** argv) {
     }
 
     duzor::quietenMissingRuntimeDirectory();
+    duzor::keepRuntimeDirectoryPrivate();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(duzor::programName));
     QApplication::setApplicationVersion(QStringLiteral(DUZOR_VERSION));

@@ -49,6 +49,12 @@ void AnalyzerApp::endProgram(EndReason reason) {
         return;
     }
     if (session_.isEnding()) {
+        if (reason == EndReason::lostDisplay) {
+            // The display went while the exit question was open: no window can be touched.
+            ended_ = true;
+            session_.keepForLostDisplay();
+            return;
+        }
         // A signal while the exit question is open: nobody is asked any more, and the
         // modal loops end so that the end can go on.
         if (reason != EndReason::user && session_.endUnattended()) {

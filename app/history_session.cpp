@@ -98,6 +98,12 @@ bool HistorySession::settleForEnd(EndReason reason) {
     return true;
 }
 
+void HistorySession::keepForLostDisplay() {
+    if (keeper_ != nullptr && !unsaved_.empty() && copiedGeneration_ != generation_) {
+        keepInRecoveryFile();
+    }
+}
+
 bool HistorySession::endUnattended() {
     if (unattended_) {
         return false;

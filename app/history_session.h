@@ -92,6 +92,10 @@ class HistorySession final : public SaveListener {
     void enterEvent() { ++eventDepth_; }
     void leaveEvent();
     bool handlingEvent() const { return eventDepth_ > 0; }
+    /// The display went while the exit question was open: the process ends from within
+    /// the platform and the question never returns, so the unsaved draws go to a recovery
+    /// file now.
+    void keepForLostDisplay();
 
     /// The end of the program: waits for the saves under way and tries once more if the
     /// last one failed. When draws still cannot be saved, the user is asked

@@ -136,6 +136,22 @@ std::optional<WrittenDate> writtenDate(std::string_view field) {
     return WrittenDate{year, month, day};
 }
 
+// The first line is a header unless it holds a number in each number column (the last
+// six of a line of either layout): such a line is a draw, whatever its date or index, and
+// its faults are told as a draw's. A line of another width is a header when its second
+// field starts with no digit.
+bool isHeader(const Fields& fields) {
+    if (fields.count == columnsWithIndex || fields.count == columnsWithoutIndex) {
+        for (int column = fields.count - 5; column <= fields.count; ++column) {
+            if (csv::unsignedValue(fields[column]) < 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !fields[1].empty() && !csv::isDigit(fields[1].front());
+}
+
 class ImportReader {
   public:
     explicit ImportReader(const DrawHistory& history)
@@ -156,7 +172,7 @@ class ImportReader {
                 separator = separatorOf(line);
             }
             const Fields fields = splitFields(line, separator);
-            if (firstLine && !fields[1].empty() && !csv::isDigit(fields[1].front())) {
+            if (firstLine && isHeader(fields)) {
                 readHeader(fields, lineNumber);
             } else {
                 readDraw(fields, lineNumber);

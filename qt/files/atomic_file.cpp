@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "qt/files/link_rule.h"
+
 namespace duzor {
 namespace {
 
@@ -102,15 +104,23 @@ QString followedPath(const QString& path) {
 
 WriteOutcome writeFileAtomically(const QString& path, std::string_view bytes, WriteMode mode,
                                  SaveDisk& disk) {
-    const QString target = mode == WriteMode::replaceFollowingLink ? followedPath(path) : path;
-    const QFileInfo targetInfo(target);
-    const QString folder = targetInfo.absolutePath();
     WriteOutcome outcome;
     auto fail = [&outcome](int code, const QString& why) {
         outcome.errorCode = code;
         outcome.error = why;
         return outcome;
     };
+    QString target = path;
+    if (mode == WriteMode::replaceFollowingLink) {
+        // The user's own name: its links followed only as the kernel would follow them.
+        const OutputPath followed = followOutputPath(path);
+        if (!followed.refusal.isEmpty()) {
+            return fail(EACCES, followed.refusal);
+        }
+        target = followed.path;
+    }
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
 
     QString temporary;
     int fd = -1;

@@ -1,14 +1,33 @@
 // Saves of the draw history on a thread of their own, results back on the GUI thread.
 #include "qt/files/history_writer.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QSocketNotifier>
+#include <chrono>
+
+#include "qt/files/saving_wait.h"
 
 namespace duzor {
 
-HistoryWriter::HistoryWriter(QtHistoryStore& store) : store_(store), thread_([this] { run(); }) {}
+HistoryWriter::HistoryWriter(QtHistoryStore& store)
+    : store_(store),
+      resultsReady_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      thread_([this] { run(); }) {
+    if (resultsReady_ >= 0) {
+        auto* notifier = new QSocketNotifier(resultsReady_, QSocketNotifier::Read, &context_);
+        QObject::connect(notifier, &QSocketNotifier::activated, &context_, [this] {
+            std::uint64_t count = 0;
+            (void)!::read(resultsReady_, &count, sizeof count);
+            deliver();
+        });
+    }
+}
 
 HistoryWriter::~HistoryWriter() {
     {
@@ -18,6 +37,9 @@ HistoryWriter::~HistoryWriter() {
     }
     wake_.notify_all();
     thread_.join();
+    if (resultsReady_ >= 0) {
+        ::close(resultsReady_);
+    }
 }
 
 void HistoryWriter::setListener(SaveListener* listener) {
@@ -53,8 +75,11 @@ void HistoryWriter::run() {
             writing_ = false;
         }
         idle_.notify_all();
-        QMetaObject::invokeMethod(
-            &context_, [this] { deliver(); }, Qt::QueuedConnection);
+        const std::uint64_t one = 1;
+        if (resultsReady_ < 0 || ::write(resultsReady_, &one, sizeof one) != sizeof one) {
+            QMetaObject::invokeMethod(
+                &context_, [this] { deliver(); }, Qt::QueuedConnection);
+        }
     }
 }
 
@@ -79,10 +104,12 @@ void HistoryWriter::deliver() {
 }
 
 void HistoryWriter::finishSaves() {
-    {
+    // The windows paint on while the disk finishes (a slow sync, a network folder).
+    waitWithEventsRunning([this](int sliceMs) {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !waiting_ && !writing_; });
-    }
+        return idle_.wait_for(lock, std::chrono::milliseconds(sliceMs),
+                              [this] { return !waiting_ && !writing_; });
+    });
     deliver();
 }
 

@@ -2,8 +2,8 @@
 // The history keeper of the program: saves to the data file on a thread of their own, so
 // that a slow disk never holds up the window. The GUI thread only hands over a copy of
 // the history; a save queued while another is written waits, and a newer one replaces
-// it (it holds every earlier commit); each result comes back to the GUI thread as an
-// event. Save As, recovery files and reloading run on the caller's thread once the
+// it (it holds every earlier commit); each result comes back to the GUI thread through
+// the event loop. Save As, recovery files and reloading run on the caller's thread once the
 // thread has nothing left to write.
 
 #include <QObject>
@@ -58,6 +58,9 @@ class HistoryWriter final : public HistoryKeeper {
     bool stopping_ = false;
     std::deque<SaveResult> results_;
     std::vector<std::pair<std::uint64_t, QString>> recoveries_;  // written in this run
+    // An eventfd that the thread counts each result into; a notifier on the GUI thread
+    // wakes for it (a plain descriptor: the hand-over is one that every tool can follow).
+    int resultsReady_ = -1;
 
     std::thread thread_;
 };

@@ -60,7 +60,7 @@ StoreSave saveFailure(const QString& path, const QString& why, bool retryable = 
 
 bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
     const QFileInfo info(path_);
-    if (info.exists() && !info.isFile()) {
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) {
         result = saveFailure(
             path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false);
         return false;

@@ -1,4 +1,5 @@
-// Writing a recovery file beside the data file, and finding them again.
+// Writing a recovery file beside the data file (or in the program's state folder when it
+// cannot go there), and finding them again in both.
 #include "qt/files/recovery_files.h"
 
 #include <sys/stat.h>
@@ -10,25 +11,28 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "history/history_file.h"
 #include "qt/files/own_files.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/state_folder.h"
 
 namespace duzor {
 
-QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& history,
-                                                       const QDateTime& now) {
-    const QString stem = followedPath(path_) + QStringLiteral(".recovered-") + nameStamp(now);
+namespace {
+
+// A new recovery file STEM (or STEM-2 ... STEM-100 when taken), never over a name in use.
+QtHistoryStore::Recovery writeRecoveryFile(const QString& stem, const std::string& csv,
+                                           SaveDisk& disk) {
     if (const QString shared = sharedFolderProblem(QFileInfo(stem).absolutePath());
         !shared.isEmpty()) {
         return {QString(), QStringLiteral("no recovery file is written there: %1").arg(shared)};
     }
-    const std::string csv = historyToCsv(history);
     WriteOutcome written;
     for (int n = 1; n <= 100; ++n) {
         const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        written = writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk_);
+        written = writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk);
         if (!written.error) {
             return {candidate, std::nullopt};
         }
@@ -36,8 +40,32 @@ QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& histor
             break;
         }
     }
-    return {QString(), QStringLiteral("no recovery file can be written beside it (%1)")
-                           .arg(written.error.value_or(QString()))};
+    return {QString(), written.error.value_or(QString())};
+}
+
+}  // namespace
+
+QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& history,
+                                                       const QDateTime& now) {
+    const QString stem = followedPath(path_) + QStringLiteral(".recovered-") + nameStamp(now);
+    const std::string csv = historyToCsv(history);
+    const Recovery beside = writeRecoveryFile(stem, csv, disk_);
+    if (!beside.error) {
+        return beside;
+    }
+    // The data folder is read-only or full: the program's own state folder keeps them.
+    QString why;
+    const QString folder = recoveryStateFolder(path_, true, why);
+    const Recovery kept =
+        folder.isEmpty()
+            ? Recovery{QString(), why}
+            : writeRecoveryFile(QDir(folder).filePath(QFileInfo(stem).fileName()), csv, disk_);
+    if (!kept.error) {
+        return kept;
+    }
+    return {QString(), QStringLiteral("no recovery file can be written beside it (%1) nor in "
+                                      "the program's state folder (%2)")
+                           .arg(*beside.error, *kept.error)};
 }
 
 QStringList recoveryFiles(const QString& dataPath) {
@@ -45,17 +73,27 @@ QStringList recoveryFiles(const QString& dataPath) {
     const QRegularExpression name(QStringLiteral("^%1\\.recovered-[0-9]{8}-[0-9]{6}(-[0-9]+)?$")
                                       .arg(QRegularExpression::escape(data.fileName())));
     QStringList found;
-    const QDir folder = data.absoluteDir();
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        struct stat info {};
-        const QString path = folder.filePath(entry);
-        if (name.match(entry).hasMatch() &&
-            ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid()) {
-            found << path;
+    QString unused;
+    const QString stateFolder = recoveryStateFolder(dataPath, false, unused);
+    std::vector<QDir> folders{data.absoluteDir()};
+    if (!stateFolder.isEmpty()) {
+        folders.emplace_back(stateFolder);  // where those that could not go beside it are
+    }
+    for (const QDir& folder : folders) {
+        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            struct stat info {};
+            const QString path = folder.filePath(entry);
+            if (name.match(entry).hasMatch() &&
+                ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+                info.st_uid == ::geteuid()) {
+                found << path;
+            }
         }
     }
-    std::sort(found.begin(), found.end(), std::greater<>());
+    // The newest first, by the time in the name, wherever it lies.
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).fileName() > QFileInfo(b).fileName();
+    });
     return found;
 }
 

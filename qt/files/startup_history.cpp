@@ -24,7 +24,17 @@ QString defaultHistoryPath() {
 StartupHistory readStartupHistory(const QString& path) {
     StartupHistory found{loadInitialDrawHistory(), false, {}, {}};
     const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return found;  // no file yet: the built-in history
+    }
     if (!info.exists()) {
+        // A link to nothing (a missing target, a loop) is an error, not a file to make.
+        found.problem = QStringLiteral(
+                            "%1 is not a regular file: it is a symbolic link whose target is "
+                            "missing or that leads round in a loop")
+                            .arg(shownPath(path));
+        found.read.exists = true;
+        found.read.size = -1;
         return found;
     }
     // A folder, a pipe or a device is no data file: opening a pipe would wait for a

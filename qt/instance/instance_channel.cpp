@@ -29,7 +29,13 @@ constexpr char shownReply[] = "shown";
 constexpr char noWindowReply[] = "no window";
 // A request is one short line; a peer that sends more, or nothing, is cut off.
 constexpr qsizetype maxLine = 64;
-constexpr int peerTimeoutMs = 5000;
+constexpr int peerTimeoutMs = 2000;
+// At most this many connections are open at a time: a new one closes the oldest, so that
+// idle or flooding connections hold neither descriptors nor the loop.
+constexpr qsizetype maxPeers = 16;
+// When no descriptor is left for a connection, the listening socket rests this long
+// (it would stay readable and the loop would spin on it).
+constexpr int restWhenFullMs = 200;
 // How long a second start waits for a first one that holds the lock but is not yet
 // listening (both started at once), and for its answer.
 constexpr int connectWaitMs = 3000;
@@ -139,8 +145,8 @@ InstanceServer::InstanceServer(const QString& socketPath, std::function<bool()> 
         return;
     }
     path_ = address.sun_path;
-    auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] { answer(); });
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { answer(); });
 }
 
 InstanceServer::~InstanceServer() {
@@ -152,12 +158,35 @@ InstanceServer::~InstanceServer() {
 
 void InstanceServer::answer() {
     for (;;) {
+        peers_.removeAll(nullptr);
         const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peer < 0) {
+            const int error = errno;
+            if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+                if (closeOldestPeer()) {
+                    continue;  // its descriptor is free now
+                }
+                notifier_->setEnabled(false);
+                QTimer::singleShot(restWhenFullMs, this, [this] { notifier_->setEnabled(true); });
+            }
             return;  // no more waiting (EAGAIN), or a peer that went away
         }
-        new Peer(peer, raise_, importFile_, this);
+        if (peers_.size() >= maxPeers) {
+            closeOldestPeer();
+        }
+        peers_.append(QPointer<QObject>(new Peer(peer, raise_, importFile_, this)));
     }
+}
+
+bool InstanceServer::closeOldestPeer() {
+    while (!peers_.isEmpty()) {
+        const QPointer<QObject> oldest = peers_.takeFirst();
+        if (!oldest.isNull()) {
+            delete oldest.data();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool askRunningInstanceToShow(const QString& socketPath, QString& why, const QString& importPath) {

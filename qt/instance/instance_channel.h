@@ -5,13 +5,19 @@
 // start was given one, and the first says whether it did.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class QSocketNotifier;
+
 namespace duzor {
 
-/// The first instance's side: answers every request with what `raise` returned.
+/// The first instance's side: answers every request with what `raise` returned. A
+/// connection is closed after its answer or after two seconds; at most 16 are open at a
+/// time, a new one closing the oldest.
 class InstanceServer final : public QObject {
   public:
     /// Listens at `socketPath` (a stale socket there is removed: the caller holds the
@@ -29,9 +35,13 @@ class InstanceServer final : public QObject {
 
   private:
     void answer();
+    /// Closes the connection open longest; false when none is open.
+    bool closeOldestPeer();
 
     int fd_ = -1;
-    QByteArray path_;  // the socket's name, removed when the server goes
+    QSocketNotifier* notifier_ = nullptr;
+    QList<QPointer<QObject>> peers_;  // the open connections, the oldest first
+    QByteArray path_;                 // the socket's name, removed when the server goes
     std::function<bool()> raise_;
     std::function<void(const QString&)> importFile_;
     QString problem_;

@@ -69,12 +69,24 @@ PrivateFolder findPrivateFolder(const QByteArray& runtimeDir, const QString& cac
     return found;
 }
 
-PrivateFolder defaultPrivateFolder() {
-    QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!QDir::isAbsolutePath(cacheHome)) {
-        cacheHome = QDir::home().filePath(QStringLiteral(".cache"));
+namespace {
+
+QString cacheHome() {
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) {
+        cache = QDir::home().filePath(QStringLiteral(".cache"));
     }
-    return findPrivateFolder(qgetenv("XDG_RUNTIME_DIR"), cacheHome);
+    return cache;
+}
+
+}  // namespace
+
+PrivateFolder defaultPrivateFolder() {
+    return findPrivateFolder(qgetenv("XDG_RUNTIME_DIR"), cacheHome());
+}
+
+PrivateFolder defaultPrivateFolderWithoutRuntime() {
+    return findPrivateFolder({}, cacheHome());
 }
 
 }  // namespace duzor

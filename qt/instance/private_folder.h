@@ -21,6 +21,8 @@ PrivateFolder findPrivateFolder(const QByteArray& runtimeDir, const QString& cac
 /// findPrivateFolder for this process: $XDG_RUNTIME_DIR, then $XDG_CACHE_HOME (or
 /// ~/.cache when unset or relative).
 PrivateFolder defaultPrivateFolder();
+/// The same with XDG_RUNTIME_DIR left aside: the folder under the cache.
+PrivateFolder defaultPrivateFolderWithoutRuntime();
 
 /// Why `folder` is no private folder of this user (it is followed when a symlink only if
 /// `followLink`); empty when it is one.

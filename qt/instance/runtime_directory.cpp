@@ -1,9 +1,14 @@
 // The warning about a missing XDG_RUNTIME_DIR, dropped.
 #include "qt/instance/runtime_directory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
+#include <cstdio>
+
+#include "qt/instance/private_folder.h"
 
 namespace duzor {
 namespace {
@@ -25,6 +30,31 @@ void dropMissingRuntimeDirectory(QtMsgType type, const QMessageLogContext& conte
 
 void quietenMissingRuntimeDirectory() {
     passedOn = qInstallMessageHandler(dropMissingRuntimeDirectory);
+}
+
+void keepRuntimeDirectoryPrivate() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
+        privateFolderProblem(runtime, true).isEmpty()) {
+        return;  // the session's own
+    }
+    // Without the variable, the folder under the cache takes its place (made 0700).
+    const PrivateFolder folder = defaultPrivateFolderWithoutRuntime();
+    if (folder.path.isEmpty()) {
+        return;  // the instance lock says so when it is looked for
+    }
+    if (!runtime.isEmpty()) {
+        const QString line =
+            QStringLiteral(
+                "duzor-analyzer: XDG_RUNTIME_DIR (%1) is not used: %2; the "
+                "program's private files are kept in %3\n")
+                .arg(runtime,
+                     QDir::isAbsolutePath(runtime) ? privateFolderProblem(runtime, true)
+                                                   : QStringLiteral("it is not an absolute path"),
+                     folder.path);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path));
 }
 
 }  // namespace duzor

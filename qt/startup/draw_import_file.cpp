@@ -1,6 +1,7 @@
 // Importing draws from a CSV file: from the command line or dropped on the main window.
 #include "qt/startup/draw_import_file.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,8 +15,10 @@
 #include "history/history_file.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/regular_file.h"
 #include "qt/locks/instance_lock.h"
 #include "qt/startup/single_instance.h"
+#include "qt/window/modal_loops.h"
 
 namespace duzor {
 namespace {
@@ -70,19 +73,12 @@ class CommandLineUser final : public SessionUser {
 ImportFile readImportFile(const QString& path, const QString& shownName,
                           const DrawHistory& history) {
     ImportFile result;
-    if (QFileInfo(path).isDir()) {
-        result.problem = QStringLiteral("%1 is a folder, not a CSV file").arg(shownName);
+    const RegularFileRead read = readRegularFile(path, shownName, maxImportFileBytes);
+    if (!read.problem.isEmpty()) {
+        result.problem = read.problem;
         return result;
     }
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) {
-        data = file.read(maxImportFileBytes + 1);
-    }
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString());
-        return result;
-    }
+    const QByteArray& data = read.data;
     if (data.size() > maxImportFileBytes) {
         result.problem = QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
                              .arg(shownName)
@@ -179,16 +175,16 @@ void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
     const DrawHistory& history = app.history();
     const ImportFile read = readImportFile(path, name, history);
     if (!read.import) {
-        QMessageBox::warning(parent, dialogTitle,
-                             QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
-                                            "Nothing has been changed.")
-                                 .arg(name, read.problem));
+        showMessageBox(parent, QMessageBox::Warning, dialogTitle,
+                       QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
+                                      "Nothing has been changed.")
+                           .arg(name, read.problem));
         return;
     }
     const DrawImport& import = *read.import;
     if (import.newDraws.empty()) {
-        QMessageBox::information(
-            parent, dialogTitle,
+        showMessageBox(
+            parent, QMessageBox::Information, dialogTitle,
             QStringLiteral("Every draw of %1 is in the history already (%2): there is nothing "
                            "to add.")
                 .arg(name, drawsText(import.alreadyPresent)));
@@ -207,15 +203,29 @@ void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
                                                 : QStringLiteral("they are"));
     }
     text += QStringLiteral("\n\nCtrl+Z undoes the import.");
-    QStringList details;
-    for (std::size_t k = 0; k < import.newDraws.size(); ++k) {
-        details << dayText(first + static_cast<int>(k)) + QStringLiteral(": ") +
-                       numbersText(import.newDraws[k]);
+    ModalDialog<QMessageBox> box(QMessageBox::Question, dialogTitle, text,
+                                 QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    // A line per draw is built only when the user asks for the details: the question of a
+    // drop of every draw the calendar holds shows at once.
+    const QString notYetBuilt = QStringLiteral("\u2026");
+    box->setDetailedText(notYetBuilt);
+    QMessageBox* question = box.get();
+    for (QAbstractButton* button : question->buttons()) {
+        if (question->buttonRole(button) == QMessageBox::ActionRole) {  // "Show Details..."
+            QObject::connect(button, &QAbstractButton::clicked, question, [&, question] {
+                if (question->detailedText() != notYetBuilt) {
+                    return;
+                }
+                QStringList details;
+                for (std::size_t k = 0; k < import.newDraws.size(); ++k) {
+                    details << dayText(first + static_cast<int>(k)) + QStringLiteral(": ") +
+                                   numbersText(import.newDraws[k]);
+                }
+                question->setDetailedText(details.join(QLatin1Char('\n')));
+            });
+        }
     }
-    QMessageBox box(QMessageBox::Question, dialogTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setDetailedText(details.join(QLatin1Char('\n')));
     if (box.exec() == QMessageBox::Yes) {
         app.session().importDraws(import);
     }

@@ -2,7 +2,10 @@
 #include "qt/startup/platform_choice.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include "qt/startup/command_line.h"
 
@@ -48,6 +51,52 @@ PlatformChoice choosePlatform(const DisplayEnvironment& environment, bool withou
                            "(DISPLAY or WAYLAND_DISPLAY); '%1 --snapshot DIR' writes its "
                            "screens as pictures without one")
                 .arg(name)};
+}
+
+QStringList installedPlatforms(const QString& extraFolder) {
+    QStringList folders;
+    if (!extraFolder.isEmpty()) {
+        folders << extraFolder;
+    }
+    for (const QString& path : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
+                                   .split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        folders << path;
+    }
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        folders << path + QStringLiteral("/platforms");
+    }
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    QStringList names;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            // The metadata is read from the file; the plugin is not loaded.
+            const QJsonObject meta = QPluginLoader(dir.filePath(file))
+                                         .metaData()
+                                         .value(QStringLiteral("MetaData"))
+                                         .toObject();
+            for (const auto& key : meta.value(QStringLiteral("Keys")).toArray()) {
+                names << key.toString().toLower();
+            }
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+QString unknownPlatformRefusal(const QString& platform, const QStringList& installed) {
+    const QString name = platform.section(QLatin1Char(':'), 0, 0);
+    if (installed.contains(name.toLower())) {
+        return {};
+    }
+    QStringList offered = installed;
+    offered.sort();
+    return QStringLiteral(
+               "%1: -platform %2: no Qt platform plugin of that name is installed "
+               "(installed: %3)")
+        .arg(QString::fromLatin1(programName), name,
+             offered.isEmpty() ? QStringLiteral("none") : offered.join(QStringLiteral(", ")));
 }
 
 }  // namespace duzor

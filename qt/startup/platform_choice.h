@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace duzor {
 
@@ -30,5 +31,15 @@ struct PlatformChoice {
 /// the command line named a platform itself (-platform).
 PlatformChoice choosePlatform(const DisplayEnvironment& environment, bool withoutWindow,
                               bool platformGiven);
+
+/// The platform names the installed plugins offer (their metadata keys: "xcb",
+/// "wayland", "offscreen", ...), looked up in Qt's plugin folder, in QT_PLUGIN_PATH,
+/// QT_QPA_PLATFORM_PLUGIN_PATH and in `extraFolder` (-platformpluginpath) when given;
+/// no plugin is loaded.
+QStringList installedPlatforms(const QString& extraFolder);
+
+/// The one line that refuses `-platform NAME` (NAME may carry ":options") when no
+/// installed plugin offers it; empty when one does.
+QString unknownPlatformRefusal(const QString& platform, const QStringList& installed);
 
 }  // namespace duzor

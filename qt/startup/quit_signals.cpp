@@ -11,6 +11,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -21,8 +22,19 @@ constexpr std::array<int, 3> quitSignals{SIGTERM, SIGHUP, SIGINT};
 
 int pipeEnds[2] = {-1, -1};
 
+// The signals caught and those the event loop has read. A loop that leaves three unread
+// is stuck (the end itself hangs): the third ends the process at once.
+std::atomic<int> caught{0};
+std::atomic<int> answered{0};
+constexpr int unreadBeforeGivingUp = 3;
+static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
+
 extern "C" void onQuitSignal(int number) {
     const int saved = errno;
+    if (caught.fetch_add(1) + 1 - answered.load() >= unreadBeforeGivingUp) {
+        ::signal(number, SIG_DFL);
+        ::raise(number);
+    }
     const auto byte = static_cast<unsigned char>(number);
     (void)!::write(pipeEnds[1], &byte, 1);
     errno = saved;
@@ -50,7 +62,7 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (const int number : quitSignals) {
         ::sigaction(number, &action, nullptr);
     }
@@ -58,8 +70,9 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal) : onSignal_(std::mov
 
 QuitSignals::~QuitSignals() {
     // The handlers and the pipe stay to the end of the process: a signal while the
-    // program winds down is taken as the request it already follows (a second one ends
-    // the process at once), and no byte is ever written to a closed descriptor.
+    // program winds down is taken as the request it already follows (the third left
+    // unread ends the process at once), and no byte is ever written to a closed
+    // descriptor.
     delete notifier_;
     notifier_ = nullptr;
 }
@@ -67,6 +80,7 @@ QuitSignals::~QuitSignals() {
 void QuitSignals::readSignals() {
     unsigned char byte = 0;
     while (::read(pipeEnds[0], &byte, 1) == 1) {
+        answered.fetch_add(1);
         onSignal_(byte);
     }
 }

@@ -18,8 +18,9 @@ class AnalyzerApp;
 class QuitSignals final : public QObject {
   public:
     /// From now on SIGTERM, SIGHUP and SIGINT call `onSignal` (with the signal's number)
-    /// from the event loop. Each handler acts once: the same signal again ends the
-    /// process at once, the way out when the end itself hangs.
+    /// from the event loop, as often as they come (a second one while the end is under
+    /// way is the same request again). When the loop leaves three of them unread, the
+    /// third ends the process at once: the way out when the end itself hangs.
     explicit QuitSignals(std::function<void(int)> onSignal);
     /// Stops the calls; a signal from now on is taken as the end already under way.
     ~QuitSignals() override;

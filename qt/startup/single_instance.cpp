@@ -8,6 +8,7 @@
 
 #include "qt/instance/instance_channel.h"
 #include "qt/locks/instance_lock.h"
+#include "qt/window/modal_loops.h"
 #include "qt/window/qt_window_system.h"
 
 namespace duzor {
@@ -21,21 +22,22 @@ void sayOnStderr(const QString& line) {
 
 // Asks whether to start beside a lock that names a run on another computer.
 bool userTakesOver(const InstanceLock& lock) {
-    QMessageBox box(QMessageBox::Question, messageTitle,
-                    QStringLiteral("The instance lock %1 was made by the Analyzer running as "
-                                   "process %2 on the computer %3. This computer cannot tell "
-                                   "whether that run has ended.\n\nIf the Analyzer no longer "
-                                   "runs there, the lock can be taken over and the program "
-                                   "started here.")
-                        .arg(QDir::toNativeSeparators(lock.path()))
-                        .arg(lock.ownerPid())
-                        .arg(lock.ownerHost()));
-    QPushButton* start = box.addButton(QStringLiteral("Start Here"), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
-    box.setDefaultButton(start);
-    box.setEscapeButton(quit);
+    ModalDialog<QMessageBox> box(
+        QMessageBox::Question, messageTitle,
+        QStringLiteral("The instance lock %1 was made by the Analyzer running as "
+                       "process %2 on the computer %3. This computer cannot tell "
+                       "whether that run has ended.\n\nIf the Analyzer no longer "
+                       "runs there, the lock can be taken over and the program "
+                       "started here.")
+            .arg(QDir::toNativeSeparators(lock.path()))
+            .arg(lock.ownerPid())
+            .arg(lock.ownerHost()));
+    QPushButton* start = box->addButton(QStringLiteral("Start Here"), QMessageBox::AcceptRole);
+    QPushButton* quit = box->addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+    box->setDefaultButton(start);
+    box->setEscapeButton(quit);
     box.exec();
-    return box.clickedButton() == start;
+    return box.get() != nullptr && box->clickedButton() == start;
 }
 
 }  // namespace
@@ -86,13 +88,17 @@ int SingleInstance::answerSecondStart(const QString& importPath) const {
         lock->ownerPid() > 0 ? QStringLiteral(" (process %1)").arg(lock->ownerPid()) : QString();
     sayOnStderr(QStringLiteral("another instance is running%1 but did not come to the front: %2")
                     .arg(owner, why));
-    QMessageBox::information(
-        nullptr, messageTitle,
+    showMessageBox(
+        nullptr, QMessageBox::Information, messageTitle,
         QStringLiteral("The Duzor 6/33 Analyzer is already running%1, but it did not bring "
                        "its window to the front: %2.\n\nLook for its window on the desktop, or "
                        "end that run and start the program again.")
             .arg(owner, why));
     return 0;
+}
+
+void SingleInstance::releaseLock() {
+    lock_.reset();
 }
 
 void SingleInstance::serve(QtWindowSystem& windowSystem,

@@ -48,6 +48,8 @@ class SingleInstance {
     /// `importPath`, when not empty, is the file the running one is asked to offer for
     /// import.
     int answerSecondStart(const QString& importPath = {}) const;
+    /// Lets the instance lock go (the end of a run whose display was lost).
+    void releaseLock();
     /// For the run that holds the lock: answers later starts by raising its frontmost
     /// window through `windowSystem`, and hands a file one was given to `importFile`.
     void serve(QtWindowSystem& windowSystem, std::function<void(const QString&)> importFile = {});

@@ -5,10 +5,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
 #include "app/screen_table.h"
+#include "qt/window/modal_loops.h"
 #include "qt/window/program_icon.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"
@@ -93,9 +95,15 @@ std::unique_ptr<QDialog> buildResourceDialog(std::string_view resource, QWidget*
 }
 
 void runResourceDialog(QWidget* parent, std::string_view resource) {
-    if (const std::unique_ptr<QDialog> dialog = buildResourceDialog(resource, parent)) {
-        dialog->exec();
+    std::unique_ptr<QDialog> built = buildResourceDialog(resource, parent);
+    if (built == nullptr) {
+        return;
     }
+    // From here the dialog is its parent's as well: it goes with the parent when the
+    // parent is deleted while it is open, and only then.
+    const QPointer<QDialog> dialog(built.release());
+    runModalLoop(*dialog);
+    delete dialog.data();
 }
 
 }  // namespace duzor

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "qt/window/modal_loops.h"
+
 namespace duzor {
 namespace {
 
@@ -16,23 +18,23 @@ QString text(std::string_view utf8) {
 
 int askChoiceBox(QWidget* parent, std::string_view title, std::string_view question,
                  const std::vector<std::string>& choices, int defaultChoice) {
-    QMessageBox box(QMessageBox::Warning, text(title), text(question), QMessageBox::NoButton,
-                    parent);
+    ModalDialog<QMessageBox> box(QMessageBox::Warning, text(title), text(question),
+                                 QMessageBox::NoButton, parent);
     std::vector<QPushButton*> buttons;
     for (const std::string& choice : choices) {
         // One role for all keeps them in the order given; Escape closes the box.
-        buttons.push_back(box.addButton(text(choice), QMessageBox::ActionRole));
+        buttons.push_back(box->addButton(text(choice), QMessageBox::ActionRole));
     }
     // Escape and the title-bar close press a button that is not shown: no choice made.
-    QPushButton* closed = box.addButton(QMessageBox::Cancel);
+    QPushButton* closed = box->addButton(QMessageBox::Cancel);
     closed->hide();
-    box.setEscapeButton(closed);
+    box->setEscapeButton(closed);
     if (defaultChoice >= 0 && defaultChoice < static_cast<int>(buttons.size())) {
-        box.setDefaultButton(buttons[static_cast<std::size_t>(defaultChoice)]);
+        box->setDefaultButton(buttons[static_cast<std::size_t>(defaultChoice)]);
     }
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (box.clickedButton() == buttons[i]) {
+        if (box.get() != nullptr && box->clickedButton() == buttons[i]) {
             return static_cast<int>(i);
         }
     }
@@ -40,9 +42,15 @@ int askChoiceBox(QWidget* parent, std::string_view title, std::string_view quest
 }
 
 std::string askSaveFileName(QWidget* parent, std::string_view title, std::string_view suggested) {
-    const QString chosen = QFileDialog::getSaveFileName(
-        parent, text(title), text(suggested), QStringLiteral("CSV files (*.csv);;All files (*)"));
-    return chosen.toStdString();
+    ModalDialog<QFileDialog> dialog(parent, text(title), text(suggested),
+                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr ||
+        dialog->selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog->selectedFiles().front().toStdString();
 }
 
 }  // namespace duzor

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <cstdio>
 
+#include "qt/window/fixed_size_states.h"
+#include "qt/window/modal_loops.h"
 #include "qt/window/printing.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
@@ -20,14 +22,24 @@ QtWindowSystem::QtWindowSystem(WindowEvents* events, HostVisibility visibility)
 QtWindowSystem::~QtWindowSystem() {
     // Owned hosts are Qt children of their owner's host; deleting the top-level ones
     // deletes the rest, so they are picked out before any host is deleted.
-    QList<QtWindowHost*> topLevel;
+    QList<QPointer<QtWindowHost>> all(retired_.begin(), retired_.end());
     for (QtWindowHost* host : hosts_) {
-        host->detach();
-        if (host->parentWidget() == nullptr) {
-            topLevel.append(host);
+        all.append(host);
+    }
+    for (const QPointer<QtWindowHost>& host : all) {
+        if (!host.isNull()) {
+            host->detach();
         }
     }
-    qDeleteAll(topLevel);
+    for (const QPointer<QtWindowHost>& host : all) {
+        if (!host.isNull() && host->parentWidget() == nullptr) {
+            delete host.data();
+        }
+    }
+    for (const QPointer<QtWindowHost>& host : all) {
+        delete host.data();  // an owned host whose owner was closed before it
+    }
+    allowModalLoops();  // this program is gone; another may run in the same process
 }
 
 QtWindowHost* QtWindowSystem::hostOf(const AnalyzerWindow& window) const {
@@ -40,6 +52,7 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
     hosts_.insert(&window, host);
     addWindowKeys(*host, actions_);
     addPrintKey(*host);
+    keepFixedSizeThroughStates(*host);
     if (owner == nullptr) {
         acceptFileDrops(*host, actions_);
     }
@@ -70,6 +83,18 @@ void QtWindowSystem::closeWindow(AnalyzerWindow& window) {
     stack_.removeOne(host);
     host->detach();
     host->hide();
+    if (modalLoopRunning()) {
+        // A dialog over it may be running its loop (the end came while it was open): the
+        // host and the dialog, its child, stay until no loop runs.
+        retired_.append(host);
+        return;
+    }
+    for (const QPointer<QtWindowHost>& retired : std::as_const(retired_)) {
+        if (!retired.isNull()) {
+            retired->deleteLater();
+        }
+    }
+    retired_.clear();
     host->deleteLater();
 }
 
@@ -103,9 +128,9 @@ void QtWindowSystem::showMessage(AnalyzerWindow& parent, std::string_view title,
     if (visibility_ == HostVisibility::offScreen) {
         return;
     }
-    QMessageBox::warning(hostOf(parent),
-                         QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showMessageBox(hostOf(parent), QMessageBox::Warning,
+                   QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int QtWindowSystem::askChoice(AnalyzerWindow& parent, std::string_view title, std::string_view text,
@@ -129,7 +154,17 @@ void QtWindowSystem::tellWithoutWindow(std::string_view text) {
 }
 
 void QtWindowSystem::endProgram() {
-    QCoreApplication::quit();
+    // Every loop ends, the dialogs' first: a dialog open when the end came (a help
+    // window, a question) returns as if closed, and none opens any more. From inside a
+    // dialog's loop, quit() would be refused while the windows under the dialog are
+    // shown, so every loop is told to end at once.
+    const bool inDialog = modalLoopRunning();
+    endModalLoops();
+    if (inDialog) {
+        QCoreApplication::exit(0);
+    } else {
+        QCoreApplication::quit();
+    }
 }
 
 bool QtWindowSystem::raiseFrontmost() {

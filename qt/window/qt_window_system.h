@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -52,7 +53,8 @@ class QtWindowSystem final : public WindowSystem {
     HostVisibility visibility_;
     QMap<const AnalyzerWindow*, QtWindowHost*> hosts_;
     ProgramActions actions_;
-    QList<QtWindowHost*> stack_;  // in the order opened: the last one is in front
+    QList<QtWindowHost*> stack_;             // in the order opened: the last one is in front
+    QList<QPointer<QtWindowHost>> retired_;  // closed while a modal loop ran
 };
 
 }  // namespace duzor

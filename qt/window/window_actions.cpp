@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
+#include "qt/window/modal_loops.h"
 #include "qt/window/qt_text.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/vector_pictures.h"
@@ -76,26 +78,30 @@ void savePictureAs(QtWindowHost& host) {
     const QString bmp = QStringLiteral("BMP pictures (*.bmp)");
     const QString svg = QStringLiteral("SVG pictures (*.svg)");
     const QString pdf = QStringLiteral("PDF documents (*.pdf)");
-    QFileDialog dialog(&host, QStringLiteral("Save Picture"), folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, svg, pdf, jpeg, bmp});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(pictureName(host.windowTitle()) + QStringLiteral(".png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(filter == jpeg  ? QStringLiteral("jpg")
-                                : filter == bmp ? QStringLiteral("bmp")
-                                : filter == svg ? QStringLiteral("svg")
-                                : filter == pdf ? QStringLiteral("pdf")
-                                                : QStringLiteral("png"));
+    ModalDialog<QFileDialog> dialog(&host, QStringLiteral("Save Picture"), folder);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters({png, svg, pdf, jpeg, bmp});
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(pictureName(host.windowTitle()) + QStringLiteral(".png"));
+    QFileDialog* chooser = dialog.get();
+    QObject::connect(chooser, &QFileDialog::filterSelected, chooser, [=](const QString& filter) {
+        chooser->setDefaultSuffix(filter == jpeg  ? QStringLiteral("jpg")
+                                  : filter == bmp ? QStringLiteral("bmp")
+                                  : filter == svg ? QStringLiteral("svg")
+                                  : filter == pdf ? QStringLiteral("pdf")
+                                                  : QStringLiteral("png"));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // The host may be gone when the dialog returns (the program ended meanwhile).
+    const QPointer<QtWindowHost> guard(&host);
+    if (dialog.exec() != QDialog::Accepted || guard.isNull() || dialog.get() == nullptr ||
+        dialog->selectedFiles().isEmpty()) {
         return;
     }
-    const QString path = withPictureSuffix(dialog.selectedFiles().front());
+    const QString path = withPictureSuffix(dialog->selectedFiles().front());
     if (const auto why = saveClientPicture(host, path)) {
-        QMessageBox::warning(&host, QStringLiteral("Save Picture"),
-                             QStringLiteral("The picture could not be saved to %1: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *why));
+        showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Save Picture"),
+                       QStringLiteral("The picture could not be saved to %1: %2.")
+                           .arg(QDir::toNativeSeparators(path), *why));
     }
 }
 
@@ -138,11 +144,15 @@ class FileDropFilter final : public QObject {
         }
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = droppedFile(drop->mimeData());
-        if (path.isEmpty() || !actions_.importFile) {
+        if (path.isEmpty() || !actions_.importFile ||
+            !drop->possibleActions().testFlag(Qt::CopyAction)) {
             drop->ignore();
             return true;
         }
-        drop->acceptProposedAction();
+        // The file is only read: whatever the source proposes, the answer is a copy, so
+        // that no file manager deletes the user's file as after a move.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         if (type == QEvent::Drop) {
             QTimer::singleShot(0, &host_, [this, path] {
                 if (actions_.importFile) {

@@ -134,6 +134,11 @@ TEST(DrawImport, EachBadFileNamesLineColumnAndWhatWasExpected) {
          "\"04/23/1997\" is not a date written YYYY-MM-DD or DD.MM.YYYY"},
         {"a dotted date with a short year", "23.04.97,1,2,3,4,5,6\n", 1, 1,
          "\"23.04.97\" is not a date written"},
+        // A first line with a number in every number column is a draw, not a header.
+        {"a first draw with a bad date", "231,x1997-04-23,1,2,3,4,5,6\n", 1, 2,
+         "\"x1997-04-23\" is not a date written"},
+        {"a first draw with a worded date", "April 23 1997,1,2,3,4,5,6\n", 1, 1,
+         "\"April 23 1997\" is not a date written"},
         {"a day that is no date", header + "231,1997-02-30,1,2,3,4,5,6\n", 2, 2,
          "1997-02-30 is not a date of the calendar"},
         {"a day that is no draw day", header + "231,1997-04-24,1,2,3,4,5,6\n", 2, 2,

@@ -26,7 +26,7 @@ use_private_home() {
     mkdir -p "$1/home" "$1/data" "$1/config" "$1/cache"
     mkdir -m 700 "$1/runtime"
     export HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" \
-        XDG_CACHE_HOME="$1/cache" XDG_RUNTIME_DIR="$1/runtime"
+        XDG_CACHE_HOME="$1/cache" XDG_RUNTIME_DIR="$1/runtime" XDG_STATE_HOME="$1/state"
     first_start_seen "$1/config"
 }
 

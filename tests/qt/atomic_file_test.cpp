@@ -1,9 +1,12 @@
 // Whole-file writes: a save killed at each of its steps leaves the old file or the new
 // one whole, and what it left beside them is removed at the next start (only this
-// program's own temporaries, only old ones); the folder is synced after the rename; the
-// three ways of taking the name.
+// program's own temporaries, only old ones); the file is synced before the rename and the
+// folder after it, in the syscalls too; a replaced file keeps its mode; the three ways of
+// taking the name.
 #include "qt/files/atomic_file.h"
 #include "file_helpers.h"
+#include "private_environment.h"
+#include "qt/files/link_rule.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <ctime>
@@ -200,6 +206,122 @@ TEST_F(AtomicFileTest, TheFolderIsSyncedAfterTheRename) {
     EXPECT_TRUE(unsynced.error.has_value());
     EXPECT_TRUE(unsynced.written.exists);
     EXPECT_EQ(contentOf(path_), "newer");
+}
+
+// The syscalls themselves, as the kernel sees them (the seam above only sees the steps
+// asked for): the new file is synced before the rename, the folder after it.
+TEST_F(AtomicFileTest, TheSyscallsSyncTheFileRenameItAndSyncTheFolder) {
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    QProcess traced;
+    QProcessEnvironment env = privateEnvironment(dir_.filePath(QStringLiteral("home")));
+    // LeakSanitizer cannot work under a tracer (the sanitizer build).
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    traced.setProcessEnvironment(env);
+    traced.start(QStringLiteral("strace"),
+                 {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-e"),
+                  QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
+                  QStringLiteral(DUZOR_ANALYZER_EXE), QStringLiteral("--export-history"), path_});
+    ASSERT_TRUE(traced.waitForFinished(60000));
+    const QString trace = QString::fromLocal8Bit(traced.readAllStandardError());
+    if (traced.exitCode() != 0 && trace.contains(QStringLiteral("PTRACE"))) {
+        GTEST_SKIP() << "strace may not trace here";
+    }
+    ASSERT_EQ(traced.exitCode(), 0) << trace.toStdString();
+    const QString temporary =
+        QRegularExpression::escape(dir_.path() + QStringLiteral("/.draws.csv.duzor-save-"));
+    const QStringList calls = trace.split(QLatin1Char('\n'));
+    const auto indexOf = [&calls](const QString& pattern) {
+        return calls.indexOf(QRegularExpression(pattern));
+    };
+    const qsizetype fileSync = indexOf(QStringLiteral("^(\\[pid +\\d+\\] )?f(data)?sync\\(\\d+<") +
+                                       temporary + QStringLiteral("\\w+>\\)\\s*= 0"));
+    const qsizetype rename =
+        indexOf(QStringLiteral("^(\\[pid +\\d+\\] )?rename(at2?)?\\(.*") + temporary +
+                QStringLiteral("\\w+\", .*\"") + QRegularExpression::escape(path_) +
+                QStringLiteral("\".*\\)\\s*= 0"));
+    const qsizetype folderSync =
+        indexOf(QStringLiteral("^(\\[pid +\\d+\\] )?fsync\\(\\d+<") +
+                QRegularExpression::escape(dir_.path()) + QStringLiteral(">\\)\\s*= 0"));
+    EXPECT_GE(fileSync, 0) << trace.toStdString();
+    EXPECT_GT(rename, fileSync) << trace.toStdString();
+    EXPECT_GT(folderSync, rename) << trace.toStdString();
+}
+
+// A user's name is followed through its links only as the kernel's protected-symlinks
+// rule would: in a sticky folder that anyone can write, a link of another user (the owner
+// seam stands in for one, which only root could plant) is not followed, one of the user's
+// own or of the folder's owner is; a folder that anyone can write and that is not sticky
+// takes no file at all, through the program's options either.
+TEST_F(AtomicFileTest, LinksAreFollowedAsTheKernelWouldAndOpenFoldersAreRefused) {
+    const QString shared = dir_.filePath(QStringLiteral("shared"));
+    const QString open = dir_.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(open));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const QString victim = dir_.filePath(QStringLiteral("victim"));
+    writeFile(victim, "victim");
+    const QString link = shared + QStringLiteral("/draws.csv");
+    ASSERT_EQ(symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()),
+              0);
+    constexpr uid_t stranger = 4242;
+    struct Row {
+        const char* name;
+        bool linkIsStrangers;
+        bool folderIsStrangers;
+        bool followed;
+    };
+    for (const Row& row : {Row{"another user's link", true, false, false},
+                           Row{"the folder owner's link", true, true, true},
+                           Row{"the user's own link", false, false, true}}) {
+        SCOPED_TRACE(row.name);
+        writeFile(victim, "victim");
+        const OwnerOf previous = setOwnerOfForTests([&](const QString& path, uid_t real) {
+            const bool strangers =
+                (path == link && row.linkIsStrangers) || (path == shared && row.folderIsStrangers);
+            return strangers ? stranger : real;
+        });
+        const WriteOutcome outcome =
+            writeFileAtomically(link, "csv", WriteMode::replaceFollowingLink);
+        setOwnerOfForTests(previous);
+        EXPECT_EQ(!outcome.error.has_value(), row.followed);
+        EXPECT_EQ(contentOf(victim), row.followed ? "csv" : "victim");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (!row.followed) {
+            EXPECT_TRUE(outcome.error->contains(QStringLiteral("another user")))
+                << outcome.error->toStdString();
+        }
+    }
+
+    const QString inOpen = open + QStringLiteral("/draws.csv");
+    const WriteOutcome refused =
+        writeFileAtomically(inOpen, "csv", WriteMode::replaceFollowingLink);
+    ASSERT_TRUE(refused.error.has_value());
+    EXPECT_TRUE(refused.error->contains(QStringLiteral("any user can write the folder")));
+    QProcess exported;
+    exported.setProcessEnvironment(privateEnvironment(dir_.filePath(QStringLiteral("home"))));
+    exported.start(QStringLiteral(DUZOR_ANALYZER_EXE),
+                   {QStringLiteral("--export-history"), inOpen});
+    ASSERT_TRUE(exported.waitForFinished(60000));
+    EXPECT_EQ(exported.exitCode(), 1);
+    EXPECT_TRUE(exported.readAllStandardError().contains("any user can write the folder"));
+    EXPECT_EQ(namesIn(open), QStringList());
+}
+
+// A replaced file keeps its permissions, whatever the umask would give a new one.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsMode) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+        SCOPED_TRACE(mode);
+        writeFile(path_, "old");
+        ASSERT_EQ(chmod(QFile::encodeName(path_).constData(), mode), 0);
+        ASSERT_FALSE(writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink).error);
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(contentOf(path_), "new");
+    }
 }
 
 TEST_F(AtomicFileTest, TheNameIsTakenAsTheModeSays) {

@@ -5,6 +5,7 @@
 // offer to take one back.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +16,11 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 #include "../support/fixtures.h"
 #include "file_helpers.h"
+#include "history/draw_dates.h"
 #include "history/history_file.h"
 #include "program_process.h"
 #include "qt/files/bad_file_aside.h"
@@ -91,6 +94,7 @@ TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), dir_.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir_.filePath(QStringLiteral("state")));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(DUZOR_ANALYZER_EXE), {QStringLiteral("--history"), path_});
         ASSERT_TRUE(process.waitForStarted());
@@ -292,6 +296,21 @@ TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
     EXPECT_NE(refused.error->find("another program changed the file"), std::string::npos);
     EXPECT_EQ(contentOf(path_), theirs);
 
+    // One digit changed in a spreadsheet: the same size, and the time set back as well,
+    // so that only the content tells.
+    store.expectFile(readStartupHistory(path_).read);
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &before), 0);
+    QByteArray edited = theirs;
+    const qsizetype digit = edited.indexOf(",1,2,3,4,5,6\n") + 1;
+    edited[digit] = '9';
+    writeFile(path_, edited);
+    const timespec kept[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), kept, 0), 0);
+    const StoreSave sameSize = store.save(plainHistory(tableRows + 1));
+    EXPECT_TRUE(sameSize.changedByOther);
+    EXPECT_EQ(contentOf(path_), edited);
+
     // A new modification time alone is no change; a file deleted loses nothing.
     store.expectFile(readStartupHistory(path_).read);
     const timespec times[2] = {{1, 0}, {1, 0}};
@@ -342,6 +361,28 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
     EXPECT_NE(told.find("yours were 20 21 22 23 24 25"), std::string::npos) << told;
     EXPECT_NE(told.find("yours were 3 5 7 9 11 13"), std::string::npos) << told;
     EXPECT_EQ(t.shared().screenState, ScreenState::main);
+}
+
+// An undone change is recorded the way it went: a draw corrected and the correction
+// undone is the file's own again, nothing of it is unsaved, and no reload brings it back.
+TEST_F(DataFileTest, AnUndoneChangeIsNotAppliedAgainByTheReload) {
+    writeFile(path_, csvOf(plainHistory(tableRows + 1)));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->session().setHistoryKeeper(&writer);
+    const DrawHistory theirs = plainHistory(tableRows + 1, {{10, drawOf({7, 8, 9, 10, 11, 12})}});
+    writeFile(path_, csvOf(theirs));
+    t.app->commitEntry(200 - (tableRows + 1) + spareRow, drawOf({20, 21, 22, 23, 24, 25}));
+    ASSERT_TRUE(t.app->session().undoChange());
+    t.windows.answers = {0};  // Reload, should it be asked
+    writer.finishSaves();
+    writer.finishSaves();
+
+    EXPECT_FALSE(t.app->session().hasUnsavedDraws());
+    EXPECT_EQ(t.app->history().drawArchive()[200], drawOf({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(contentOf(path_), csvOf(theirs));
 }
 
 TEST_F(DataFileTest, ABadFileThatCouldNotBeMovedAsideIsTriedAgainAtEachSave) {
@@ -432,6 +473,74 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         EXPECT_EQ(contentOf(path_), csvOf(row.taken ? recovered : inFile));
         EXPECT_EQ(t.app->history().drawCount(), row.taken ? tableRows + 2 : tableRows);
         EXPECT_FALSE(t.app->session().hasUnsavedDraws());
+    }
+}
+
+// "Take Back" puts the recovered draws on the file as it is now: the draws the file gained
+// since the recovery file was written stay, and the question lists the draws the two hold
+// differently.
+TEST_F(DataFileTest, TakingARecoveryFileBackKeepsTheDrawsTheFileGained) {
+    const Draw changed = drawOf({9, 8, 7, 6, 5, 4});
+    const DrawHistory inFile = plainHistory(9000);
+    writeFile(path_, csvOf(inFile));
+    const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
+    writeFile(recovery, csvOf(plainHistory(8990, {{4000, changed}})));
+    QtHistoryStore store(path_);
+    store.expectFile(readStartupHistory(path_).read);
+    HistoryWriter writer(store);
+    TestApp t(readStartupHistory(path_).history);
+    t.app->session().setHistoryKeeper(&writer);
+    t.windows.answers = {0};
+
+    offerRecovery(*t.app, writer, store);
+    ASSERT_EQ(t.windows.questions.size(), 1u);
+    const std::string& question = t.windows.questions[0].text;
+    EXPECT_NE(question.find("1 draw of it differ"), std::string::npos) << question;
+    EXPECT_NE(question.find(drawDateText(4000)), std::string::npos) << question;
+    EXPECT_EQ(contentOf(path_), csvOf(plainHistory(9000, {{4000, changed}})));
+    EXPECT_EQ(t.app->history().drawCount(), 9000);
+    EXPECT_FALSE(QFile::exists(recovery));
+}
+
+// Where the data folder takes no new file (mounted read-only, its disk full), the recovery
+// file goes to the program's state folder, where the next start finds it. Mounting the
+// small file system needs root.
+TEST_F(DataFileTest, ARecoveryFileThatCannotGoBesideGoesToTheStateFolder) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "mounting a file system of the test's own needs root";
+    }
+    const QString state = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+    ASSERT_TRUE(QDir::isAbsolutePath(state));
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        QTemporaryDir mountPoint;
+        const QByteArray where = QFile::encodeName(mountPoint.path());
+        ASSERT_EQ(mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0755"), 0)
+            << std::strerror(errno);
+        const QString data = mountPoint.filePath(QStringLiteral("draws.csv"));
+        writeFile(data, csvOf(plainHistory(tableRows)));
+        if (full) {
+            QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else {
+            ASSERT_EQ(mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                      0)
+                << std::strerror(errno);
+        }
+        QtHistoryStore store(data);
+        const DrawHistory kept = plainHistory(tableRows + 1);
+        const QtHistoryStore::Recovery written = store.writeRecovery(kept);
+        ASSERT_FALSE(written.error) << written.error->toStdString();
+        EXPECT_TRUE(written.path.startsWith(state + QStringLiteral("/duzor-analyzer/recovered/")))
+            << written.path.toStdString();
+        EXPECT_EQ(contentOf(written.path), csvOf(kept));
+        EXPECT_EQ(recoveryFiles(data), QStringList{written.path});
+        EXPECT_EQ(QFileInfo(QFileInfo(written.path).absolutePath()).permissions() & 0x0077, 0);
+        QFile::remove(written.path);
+        ASSERT_EQ(umount2(where.constData(), MNT_DETACH), 0) << std::strerror(errno);
     }
 }
 

@@ -208,7 +208,8 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     }
 }
 
-// A folder or a pipe at the data file's path (or named with --history) is no data file:
+// A folder, a pipe or a link to nothing (a missing target, a loop) at the data file's path
+// (or named with --history) is no data file:
 // it is neither read (a pipe would block the start for good) nor moved aside (a folder of
 // the user's, or /dev/null for root) nor saved over; the two commands stop with code 1.
 TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOver) {
@@ -226,6 +227,18 @@ TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOv
              ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
          },
          [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isDir(); }},
+        {"dangling link",
+         [](const QString& path) {
+             QDir().mkpath(QFileInfo(path).absolutePath());
+             ASSERT_TRUE(QFile::link(path + QStringLiteral(".gone"), path));
+         },
+         [](const QFileInfo& info) { return info.isSymLink(); }},
+        {"link loop",
+         [](const QString& path) {
+             QDir().mkpath(QFileInfo(path).absolutePath());
+             ASSERT_EQ(symlink("draws.csv", QFile::encodeName(path).constData()), 0);
+         },
+         [](const QFileInfo& info) { return info.isSymLink(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,17 +1,22 @@
 // Saves off the GUI thread, through the app: a commit returns while a slow disk still
 // syncs, later commits wait in order (the newest history replacing those not begun),
-// the program's end waits for them, and a failing disk is reported on the GUI thread
-// as before, with nothing lost or reordered.
+// the program's end waits for them with the windows painting on (a "Saving…" notice past
+// 200 ms), and a failing disk is reported on the GUI thread as before, with nothing lost
+// or reordered.
 #include "qt/files/history_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -134,6 +139,61 @@ TEST_F(HistoryWriterTest, TheEndWaitsForTheSaveUnderWay) {
     EXPECT_TRUE(t.windows.ended);
     EXPECT_TRUE(t.windows.questions.empty());
     EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
+}
+
+// The wait for a slow disk keeps the event loop running (the windows repaint), and past
+// 200 ms a "Saving…" notice says why; it goes when the wait is over. The disk opens once
+// the notice is seen (or after ten seconds, for the test to fail rather than hang).
+TEST_F(HistoryWriterTest, WaitingForTheDiskKeepsTheWindowsAliveAndSaysSaving) {
+    SlowDisk disk;
+    QtHistoryStore store(path_, disk);
+    HistoryWriter writer(store);
+    TestApp t(plainHistory(tableRows));
+    t.app->session().setHistoryKeeper(&writer);
+    t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+    disk.waitForSyncs(1);
+    const auto noticeShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label != nullptr && label->isVisible() &&
+                label->text() == QStringLiteral("Saving\u2026")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int turns = 0;
+    bool seen = false;
+    QTimer loop;
+    loop.setInterval(5);
+    QObject::connect(&loop, &QTimer::timeout, [&] {
+        ++turns;
+        if (!seen && noticeShown()) {
+            seen = true;
+            disk.open();
+        }
+    });
+    loop.start();
+    std::mutex mutex;
+    std::condition_variable over;
+    bool returned = false;
+    std::thread fallback([&] {
+        std::unique_lock lock(mutex);
+        over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
+        disk.open();
+    });
+    writer.finishSaves();
+    loop.stop();
+    {
+        const std::lock_guard lock(mutex);
+        returned = true;
+    }
+    over.notify_all();
+    EXPECT_TRUE(seen);
+    EXPECT_GT(turns, 0);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
+    fallback.join();
 }
 
 TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHoldsEverything) {

@@ -1,12 +1,18 @@
 // The real program with --import [--dry-run] and --export-stats: what it says, what it
 // writes and what it leaves alone, each run with a private data and runtime folder.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
+#include <vector>
 
 #include "file_helpers.h"
 #include "program_process.h"
@@ -99,6 +105,37 @@ TEST_F(ImportExportOptions, ABadFileIsToldAndChangesNothing) {
     EXPECT_EQ(both.exitCode, 2);
     EXPECT_TRUE(both.err.contains(QStringLiteral("cannot be given together")))
         << both.err.toStdString();
+}
+
+// Only a regular file is read: a pipe with no writer, a device without an end, a socket
+// or a folder is refused at once, named with what it is.
+TEST_F(ImportExportOptions, AnImportOfNoRegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(inHome(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("folder.csv")));
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(inHome(QStringLiteral("socket.csv")));
+    ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(),
+                static_cast<std::size_t>(socketPath.size()));
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const std::vector<std::pair<QString, QString>> rows{
+        {QStringLiteral("pipe.csv"), QStringLiteral("pipe.csv is a named pipe (FIFO)")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero is a device")},
+        {QStringLiteral("socket.csv"), QStringLiteral("socket.csv is a socket")},
+        {QStringLiteral("folder.csv"), QStringLiteral("folder.csv is a folder")},
+    };
+    for (const auto& [name, said] : rows) {
+        SCOPED_TRACE(name.toStdString());
+        const ProgramRun r = run({QStringLiteral("--import"), name});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(said + QStringLiteral(", not a CSV file")))
+            << r.err.toStdString();
+    }
+    close(listening);
+    EXPECT_FALSE(QFile::exists(dataFile()));
 }
 
 TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {

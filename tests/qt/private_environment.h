@@ -24,6 +24,7 @@ inline QProcessEnvironment privateEnvironment(const QString& root, const QString
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? folder("data") : dataHome);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder("config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), folder("cache"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), folder("state"));
     const QString runtime = folder("runtime");
     QFile::setPermissions(runtime,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -181,6 +181,8 @@ TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
         {{QStringLiteral("--snapshot"), shots.path(), QStringLiteral("--format"),
           QStringLiteral("pdf"), QStringLiteral("--scale"), QStringLiteral("2")},
          "--scale goes with --format png only"},
+        // Refused before Qt is asked to load it (Qt's own failure aborts with a core).
+        {{QStringLiteral("-platform"), QStringLiteral("nosuchplugin")}, "-platform nosuchplugin"},
     };
     for (const Bad& b : bad) {
         const ProcessResult r = runWithoutDisplay(b.arguments);

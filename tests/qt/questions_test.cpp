@@ -1,6 +1,9 @@
 // The question box with a choice of answers: its buttons in the order given, Enter on the
-// default one, and Escape (or the title-bar close) as no choice at all.
+// default one, Escape (or the title-bar close) as no choice at all, and the end of the
+// program while one is open.
 #include "qt/window/qt_questions.h"
+
+#include "qt/window/modal_loops.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,30 @@ TEST(QuestionBox, EscapeAndTheCloseBoxAreNoChoice) {
     EXPECT_EQ(askChoiceBox(nullptr, "Title", "Text", choices, 0), -1);
     whenShown([](QMessageBox& box) { box.close(); });
     EXPECT_EQ(askChoiceBox(nullptr, "Title", "Text", choices, 0), -1);
+}
+
+// The end of the program can come while a question is open: the window under it may be
+// deleted inside the question's own loop (the box goes with it, once), and the end closes
+// every open box and keeps a later one from opening.
+TEST(QuestionBox, OutlivesTheWindowUnderItAndTheEnd) {
+    auto* parent = new QWidget;
+    whenShown([parent](QMessageBox&) { delete parent; });
+    EXPECT_EQ(askChoiceBox(parent, "Title", "Text", choices, 0), -1);
+
+    QWidget owner;
+    QTimer::singleShot(0, [] {
+        // A question inside a question, as a signal's end finds them.
+        QTimer::singleShot(0, [] {
+            EXPECT_TRUE(modalLoopRunning());
+            endModalLoops();
+        });
+        EXPECT_EQ(askChoiceBox(nullptr, "Inner", "Text", choices, 0), -1);
+    });
+    EXPECT_EQ(askChoiceBox(&owner, "Outer", "Text", choices, 0), -1);
+    EXPECT_FALSE(modalLoopRunning());
+    // Ended: the next question returns at once without being shown.
+    EXPECT_EQ(askChoiceBox(&owner, "Later", "Text", choices, 0), -1);
+    allowModalLoops();
 }
 
 }  // namespace

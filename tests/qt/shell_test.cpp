@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -53,6 +55,9 @@ class QtApplicationEnvironment final : public ::testing::Environment {
         if (QCoreApplication::instance() == nullptr) {
             application_ = std::make_unique<QApplication>(argc_, argv_);
         }
+        // The program's state folder (recovery files that cannot go beside their data
+        // file) is one of the tests' own.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome_.path()));
     }
     void TearDown() override { application_.reset(); }
 
@@ -61,6 +66,7 @@ class QtApplicationEnvironment final : public ::testing::Environment {
     char name_[9] = "qt_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> application_;
+    QTemporaryDir stateHome_;
 };
 
 [[maybe_unused]] ::testing::Environment* const qtEnvironment =

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -14,12 +16,18 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "app/analyzer_app.h"
 #include "app/screen_table.h"
 #include "file_helpers.h"
 #include "program_process.h"
+#include "qt/instance/instance_channel.h"
 #include "qt/instance/private_folder.h"
 #include "qt/locks/instance_lock.h"
 #include "qt/window/qt_window_host.h"
@@ -239,6 +247,52 @@ TEST(RaiseFrontmostTest, TheOpenScreenComesToTheFrontAndIsActive) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Connections that send nothing cost the first run nothing: at most 16 stay open (a new
+// one closes the oldest), and a second start is still answered among them.
+TEST(InstanceServerTest, IdleConnectionsAreBoundedAndASecondStartIsStillAnswered) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duzor-analyzer.socket"));
+    InstanceServer server(path, [] { return true; });
+    ASSERT_TRUE(server.problem().isEmpty()) << server.problem().toStdString();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    constexpr int idleCount = 40;
+    std::vector<int> idle;
+    for (int i = 0; i < idleCount; ++i) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        int tries = 0;
+        while (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ASSERT_EQ(errno, EAGAIN) << std::strerror(errno);  // the backlog is full
+            ASSERT_LT(++tries, 1000);
+            QCoreApplication::processEvents();
+        }
+        idle.push_back(fd);
+        QCoreApplication::processEvents();
+    }
+    std::atomic<bool> done{false};
+    bool shown = false;
+    QString why;
+    std::thread second([&] {
+        shown = askRunningInstanceToShow(path, why);
+        done = true;
+    });
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    second.join();
+    EXPECT_TRUE(shown) << why.toStdString();
+    int closed = 0;
+    for (const int fd : idle) {
+        char byte = 0;
+        closed += ::read(fd, &byte, 1) == 0 ? 1 : 0;
+        ::close(fd);
+    }
+    EXPECT_GE(closed, idleCount + 1 - 16);
+}
+
 // ---------------------------------------------------------------- real processes
 
 class SecondStartTest : public ::testing::Test {
@@ -327,6 +381,10 @@ TEST_F(SecondStartTest, ALockOfAnotherComputerIsAskedAbout) {
 TEST_F(SecondStartTest, WithoutARuntimeFolderTheCacheFolderHoldsTheLock) {
     QProcessEnvironment env = home_.environment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // Nothing goes to the shared temporary folder (Qt's own runtime folder included).
+    const QString shared = home_.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    env.insert(QStringLiteral("TMPDIR"), shared);
     const QString lock = home_.path() + QStringLiteral("/cache/duzor-analyzer/duzor-analyzer.lock");
     QProcess first;
     first.setProcessEnvironment(env);
@@ -345,8 +403,18 @@ TEST_F(SecondStartTest, WithoutARuntimeFolderTheCacheFolderHoldsTheLock) {
     EXPECT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
-    first.kill();
-    first.waitForFinished();
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(30000));
+    QTemporaryDir shots;
+    QProcess snapshot;
+    snapshot.setProcessEnvironment(env);
+    snapshot.start(QStringLiteral(DUZOR_ANALYZER_EXE),
+                   {QStringLiteral("--snapshot"), shots.path()});
+    EXPECT_TRUE(snapshot.waitForFinished(30000));
+    EXPECT_EQ(snapshot.exitCode(), 0);
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
@@ -164,10 +165,40 @@ TEST_F(WindowActions, TheMainWindowTakesOneDroppedCsvFile) {
     EXPECT_FALSE(top().acceptDrops());
 }
 
+// The file is only read: a source that offers a move (Shift held) is told copy, so that a
+// file manager never deletes the file; one that offers nothing but a move is refused.
+TEST_F(WindowActions, ADropIsACopy) {
+    QTemporaryDir dir;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("draws.csv")))});
+    for (const QEvent::Type type : {QEvent::DragEnter, QEvent::Drop}) {
+        std::unique_ptr<QDropEvent> event;
+        if (type == QEvent::DragEnter) {
+            event =
+                std::make_unique<QDragEnterEvent>(QPoint(320, 200), Qt::CopyAction | Qt::MoveAction,
+                                                  &data, Qt::LeftButton, Qt::ShiftModifier);
+        } else {
+            event = std::make_unique<QDropEvent>(QPointF(320, 200), Qt::CopyAction | Qt::MoveAction,
+                                                 &data, Qt::LeftButton, Qt::ShiftModifier);
+        }
+        ASSERT_EQ(event->proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(&mainHost(), event.get());
+        EXPECT_TRUE(event->isAccepted());
+        EXPECT_EQ(event->dropAction(), Qt::CopyAction);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dropped_.size(), 1);
+    QDragEnterEvent moveOnly(QPoint(320, 200), Qt::MoveAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
+    QApplication::sendEvent(&mainHost(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
+}
+
 // Runs `act` while a watchdog answers the first message box with `answer`; its text and
 // detailed text.
 struct Answered {
     QString text;
+    QString detailsBeforeAsking;
     QString details;
 };
 Answered answering(QMessageBox::StandardButton answer, const std::function<void()>& act) {
@@ -177,6 +208,13 @@ Answered answering(QMessageBox::StandardButton answer, const std::function<void(
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen.text = box->text();
+            // The details are built when asked for: "Show Details..." first.
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole) {
+                    seen.detailsBeforeAsking = box->detailedText();
+                    button->click();
+                }
+            }
             seen.details = box->detailedText();
             QAbstractButton* button = box->button(answer);
             (button != nullptr ? button : box->buttons().front())->click();
@@ -224,6 +262,7 @@ TEST_F(DroppedImport, TheConfirmationShowsWhatChangesAndYesImportsAsOneStep) {
               "Add 3 new draws, Wednesday 1997-04-23 to Wednesday 1997-04-30 from draws.csv "
               "after the last draw of the history, Saturday 1997-04-19?\n\n1 draw of the file "
               "is in the history already and stays as it is.\n\nCtrl+Z undoes the import.");
+    EXPECT_EQ(no.detailsBeforeAsking.toStdString(), "\u2026");
     EXPECT_EQ(no.details.toStdString(),
               "Wednesday 1997-04-23: 1, 2, 3, 4, 5, 6\nSaturday 1997-04-26: 1, 2, 3, 4, 5, 7\n"
               "Wednesday 1997-04-30: 1, 2, 3, 4, 5, 8");

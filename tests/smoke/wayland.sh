@@ -5,7 +5,8 @@
 # headless compositor has no pointer) every screen opens through its button, transient
 # for its opener, and closes again; a close request then ends the program with code 0
 # and nothing printed. Without XWayland the program runs on Qt's Wayland platform: it is
-# started with WAYLAND_DISPLAY alone and must run and print nothing. Every wait is
+# started with WAYLAND_DISPLAY alone and must run and print nothing, and its windows
+# asked to maximise or to fill the screen keep their size. Every wait is
 # bounded; where weston's headless backend cannot start, the test says SKIPPED.
 # Usage: wayland.sh PATH-TO-duzor-analyzer
 set -u
@@ -117,5 +118,15 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program did not keep running on 
 [ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
 stop "$program_pid"
 program_pid=""
+# A maximise and a full-screen request on the main window and on a screen, as a caption's
+# double click or the compositor's keys ask for: answered without a protocol error, each
+# window back at its fixed size (the Qt test of the windows on this compositor).
+windows_test="$(dirname "$program")/tests/qt_tests"
+[ -x "$windows_test" ] || fail "no $windows_test beside the program"
+QT_QPA_PLATFORM=wayland "$windows_test" --gtest_filter='WaylandWindows.*' \
+    >"$work/windows.log" 2>&1 || fail "maximise on Wayland: $(tail -n 5 "$work/windows.log")"
+grep -q '^\[  PASSED  \] 1 test' "$work/windows.log" && ! grep -q SKIPPED "$work/windows.log" ||
+    fail "the Wayland window test did not run: $(tail -n 5 "$work/windows.log")"
+echo "maximise and full screen on Wayland alone: no protocol error, every size kept"
 echo "PASSED Wayland smoke test: on XWayland every screen works; on Wayland alone the" \
-    "program runs and prints nothing"
+    "program runs and prints nothing, and keeps its windows' size"

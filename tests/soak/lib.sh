@@ -68,6 +68,7 @@ make_home() {
 start_program() {
     HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
         XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/home/runtime" \
+        XDG_STATE_HOME="$work/home/state" \
         QT_QPA_PLATFORM=xcb DUZOR_SAVE_REPORT=1 "$program" "$@" >>"$work/program.log" 2>&1 &
     program_pid=$!
 }

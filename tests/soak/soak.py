@@ -138,6 +138,7 @@ class Soak:
             "HOME": self.home, "XDG_DATA_HOME": os.path.join(self.home, "data"),
             "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
             "XDG_CACHE_HOME": os.path.join(self.home, "cache"), "XDG_RUNTIME_DIR": runtime,
+            "XDG_STATE_HOME": os.path.join(self.home, "state"),
             "QT_QPA_PLATFORM": "xcb", "DUZOR_SAVE_REPORT": "1",
             "ASAN_OPTIONS": "halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:log_path="
                             + os.path.join(self.sanitizer_logs, "asan"),

@@ -1,0 +1,16 @@
+#pragma once
+// Waiting on the GUI thread for the save thread without freezing the windows: the event
+// loop runs on for everything but the user's input and the program's sockets (the
+// windows repaint, nothing new is asked of the program meanwhile), and when the wait
+// lasts past 200 ms a small "Saving…" window says why the program has not gone on yet.
+
+#include <functional>
+
+namespace duzor {
+
+/// Returns once `done` holds (checked whenever `wait` returns; `wait` blocks for at
+/// most the slice it is given, in milliseconds, and tells whether `done` may hold now).
+/// Off the GUI thread or without an application, only `wait` runs.
+void waitWithEventsRunning(const std::function<bool(int sliceMs)>& wait);
+
+}  // namespace duzor
