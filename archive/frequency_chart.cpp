@@ -59,7 +59,8 @@ void FrequencyChartWindow::paint(DrawingSurface& surface) const {
 
 std::string FrequencyChartWindow::description() const {
     return std::string(title()) + ": how often each number was drawn from " + dateInWords(0) +
-           " to " + dateInWords(shared().selectedDraw) + ".";
+           " to " + dateInWords(shared().selectedDraw) + ". Times drawn: " +
+           numberCountsInWords(archiveCounts(history(), shared().selectedDraw)) + ".";
 }
 
 }  // namespace duzor
