@@ -20,6 +20,8 @@
 #include <optional>
 
 #include "app/menus.h"
+#include "qt/window/accessibility.h"
+#include "qt/window/menu_bar_layout.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"
 #include "shell/window_types.h"
@@ -90,6 +92,7 @@ QImage allocateCanvas(qreal ratio) {
 class QtWindowHost::Canvas final : public QWidget {
   public:
     explicit Canvas(QtWindowHost& host) : QWidget(&host), host_(host) {
+        setAccessibleRole(*this, QAccessible::Pane);
         setFixedSize(clientWidth, clientHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -120,6 +123,9 @@ class QtWindowHost::Canvas final : public QWidget {
 
 QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent)
     : QWidget(parent), window_(&window), events_(events) {
+    // Before anything that makes Qt create the window's accessible interface.
+    setAccessibleRole(
+        *this, window.frame() == WindowFrame::main ? QAccessible::Window : QAccessible::Dialog);
     // The main window: caption, system menu, minimise and close boxes; no maximise (its
     // size is fixed as well). A screen: a dialog transient for its opener (above it, with
     // it when minimised, no task-bar entry of its own) with a caption and a close box that
@@ -209,18 +215,14 @@ void QtWindowHost::buildMenu() {
     if (menu == nullptr || menu->popups.empty()) {
         return;
     }
-    // "Help" stands at the right end of the bar: it lives in a bar of its own in the
-    // top-right corner.
-    for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
+    // "Help", the last popup, stands at the right end of the bar, after a separator.
+    putPopupsAfterSeparatorAtRightEnd(*menuBar_, clientWidth);
+    for (std::size_t i = 0; i < menu->popups.size(); ++i) {
+        if (i + 1 == menu->popups.size()) {
+            menuBar_->addSeparator();
+        }
         addItems(addMenu(*menuBar_, qtText(menu->popups[i].text)), menu->popups[i]);
     }
-    // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
-    helpBar_ = new QMenuBar(menuBar_);
-    helpBar_->setNativeMenuBar(false);
-    helpBar_->setAccessibleName(QStringLiteral("Help menu bar"));
-    const MenuItem& help = menu->popups.back();
-    addItems(addMenu(*helpBar_, qtText(help.text)), help);
-    menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
 void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
@@ -376,11 +378,11 @@ bool QtWindowHost::takeKey(const QKeyEvent& event) {
 
 // F1 opens "Help" with its first item chosen, so that Enter opens that help at once.
 bool QtWindowHost::openHelpMenu() {
-    if (helpBar_ == nullptr || helpBar_->actions().isEmpty()) {
+    if (menuBar_->actions().isEmpty() || menuBar_->actions().back()->menu() == nullptr) {
         return false;
     }
-    QAction* help = helpBar_->actions().front();
-    helpBar_->setActiveAction(help);
+    QAction* help = menuBar_->actions().back();
+    menuBar_->setActiveAction(help);
     if (QMenu* menu = help->menu()) {
         for (QAction* item : menu->actions()) {
             if (item->isEnabled() && !item->isSeparator()) {

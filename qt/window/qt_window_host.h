@@ -58,7 +58,7 @@ class QtWindowHost final : public QWidget {
     /// The client area under the menu bar: canvas with its buttons.
     QWidget* clientArea() const { return canvas_; }
     QPushButton* button(int command) const;
-    /// The menu bar; its "Help" popup lives in a bar of its own in the top-right corner.
+    /// The menu bar, its last popup "Help" at the right end.
     QMenuBar* menuBar() const { return menuBar_; }
     /// The window is gone from the program; later events are dropped.
     void detach();
@@ -90,7 +90,6 @@ class QtWindowHost final : public QWidget {
     QImage canvasImage_;
     QWidget* canvas_ = nullptr;  // a Canvas
     QMenuBar* menuBar_ = nullptr;
-    QMenuBar* helpBar_ = nullptr;  // the corner bar that holds "Help" alone
     QMap<int, QAction*> actions_;
     QMap<int, QPushButton*> buttons_;
     QRegion pending_;
