@@ -21,6 +21,7 @@
 
 #include "app/menus.h"
 #include "qt/window/accessibility.h"
+#include "qt/window/frame_placement.h"
 #include "qt/window/menu_bar_layout.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"
@@ -187,12 +188,11 @@ QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget
     layout->activate();
 }
 
-void QtWindowHost::placeFrameAt(QScreen* screen, QPoint framePosition) {
-    // Moved before the platform window exists, a window's position is its frame's.
+void QtWindowHost::placeFrameAt(QScreen* screen, QPoint framePosition, const QWidget* framedLike) {
     if (screen != nullptr) {
         setScreen(screen);
     }
-    move(framePosition);
+    positionFrameAt(*this, framePosition, framedLike);
     create();
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { followDevicePixelRatio(); });
     followDevicePixelRatio();

@@ -38,8 +38,9 @@ class QtWindowHost final : public QWidget {
     QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent);
 
     /// Before it is shown, once: creates the platform window on `screen` (kept when
-    /// null) with the outer corner of its frame, caption included, at `framePosition`.
-    void placeFrameAt(QScreen* screen, QPoint framePosition);
+    /// null) with the outer corner of its frame, caption included, at `framePosition`;
+    /// `framedLike`, when given, is a shown window whose frame this one's will be like.
+    void placeFrameAt(QScreen* screen, QPoint framePosition, const QWidget* framedLike = nullptr);
     /// The open window owned by this one (a screen it opened), or null.
     QtWindowHost* ownedHost() const;
 

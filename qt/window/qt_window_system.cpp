@@ -9,6 +9,7 @@
 
 #include "qt/instance/instance_lock.h"
 #include "qt/startup/single_instance.h"
+#include "qt/window/frame_placement.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
 #include "qt/window/qt_window_host.h"
@@ -16,7 +17,11 @@
 namespace duzor {
 
 QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisibility visibility)
-    : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {}
+    : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        keepDialogsOutOfTaskBar(*application);
+    }
+}
 
 QtWindowSystem::~QtWindowSystem() {
     // Owned hosts are Qt children of their owner's host; deleting the top-level ones
@@ -54,7 +59,7 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
         mainHost = mainHost->parentWidget()->window();
     }
     if (mainHost != nullptr) {
-        host->placeFrameAt(mainHost->screen(), mainHost->frameGeometry().topLeft());
+        host->placeFrameAt(mainHost->screen(), mainHost->frameGeometry().topLeft(), mainHost);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         host->placeFrameAt(screen, screen->availableGeometry().topLeft());
     }
