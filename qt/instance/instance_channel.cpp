@@ -14,17 +14,22 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace duzor {
 namespace {
 
+// "show", or "show TOKEN" with the second start's activation token.
 constexpr char showRequest[] = "show";
 constexpr char shownReply[] = "shown";
 constexpr char noWindowReply[] = "no window";
-// A request is one short line; a peer that sends more, or nothing, is cut off.
-constexpr qsizetype maxLine = 64;
+constexpr char noTokenReply[] = "no activation token";
+// A request is one short line; a peer that sends more, or nothing, is cut off. A token
+// longer than fits is not sent.
+constexpr qsizetype maxLine = 512;
+constexpr qsizetype maxToken = 400;
 constexpr int peerTimeoutMs = 5000;
 // How long a second start waits for a first one that holds the lock but is not yet
 // listening (both started at once), and for its answer.
@@ -50,7 +55,7 @@ bool addressOf(const QString& path, sockaddr_un& address) {
 // One connected peer: reads one line, answers it, closes.
 class Peer final : public QObject {
   public:
-    Peer(int fd, const std::function<bool()>& raise, QObject* parent)
+    Peer(int fd, const InstanceServer::Raise& raise, QObject* parent)
         : QObject(parent), fd_(fd), raise_(raise), notifier_(fd, QSocketNotifier::Read, this) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { readSome(); });
         QTimer::singleShot(peerTimeoutMs, this, [this] { finish(); });
@@ -72,8 +77,16 @@ class Peer final : public QObject {
         }
         line_.append(buffer, static_cast<qsizetype>(got));
         if (const qsizetype end = line_.indexOf('\n'); end >= 0) {
-            const bool shown = line_.left(end).trimmed() == showRequest && raise_();
-            const QByteArray reply = QByteArray(shown ? shownReply : noWindowReply) + '\n';
+            const QList<QByteArray> words = line_.left(end).simplified().split(' ');
+            RaiseOutcome outcome = RaiseOutcome::noWindow;
+            if (words.front() == showRequest && words.size() <= 2) {
+                outcome = raise_(words.size() == 2 ? words.back() : QByteArray());
+            }
+            const QByteArray reply =
+                QByteArray(outcome == RaiseOutcome::shown      ? shownReply
+                           : outcome == RaiseOutcome::noWindow ? noWindowReply
+                                                               : noTokenReply) +
+                '\n';
             // A reply of a few bytes fits the socket's buffer: it goes out whole or not at all.
             (void)!::write(fd_, reply.constData(), static_cast<std::size_t>(reply.size()));
             finish();
@@ -87,15 +100,14 @@ class Peer final : public QObject {
     }
 
     int fd_;
-    const std::function<bool()>& raise_;
+    const InstanceServer::Raise& raise_;
     QSocketNotifier notifier_;
     QByteArray line_;
 };
 
 }  // namespace
 
-InstanceServer::InstanceServer(const QString& socketPath, std::function<bool()> raise)
-    : raise_(std::move(raise)) {
+InstanceServer::InstanceServer(const QString& socketPath, Raise raise) : raise_(std::move(raise)) {
     sockaddr_un address{};
     if (!addressOf(socketPath, address)) {
         problem_ = QStringLiteral("%1: the name is too long for a socket").arg(socketPath);
@@ -140,7 +152,8 @@ void InstanceServer::answer() {
     }
 }
 
-bool askRunningInstanceToShow(const QString& socketPath, QString& why) {
+bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activationToken,
+                              QString& why) {
     sockaddr_un address{};
     if (!addressOf(socketPath, address)) {
         why = QStringLiteral("the name %1 is too long for a socket").arg(socketPath);
@@ -166,7 +179,15 @@ bool askRunningInstanceToShow(const QString& socketPath, QString& why) {
         }
         QThread::msleep(100);
     }
-    const QByteArray request = QByteArray(showRequest) + '\n';
+    // A token is a word of printable characters; anything else is not handed on.
+    QByteArray request(showRequest);
+    const QByteArray token = activationToken.trimmed();
+    const bool printable =
+        std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+    if (!token.isEmpty() && token.size() <= maxToken && printable) {
+        request += ' ' + token;
+    }
+    request += '\n';
     if (::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) !=
         request.size()) {
         why = systemError(errno);
@@ -204,7 +225,12 @@ bool askRunningInstanceToShow(const QString& socketPath, QString& why) {
         return true;
     }
     why = answer == noWindowReply ? QStringLiteral("it has no window open yet")
-                                  : QStringLiteral("it gave an answer that is not understood");
+          : answer == noTokenReply
+              ? QStringLiteral(
+                    "on Wayland a window comes to the front only with the activation "
+                    "token of the launcher that started the program again "
+                    "(XDG_ACTIVATION_TOKEN), and none was given")
+              : QStringLiteral("it gave an answer that is not understood");
     return false;
 }
 

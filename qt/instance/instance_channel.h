@@ -1,7 +1,9 @@
 #pragma once
 // The line between a running instance and a second start: a local socket in the private
 // folder (only this user can reach it) over which the second start asks the first to
-// bring its frontmost window to the front, and the first says whether it did.
+// bring its frontmost window to the front, handing on the activation token its launcher
+// gave it (XDG_ACTIVATION_TOKEN, which a Wayland compositor asks for), and the first says
+// whether it did.
 
 #include <QByteArray>
 #include <QObject>
@@ -10,13 +12,17 @@
 
 namespace duzor {
 
+/// What the first instance did with a request to show its window.
+enum class RaiseOutcome { shown, noWindow, noActivationToken };
+
 /// The first instance's side: answers every request with what `raise` returned.
 class InstanceServer final : public QObject {
   public:
     /// Listens at `socketPath` (a stale socket there is removed: the caller holds the
-    /// instance lock). `raise` brings the frontmost window to the front; false when there
-    /// is none.
-    InstanceServer(const QString& socketPath, std::function<bool()> raise);
+    /// instance lock). `raise` brings the frontmost window to the front, with the second
+    /// start's activation token (empty when it had none).
+    using Raise = std::function<RaiseOutcome(const QByteArray& activationToken)>;
+    InstanceServer(const QString& socketPath, Raise raise);
     /// Stops listening and removes the socket.
     ~InstanceServer() override;
     InstanceServer(const InstanceServer&) = delete;
@@ -29,12 +35,14 @@ class InstanceServer final : public QObject {
 
     int fd_ = -1;
     QByteArray path_;  // the socket's name, removed when the server goes
-    std::function<bool()> raise_;
+    Raise raise_;
     QString problem_;
 };
 
-/// The second start's side: asks the instance at `socketPath` to show its window, waiting
-/// a few seconds for one that is still starting. True when it confirmed; else `why`.
-bool askRunningInstanceToShow(const QString& socketPath, QString& why);
+/// The second start's side: asks the instance at `socketPath` to show its window, handing
+/// on `activationToken` (may be empty), waiting a few seconds for one that is still
+/// starting. True when it confirmed; else `why`.
+bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activationToken,
+                              QString& why);
 
 }  // namespace duzor

@@ -2,6 +2,7 @@
 #include "qt/startup/single_instance.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -62,13 +63,33 @@ QString SingleInstance::socketPath() const {
                : QDir(folder_.path).filePath(QStringLiteral("duzor-analyzer.socket"));
 }
 
+namespace {
+
+// On Wayland itself only the compositor brings a window forward, a minimised one
+// included, and only for the activation token the launcher gave the second start: Qt
+// hands XDG_ACTIVATION_TOKEN to the compositor when a window asks to be activated.
+RaiseOutcome raiseForSecondStart(QtWindowSystem& windowSystem, const QByteArray& token) {
+    const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (onWayland && !token.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    }
+    const bool raised = windowSystem.raiseFrontmost();
+    qunsetenv("XDG_ACTIVATION_TOKEN");  // used once, or not at all where there is no window
+    if (!raised) {
+        return RaiseOutcome::noWindow;
+    }
+    return onWayland && token.isEmpty() ? RaiseOutcome::noActivationToken : RaiseOutcome::shown;
+}
+
+}  // namespace
+
 int SingleInstance::answerSecondStart(const QtWindowSystem& windowSystem) const {
     const InstanceLock* lock = windowSystem.instanceLock();
     if (lock == nullptr || lock->state() != InstanceLock::State::running) {
         return 1;  // the user declined to start; they have been asked
     }
     QString why;
-    if (askRunningInstanceToShow(socketPath(), why)) {
+    if (askRunningInstanceToShow(socketPath(), qgetenv("XDG_ACTIVATION_TOKEN"), why)) {
         return 0;
     }
     const QString owner =
@@ -90,7 +111,9 @@ void SingleInstance::serve(QtWindowSystem& windowSystem) {
         return;  // the socket is the lock holder's
     }
     server_ = std::make_unique<InstanceServer>(
-        socketPath(), [&windowSystem] { return windowSystem.raiseFrontmost(); });
+        socketPath(), [&windowSystem](const QByteArray& activationToken) {
+            return raiseForSecondStart(windowSystem, activationToken);
+        });
     if (!server_->problem().isEmpty()) {
         sayOnStderr(
             QStringLiteral("a second start cannot reach this run: %1").arg(server_->problem()));
