@@ -9,6 +9,7 @@
 
 #include "qt/instance/instance_lock.h"
 #include "qt/startup/single_instance.h"
+#include "qt/window/focus_return.h"
 #include "qt/window/frame_placement.h"
 #include "qt/window/qt_dialogs.h"
 #include "qt/window/qt_questions.h"
@@ -20,10 +21,14 @@ QtWindowSystem::QtWindowSystem(WindowEvents* events, QString lockPath, HostVisib
     : events_(events), lockPath_(std::move(lockPath)), visibility_(visibility) {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         keepDialogsOutOfTaskBar(*application);
+        returnFocusAfterDialogs(
+            *application,
+            [this]() -> QWidget* { return stack_.isEmpty() ? nullptr : stack_.back(); }, this);
     }
 }
 
 QtWindowSystem::~QtWindowSystem() {
+    stopReturningFocus(this);
     // Owned hosts are Qt children of their owner's host; deleting the top-level ones
     // deletes the rest, so they are picked out before any host is deleted.
     QList<QtWindowHost*> topLevel;

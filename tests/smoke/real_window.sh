@@ -233,7 +233,8 @@ wait_for_window "^Regression Analyses Help\$"
 skips_taskbar "$found" || fail "the help asks for a task-bar entry of its own"
 timeout 5 xdotool key Escape
 wait_until_gone "^Regression Analyses Help\$"
-echo "F1 then Enter opened the screen's help over it"
+within active_is "$screen" || fail "the screen did not get the keys back after its help closed"
+echo "F1 then Enter opened the screen's help over it; closed, the screen has the keys"
 
 # Minimised, by the main window or by the screen alone where the window manager offers
 # that, the main window comes back with the screen in front and active.
@@ -252,8 +253,28 @@ for minimised in "$main" "$screen"; do
     above "$screen" "$main" || fail "the screen is not in front of the main window"
 done
 echo "a minimised main window came back with its open screen in front"
-press "$screen" Escape
+
+# Ctrl+S, a file name that exists, "Yes" to replacing it: once the file dialog and its
+# question are gone, the screen has the keys again and the next key (Escape) acts,
+# without anything activating the screen from outside.
+picture="$HOME/picture.png"
+: >"$picture"
+press "$screen" ctrl+s
+wait_for_window "^Save Picture\$"
+skips_taskbar "$found" || fail "the file dialog asks for a task-bar entry of its own"
+sleep 0.2 # the file name field takes the keys once the dialog is mapped
+timeout 5 xdotool type --delay 5 "$picture"
+timeout 5 xdotool key Return
+two_named() { [ "$(timeout 5 xdotool search --onlyvisible --name "^Save Picture\$" | wc -l)" -ge 2 ]; }
+within two_named || fail "no question whether to replace $picture"
+timeout 5 xdotool key alt+y
+wait_until_gone "^Save Picture\$"
+[ -s "$picture" ] || fail "Ctrl+S wrote no picture over the file"
+within active_is "$screen" || fail "the screen did not get the keys back after the file dialog"
+timeout 5 xdotool key Escape
 wait_until_gone "^Regression Analyzer\$"
+within active_is "$main" || fail "the main window did not get the keys back after the screen closed"
+echo "after the file dialog and its question the next key acted; the main window has the keys"
 
 # A screen opens at the main window's outer corner wherever the main window stands.
 timeout 5 xdotool windowmove "$main" 200 150
