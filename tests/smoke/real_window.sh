@@ -269,7 +269,8 @@ two_named() { [ "$(timeout 5 xdotool search --onlyvisible --name "^Save Picture\
 within two_named || fail "no question whether to replace $picture"
 timeout 5 xdotool key alt+y
 wait_until_gone "^Save Picture\$"
-[ -s "$picture" ] || fail "Ctrl+S wrote no picture over the file"
+written() { [ -s "$picture" ]; }
+within written || fail "Ctrl+S wrote no picture over the file"
 within active_is "$screen" || fail "the screen did not get the keys back after the file dialog"
 timeout 5 xdotool key Escape
 wait_until_gone "^Regression Analyzer\$"
