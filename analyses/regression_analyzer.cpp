@@ -180,7 +180,7 @@ std::string RegressionAnalyzerWindow::description() const {
     // The figure texts of the period rows, read without their padding, braces and dashes.
     const auto figure = [](const std::string& text) {
         std::string read = trimmed(text);
-        if (read.front() == '{') {
+        if (!read.empty() && read.front() == '{') {
             read = trimmed(read.substr(1, read.size() - 2));
         }
         return read.find("--") == std::string::npos ? read : std::string("none");

@@ -24,7 +24,10 @@ class FocusReturn final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        // A dialog shown takes the keys, and one hidden gives them back: either way the
+        // window that should have them is made sure of once the event has run its course.
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+            watched->isWidgetType()) {
             const auto* widget = static_cast<const QWidget*>(watched);
             if (widget->isWindow() && widget->windowType() == Qt::Dialog) {
                 scheduleReturn();
