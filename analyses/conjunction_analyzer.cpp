@@ -114,9 +114,14 @@ void ConjunctionAnalyzerWindow::paint(DrawingSurface& surface) const {
 }
 
 std::string ConjunctionAnalyzerWindow::description() const {
+    const SharedState& state = shared();
+    const int tested = std::clamp(state.testedNumber, lowestNumber, highestNumber);
+    const TimePeriod period = std::clamp(state.selectedPeriod, 1, periodCount);
+    const ConjunctionCounts counted = conjunctionCounts(history(), period, tested);
     return std::string(title()) + ": how often each number came up together with " +
-           numberInWords(shared().testedNumber) + ", " + periodInWords(shared().selectedPeriod) +
-           ".";
+           numberInWords(tested) + ", " + periodInWords(period) + "; " + numberInWords(tested) +
+           " drawn " + timesInWords(counted.drawnTimes) +
+           ". Times together: " + numberCountsInWords(counted.counts, tested) + ".";
 }
 
 }  // namespace duzor

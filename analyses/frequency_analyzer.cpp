@@ -56,8 +56,10 @@ void FrequencyAnalyzerWindow::keyTyped(char key) {
 }
 
 std::string FrequencyAnalyzerWindow::description() const {
-    return std::string(title()) + ": how often each number was drawn, " +
-           periodInWords(shared().selectedPeriod) + ".";
+    const TimePeriod period = std::clamp(shared().selectedPeriod, 1, periodCount);
+    return std::string(title()) + ": how often each number was drawn, " + periodInWords(period) +
+           ", " + std::to_string(periodLength[static_cast<std::size_t>(period)]) +
+           " draws. Times drawn: " + numberCountsInWords(periodCounts(history(), period)) + ".";
 }
 
 }  // namespace duzor

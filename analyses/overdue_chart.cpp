@@ -1,6 +1,8 @@
 // The 'OVERDUE' Chart screen: a 0-to-10 overdue rating of every number.
 #include "analyses/overdue_chart.h"
 
+#include <vector>
+
 #include "history/number_text.h"
 #include "shell/command_ids.h"
 #include "shell/screen_words.h"
@@ -109,8 +111,17 @@ void OverdueChartWindow::keyTyped(char key) {
 }
 
 std::string OverdueChartWindow::description() const {
+    const OverdueScores scores = overdueScores(history());
+    const int pixels = pixelsPerScore(scores.span);
+    // A bar's height read on the rating axis of 33 pixels a step.
+    std::vector<std::string> ratings(highestNumber + 1);
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n);
+        ratings[i] = fixedText(overdueBarHeight(scores.score[i], pixels) / 33.0, 2);
+    }
     return std::string(title()) +
-           ": the overdue rating, 0 to 10, of every number over the last two years.";
+           ": the overdue rating, 0 to 10, of every number over the last two years. Ratings: " +
+           numberFiguresInWords(ratings) + ".";
 }
 
 }  // namespace duzor

@@ -77,8 +77,23 @@ void PatternsWindow::drawPatternMap(DrawingSurface& s) const {
 }
 
 std::string PatternsWindow::description() const {
-    return std::string(title()) + ": " + numberInWords(shared().testedNumber) +
-           " marked in every draw of the last two years.";
+    const DrawHistory& h = history();
+    const int tested = shared().testedNumber;
+    const TwoYearTable& table = h.twoYearTable();
+    // The columns of the map whose yellow mark is the indicated number, oldest first.
+    std::string marked;
+    int hits = 0;
+    for (int row = 1; row <= tableRows; ++row) {
+        if (table[static_cast<std::size_t>(row)].contains(tested)) {
+            ++hits;
+            marked += (marked.empty() ? "" : "; ") + dateInWords(h.drawIndexOfRow(row));
+        }
+    }
+    return std::string(title()) + ": " + numberInWords(tested) +
+           " marked in every draw of the last two years, " + std::to_string(tableRows) +
+           " draws from " + dateInWords(h.drawIndexOfRow(1)) + " to " +
+           dateInWords(h.drawIndexOfRow(tableRows)) + ". Drawn " + timesInWords(hits) +
+           (hits == 0 ? "." : ", on " + marked + ".");
 }
 
 }  // namespace duzor

@@ -175,8 +175,28 @@ void RegressionAnalyzerWindow::paint(DrawingSurface& s) const {
 }
 
 std::string RegressionAnalyzerWindow::description() const {
-    return std::string(title()) + ": the trend of " + numberInWords(shared().testedNumber) +
-           " over the five periods, with its regression lines.";
+    const TwoYearTable& table = history().twoYearTable();
+    const int tested = shared().testedNumber;
+    // The figure texts of the period rows, read without their padding, braces and dashes.
+    const auto figure = [](const std::string& text) {
+        std::string read = trimmed(text);
+        if (!read.empty() && read.front() == '{') {
+            read = trimmed(read.substr(1, read.size() - 2));
+        }
+        return read.find("--") == std::string::npos ? read : std::string("none");
+    };
+    std::string text = std::string(title()) + ": the trend of " + numberInWords(tested) +
+                       " over the five periods, with its regression lines.";
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        const PeriodRegression r = regressPeriod(table, tested, p);
+        text += ' ';
+        text += periodStyles[index(p)].label;
+        text += ": regression factor " + figure(regressionFactorText(r)) + ", correlation " +
+                figure(correlationText(r)) + ", correlation squared " +
+                figure(correlationPercentText(r)) + ", frequency " + figure(frequencyText(r)) +
+                " against 18.18%.";
+    }
+    return text;
 }
 
 }  // namespace duzor

@@ -175,8 +175,24 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
 }
 
 std::string SkippingHabitWindow::description() const {
-    return std::string(title()) + ": how many draws " + numberInWords(shared().testedNumber) +
-           " skips, " + periodInWords(shared().selectedPeriod) + ".";
+    const DrawHistory& h = history();
+    const int tested = shared().testedNumber;
+    const TimePeriod period = shared().selectedPeriod;
+    const int length = skipPeriodLength(period, h.drawCount() - 1);
+    const SkipCounts counts = countSkips(h.drawArchive(), tested, length);
+    std::string skips;
+    for (int g = 0; g < skipCells; ++g) {
+        const int count = counts[static_cast<std::size_t>(g)];
+        if (count > 0) {
+            skips += (skips.empty() ? "" : ", ") + std::to_string(g) +
+                     (g == skipCells - 1 ? " or more" : "") + (g == 1 ? " draw: " : " draws: ") +
+                     timesInWords(count);
+        }
+    }
+    return std::string(title()) + ": how many draws " + numberInWords(tested) + " skips, " +
+           periodInWords(period) +
+           (period == sinceFirstDrawPeriod ? ", " + std::to_string(h.drawCount()) + " draws" : "") +
+           ". Skips of " + (skips.empty() ? std::string("none") : skips) + ".";
 }
 
 }  // namespace duzor

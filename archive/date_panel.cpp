@@ -37,7 +37,8 @@ bool onEntryPath(ScreenState state) {
     return state == ScreenState::entryDate || state == ScreenState::drawEntry;
 }
 
-// The six numbers the panel shows; zeros where the selection names no stored draw.
+}  // namespace
+
 Draw panelDraw(const SharedState& shared, const DrawHistory& history) {
     if (onEntryPath(shared.screenState)) {
         if (shared.entryRow < 1 || shared.entryRow > spareRow) {
@@ -50,6 +51,8 @@ Draw panelDraw(const SharedState& shared, const DrawHistory& history) {
     }
     return history.drawArchive()[static_cast<std::size_t>(shared.selectedDraw)];
 }
+
+namespace {
 
 std::string monthCaption(int month, int year) {
     std::string caption(monthNames[static_cast<std::size_t>(month)]);

@@ -31,6 +31,10 @@ struct CalendarCell {
 
 CalendarCell calendarCell(int row, int column);
 
+/// The six numbers the panel shows, in stored order: from twoYearTable row entryRow on the
+/// entry path and from drawArchive otherwise; zeros where the selection names no stored draw.
+Draw panelDraw(const SharedState& shared, const DrawHistory& history);
+
 /// Sets drawDateText and drawDateCaption for selectedDraw: what the panel shows and what
 /// the screens opened from it read. Called wherever selectedDraw changes.
 void setDrawDateTexts(SharedState& shared);

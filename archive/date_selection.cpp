@@ -77,12 +77,14 @@ void DateSelectionWindow::privateCommand(int command, DrawingSurface& surface) c
 
 std::string DateSelectionWindow::description() const {
     const SharedState& s = shared();
+    const Draw numbers = panelDraw(s, history());
+    const std::string drawn = " Numbers drawn: " + drawInWords(numbers.numbers) + ".";
     if (screenState() == ScreenState::entryDate) {
         return std::string(title()) + ": " + dateInWords(s.selectedDraw) +
                (s.entryRow == spareRow ? " is selected, the next draw, not yet entered."
-                                       : " is selected.");
+                                       : " is selected." + drawn);
     }
-    return std::string(title()) + ": " + selectionInWords(s, s.selectionEnd);
+    return std::string(title()) + ": " + selectionInWords(s, s.selectionEnd) + drawn;
 }
 
 }  // namespace duzor

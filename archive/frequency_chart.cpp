@@ -70,7 +70,8 @@ void FrequencyChartWindow::keyTyped(char key) {
 
 std::string FrequencyChartWindow::description() const {
     return std::string(title()) + ": how often each number was drawn from " + dateInWords(0) +
-           " to " + dateInWords(shared().selectedDraw) + ".";
+           " to " + dateInWords(shared().selectedDraw) + ". Times drawn: " +
+           numberCountsInWords(archiveCounts(history(), shared().selectedDraw)) + ".";
 }
 
 }  // namespace duzor

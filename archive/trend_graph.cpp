@@ -92,8 +92,31 @@ void TrendGraphWindow::paint(DrawingSurface& surface) const {
 }
 
 std::string TrendGraphWindow::description() const {
-    return std::string(title()) + ": the trend of " + numberInWords(shared().testedNumber) +
-           " from " + dateInWords(shared().selectedDraw) + ".";
+    const SharedState& s = shared();
+    const int first = s.selectedDraw;
+    const int end = s.selectionEnd;
+    const std::vector<Point> walk = trendWalk(history().drawArchive(), s.testedNumber, first, end);
+    // Heights read on the axis in grid steps; point k >= 1 is the walk after draw first + k - 1.
+    const auto value = [&](std::size_t k) {
+        return fixedText((baseLineY - walk[k].y) / static_cast<double>(gridStep), 2);
+    };
+    const auto after = [&](std::size_t k) {
+        return k == 0 ? std::string("at the start")
+                      : "after " + dateInWords(first + static_cast<int>(k) - 1);
+    };
+    // Up the screen is a smaller y: the highest value has the smallest y, the first one found.
+    std::size_t highest = 0;
+    std::size_t lowest = 0;
+    for (std::size_t k = 1; k < walk.size(); ++k) {
+        highest = walk[k].y < walk[highest].y ? k : highest;
+        lowest = walk[k].y > walk[lowest].y ? k : lowest;
+    }
+    const std::size_t last = walk.size() - 1;
+    return std::string(title()) + ": the trend of " + numberInWords(s.testedNumber) + " over " +
+           trimmed(trendSpanText(first, end)) + " from " + dateInWords(first) + " to " +
+           dateInWords(trendLastDraw(first, end)) + ". In grid steps, the walk starts at " +
+           value(0) + " and ends at " + value(last) + "; highest " + value(highest) + " " +
+           after(highest) + ", lowest " + value(lowest) + " " + after(lowest) + ".";
 }
 
 }  // namespace duzor

@@ -36,11 +36,7 @@ std::string dateInWords(int drawIndex) {
     if (drawIndex < 0 || drawIndex > highestDatableIndex) {
         return "no date";
     }
-    std::string text = longDateText(dateOfDraw(drawIndex));
-    text.erase(
-        std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-        text.end());
-    return text;
+    return trimmed(longDateText(dateOfDraw(drawIndex)));
 }
 
 std::string numbersInWords(std::span<const std::uint8_t> numbers) {
@@ -61,6 +57,52 @@ std::string numbersInWords(std::span<const std::uint8_t> numbers) {
 std::string selectionInWords(const SharedState& shared, int end) {
     return dateInWords(shared.selectedDraw) + " is selected, draw " +
            std::to_string(shared.selectedDraw + 1) + " of " + std::to_string(end) + ".";
+}
+
+std::string drawInWords(std::span<const std::uint8_t> numbers) {
+    std::string text;
+    for (const std::uint8_t n : numbers) {
+        if (n != 0) {
+            text += (text.empty() ? "" : ", ") + std::to_string(n);
+        }
+    }
+    return text.empty() ? "not entered" : text;
+}
+
+std::string numberFiguresInWords(std::span<const std::string> values, int leftOut) {
+    std::string text;
+    for (std::size_t n = 1; n < values.size(); ++n) {
+        if (static_cast<int>(n) != leftOut) {
+            text += (text.empty() ? "" : ", ") + std::to_string(n) + ": " + values[n];
+        }
+    }
+    return text;
+}
+
+std::string numberCountsInWords(std::span<const int> counts, int leftOut) {
+    std::vector<std::string> values;
+    values.reserve(counts.size());
+    for (const int count : counts) {
+        values.push_back(std::to_string(count));
+    }
+    return numberFiguresInWords(values, leftOut);
+}
+
+std::string trimmed(std::string_view text) {
+    std::string read;
+    for (const char c : text) {
+        if (c != ' ' || (!read.empty() && read.back() != ' ')) {
+            read += c;
+        }
+    }
+    if (!read.empty() && read.back() == ' ') {
+        read.pop_back();
+    }
+    return read;
+}
+
+std::string timesInWords(int count) {
+    return std::to_string(count) + (count == 1 ? " time" : " times");
 }
 
 }  // namespace duzor

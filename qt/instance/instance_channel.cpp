@@ -14,21 +14,28 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace duzor {
 namespace {
 
+// "show", or "show TOKEN" with the second start's activation token.
 constexpr char showRequest[] = "show";
-// "import " and the file's name, percent-encoded: show, then offer the file for import.
+// "import " and the file's name, percent-encoded (and the token, as for "show"): show,
+// then offer the file for import.
 constexpr char importRequest[] = "import ";
+constexpr char importWord[] = "import";
 // A request with a file's name may be as long as the longest name the system allows.
-constexpr qsizetype maxImportLine = 3 * 4096 + 16;
+constexpr qsizetype maxImportLine = 3 * 4096 + 16 + 512;
 constexpr char shownReply[] = "shown";
 constexpr char noWindowReply[] = "no window";
-// A request is one short line; a peer that sends more, or nothing, is cut off.
-constexpr qsizetype maxLine = 64;
+constexpr char noTokenReply[] = "no activation token";
+// A request is one short line; a peer that sends more, or nothing, is cut off. A token
+// longer than fits is not sent.
+constexpr qsizetype maxLine = 512;
+constexpr qsizetype maxToken = 400;
 constexpr int peerTimeoutMs = 2000;
 // At most this many connections are open at a time: a new one closes the oldest, so that
 // idle or flooding connections hold neither descriptors nor the loop.
@@ -60,7 +67,7 @@ bool addressOf(const QString& path, sockaddr_un& address) {
 // One connected peer: reads one line, answers it, closes.
 class Peer final : public QObject {
   public:
-    Peer(int fd, const std::function<bool()>& raise,
+    Peer(int fd, const InstanceServer::Raise& raise,
          const std::function<void(const QString&)>& importFile, QObject* parent)
         : QObject(parent),
           fd_(fd),
@@ -87,17 +94,27 @@ class Peer final : public QObject {
         }
         line_.append(buffer, static_cast<qsizetype>(got));
         if (const qsizetype end = line_.indexOf('\n'); end >= 0) {
-            const QByteArray request = line_.left(end).trimmed();
-            const bool importing = request.startsWith(importRequest) && importFile_;
-            const bool shown = (request == showRequest || importing) && raise_();
-            if (shown && importing) {
+            // "show [TOKEN]" or "import PATH [TOKEN]", the path percent-encoded.
+            const QList<QByteArray> words = line_.left(end).simplified().split(' ');
+            const bool showing = words.front() == showRequest && words.size() <= 2;
+            const bool importing = words.front() == importWord && words.size() >= 2 &&
+                                   words.size() <= 3 && importFile_;
+            RaiseOutcome outcome = RaiseOutcome::noWindow;
+            if (showing || importing) {
+                const qsizetype tokenAt = showing ? 1 : 2;
+                outcome = raise_(words.size() > tokenAt ? words[tokenAt] : QByteArray());
+            }
+            if (importing && outcome != RaiseOutcome::noWindow) {
                 // After the answer: the question it asks waits for the user.
-                const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(
-                    request.mid(static_cast<qsizetype>(sizeof importRequest) - 1)));
+                const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(words[1]));
                 QTimer::singleShot(0, parent(),
                                    [importFile = importFile_, path] { importFile(path); });
             }
-            const QByteArray reply = QByteArray(shown ? shownReply : noWindowReply) + '\n';
+            const QByteArray reply =
+                QByteArray(outcome == RaiseOutcome::shown      ? shownReply
+                           : outcome == RaiseOutcome::noWindow ? noWindowReply
+                                                               : noTokenReply) +
+                '\n';
             // A reply of a few bytes fits the socket's buffer: it goes out whole or not at all.
             (void)!::write(fd_, reply.constData(), static_cast<std::size_t>(reply.size()));
             finish();
@@ -111,7 +128,7 @@ class Peer final : public QObject {
     }
 
     int fd_;
-    const std::function<bool()>& raise_;
+    const InstanceServer::Raise& raise_;
     const std::function<void(const QString&)>& importFile_;
     QSocketNotifier notifier_;
     QByteArray line_;
@@ -119,7 +136,7 @@ class Peer final : public QObject {
 
 }  // namespace
 
-InstanceServer::InstanceServer(const QString& socketPath, std::function<bool()> raise,
+InstanceServer::InstanceServer(const QString& socketPath, Raise raise,
                                std::function<void(const QString&)> importFile)
     : raise_(std::move(raise)), importFile_(std::move(importFile)) {
     sockaddr_un address{};
@@ -189,7 +206,8 @@ bool InstanceServer::closeOldestPeer() {
     return false;
 }
 
-bool askRunningInstanceToShow(const QString& socketPath, QString& why, const QString& importPath) {
+bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activationToken,
+                              QString& why, const QString& importPath) {
     sockaddr_un address{};
     if (!addressOf(socketPath, address)) {
         why = QStringLiteral("the name %1 is too long for a socket").arg(socketPath);
@@ -215,11 +233,18 @@ bool askRunningInstanceToShow(const QString& socketPath, QString& why, const QSt
         }
         QThread::msleep(100);
     }
-    const QByteArray request =
-        (importPath.isEmpty()
-             ? QByteArray(showRequest)
-             : QByteArray(importRequest) + QFile::encodeName(importPath).toPercentEncoding()) +
-        '\n';
+    QByteArray request =
+        importPath.isEmpty()
+            ? QByteArray(showRequest)
+            : QByteArray(importRequest) + QFile::encodeName(importPath).toPercentEncoding();
+    // A token is a word of printable characters; anything else is not handed on.
+    const QByteArray token = activationToken.trimmed();
+    const bool printable =
+        std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+    if (!token.isEmpty() && token.size() <= maxToken && printable) {
+        request += ' ' + token;
+    }
+    request += '\n';
     if (::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) !=
         request.size()) {
         why = systemError(errno);
@@ -257,7 +282,12 @@ bool askRunningInstanceToShow(const QString& socketPath, QString& why, const QSt
         return true;
     }
     why = answer == noWindowReply ? QStringLiteral("it has no window open yet")
-                                  : QStringLiteral("it gave an answer that is not understood");
+          : answer == noTokenReply
+              ? QStringLiteral(
+                    "on Wayland a window comes to the front only with the activation "
+                    "token of the launcher that started the program again "
+                    "(XDG_ACTIVATION_TOKEN), and none was given")
+              : QStringLiteral("it gave an answer that is not understood");
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "qt/startup/single_instance.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -64,6 +65,26 @@ QString SingleInstance::socketPath() const {
                : QDir(folder_.path).filePath(QStringLiteral("duzor-analyzer.socket"));
 }
 
+namespace {
+
+// On Wayland itself only the compositor brings a window forward, a minimised one
+// included, and only for the activation token the launcher gave the second start: Qt
+// hands XDG_ACTIVATION_TOKEN to the compositor when a window asks to be activated.
+RaiseOutcome raiseForSecondStart(QtWindowSystem& windowSystem, const QByteArray& token) {
+    const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (onWayland && !token.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    }
+    const bool raised = windowSystem.raiseFrontmost();
+    qunsetenv("XDG_ACTIVATION_TOKEN");  // used once, or not at all where there is no window
+    if (!raised) {
+        return RaiseOutcome::noWindow;
+    }
+    return onWayland && token.isEmpty() ? RaiseOutcome::noActivationToken : RaiseOutcome::shown;
+}
+
+}  // namespace
+
 SingleInstance::Start SingleInstance::takeLock(bool mayAsk) {
     if (lockPath().isEmpty()) {
         return Start::first;
@@ -81,7 +102,7 @@ int SingleInstance::answerSecondStart(const QString& importPath) const {
         return 1;  // the user declined to start; they have been asked
     }
     QString why;
-    if (askRunningInstanceToShow(socketPath(), why, importPath)) {
+    if (askRunningInstanceToShow(socketPath(), qgetenv("XDG_ACTIVATION_TOKEN"), why, importPath)) {
         return 0;
     }
     const QString owner =
@@ -108,7 +129,10 @@ void SingleInstance::serve(QtWindowSystem& windowSystem,
         return;  // the socket is the lock holder's
     }
     server_ = std::make_unique<InstanceServer>(
-        socketPath(), [&windowSystem] { return windowSystem.raiseFrontmost(); },
+        socketPath(),
+        [&windowSystem](const QByteArray& activationToken) {
+            return raiseForSecondStart(windowSystem, activationToken);
+        },
         std::move(importFile));
     if (!server_->problem().isEmpty()) {
         sayOnStderr(

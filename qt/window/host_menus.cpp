@@ -1,11 +1,12 @@
-// A host's menu bar, built from the window's menu resource ("Help" at the right end, in a
-// corner bar of its own, opened by F1), and its items greyed or enabled.
+// A host's menu bar, built from the window's menu resource ("Help" at the right end, after
+// a separator, opened by F1), and its items greyed or enabled.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/menus.h"
 #include "app/screen_table.h"
+#include "qt/window/menu_bar_layout.h"
 #include "qt/window/qt_text.h"
 #include "qt/window/qt_window_host.h"
 #include "shell/window_types.h"
@@ -29,18 +30,14 @@ void QtWindowHost::buildMenu() {
     if (menu == nullptr || menu->popups.empty()) {
         return;
     }
-    // "Help" stands at the right end of the bar: it lives in a bar of its own in the
-    // top-right corner.
-    for (std::size_t i = 0; i + 1 < menu->popups.size(); ++i) {
+    // "Help", the last popup, stands at the right end of the bar, after a separator.
+    putPopupsAfterSeparatorAtRightEnd(*menuBar_, clientWidth);
+    for (std::size_t i = 0; i < menu->popups.size(); ++i) {
+        if (i + 1 == menu->popups.size()) {
+            menuBar_->addSeparator();
+        }
         addItems(addMenu(*menuBar_, qtText(menu->popups[i].text)), menu->popups[i]);
     }
-    // Alt and the arrow keys walk the first bar only; F1 opens "Help" from the keyboard.
-    helpBar_ = new QMenuBar(menuBar_);
-    helpBar_->setNativeMenuBar(false);
-    helpBar_->setAccessibleName(QStringLiteral("Help menu bar"));
-    const MenuItem& help = menu->popups.back();
-    addItems(addMenu(*helpBar_, qtText(help.text)), help);
-    menuBar_->setCornerWidget(helpBar_, Qt::TopRightCorner);
 }
 
 void QtWindowHost::addItems(QMenu* menu, const MenuItem& popup) {
@@ -75,11 +72,11 @@ QAction* QtWindowHost::actionOf(int command) const {
 
 // F1 opens "Help" with its first item chosen, so that Enter opens that help at once.
 bool QtWindowHost::openHelpMenu() {
-    if (helpBar_ == nullptr || helpBar_->actions().isEmpty()) {
+    if (menuBar_->actions().isEmpty() || menuBar_->actions().back()->menu() == nullptr) {
         return false;
     }
-    QAction* help = helpBar_->actions().front();
-    helpBar_->setActiveAction(help);
+    QAction* help = menuBar_->actions().back();
+    menuBar_->setActiveAction(help);
     if (QMenu* menu = help->menu()) {
         for (QAction* item : menu->actions()) {
             if (item->isEnabled() && !item->isSeparator()) {

@@ -3,16 +3,16 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "qt/window/frame_placement.h"
 #include "qt/window/qt_window_host.h"
 
 namespace duzor {
 
-void QtWindowHost::placeFrameAt(QScreen* screen, QPoint framePosition) {
-    // Moved before the platform window exists, a window's position is its frame's.
+void QtWindowHost::placeFrameAt(QScreen* screen, QPoint framePosition, const QWidget* framedLike) {
     if (screen != nullptr) {
         setScreen(screen);
     }
-    move(framePosition);
+    positionFrameAt(*this, framePosition, framedLike);
     create();
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { followDevicePixelRatio(); });
     followDevicePixelRatio();

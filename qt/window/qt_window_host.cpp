@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "qt/window/accessibility.h"
 #include "qt/window/qt_surface.h"
 #include "qt/window/qt_text.h"
 #include "shell/window_types.h"
@@ -25,6 +26,7 @@ namespace duzor {
 class QtWindowHost::Canvas final : public QWidget {
   public:
     explicit Canvas(QtWindowHost& host) : QWidget(&host), host_(host) {
+        setAccessibleRole(*this, QAccessible::Pane);
         setFixedSize(clientWidth, clientHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -55,6 +57,9 @@ class QtWindowHost::Canvas final : public QWidget {
 
 QtWindowHost::QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent)
     : QWidget(parent), window_(&window), events_(events) {
+    // Before anything that makes Qt create the window's accessible interface.
+    setAccessibleRole(
+        *this, window.frame() == WindowFrame::main ? QAccessible::Window : QAccessible::Dialog);
     // The main window: caption, system menu, minimise and close boxes; no maximise (its
     // size is fixed as well). A screen: a dialog transient for its opener (above it, with
     // it when minimised, no task-bar entry of its own) with a caption and a close box that

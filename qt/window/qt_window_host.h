@@ -33,8 +33,9 @@ class QtWindowHost final : public QWidget {
     QtWindowHost(AnalyzerWindow& window, WindowEvents& events, QWidget* parent);
 
     /// Before it is shown, once: creates the platform window on `screen` (kept when
-    /// null) with the outer corner of its frame, caption included, at `framePosition`.
-    void placeFrameAt(QScreen* screen, QPoint framePosition);
+    /// null) with the outer corner of its frame, caption included, at `framePosition`;
+    /// `framedLike`, when given, is a shown window whose frame this one's will be like.
+    void placeFrameAt(QScreen* screen, QPoint framePosition, const QWidget* framedLike = nullptr);
     /// The open window owned by this one (a screen it opened), or null.
     QtWindowHost* ownedHost() const;
 
@@ -54,7 +55,7 @@ class QtWindowHost final : public QWidget {
     /// The client area under the menu bar: canvas with its buttons.
     QWidget* clientArea() const { return canvas_; }
     QPushButton* button(int command) const;
-    /// The menu bar; its "Help" popup lives in a bar of its own in the top-right corner.
+    /// The menu bar, its last popup "Help" at the right end.
     QMenuBar* menuBar() const { return menuBar_; }
     /// The window is gone from the program; later events are dropped.
     void detach();
@@ -86,7 +87,6 @@ class QtWindowHost final : public QWidget {
     QImage canvasImage_;
     QWidget* canvas_ = nullptr;  // a Canvas
     QMenuBar* menuBar_ = nullptr;
-    QMenuBar* helpBar_ = nullptr;  // the corner bar that holds "Help" alone
     QMap<int, QAction*> actions_;
     QMap<int, QPushButton*> buttons_;
     QRegion pending_;

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "qt/window/fixed_size_states.h"
+#include "qt/window/focus_return.h"
+#include "qt/window/frame_placement.h"
 #include "qt/window/modal_loops.h"
 #include "qt/window/printing.h"
 #include "qt/window/qt_dialogs.h"
@@ -17,9 +19,17 @@
 namespace duzor {
 
 QtWindowSystem::QtWindowSystem(WindowEvents* events, HostVisibility visibility)
-    : events_(events), visibility_(visibility) {}
+    : events_(events), visibility_(visibility) {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        keepDialogsOutOfTaskBar(*application);
+        returnFocusAfterDialogs(
+            *application,
+            [this]() -> QWidget* { return stack_.isEmpty() ? nullptr : stack_.back(); }, this);
+    }
+}
 
 QtWindowSystem::~QtWindowSystem() {
+    stopReturningFocus(this);
     // Owned hosts are Qt children of their owner's host; deleting the top-level ones
     // deletes the rest, so they are picked out before any host is deleted.
     QList<QPointer<QtWindowHost>> all(retired_.begin(), retired_.end());
@@ -67,7 +77,7 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
         mainHost = mainHost->parentWidget()->window();
     }
     if (mainHost != nullptr) {
-        host->placeFrameAt(mainHost->screen(), mainHost->frameGeometry().topLeft());
+        host->placeFrameAt(mainHost->screen(), mainHost->frameGeometry().topLeft(), mainHost);
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         host->placeFrameAt(screen, screen->availableGeometry().topLeft());
     }

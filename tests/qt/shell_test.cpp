@@ -3,6 +3,7 @@
 // built from the dialog resources.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -169,8 +170,8 @@ TEST_F(ShellTest, LauncherOpensItsScreenWithTitleButtonsAndMenu) {
     }
 
     // "Number to Test" with its five sub-popups on the left, "Help" at the right end.
-    QMenuBar* bar = menuBarOf(screen);
-    ASSERT_EQ(bar->actions().size(), 1);
+    QMenuBar* bar = screen.menuBar();
+    ASSERT_EQ(bar->actions().size(), 3);  // "Number to Test", the separator, "Help"
     QAction* numberToTest = bar->actions().front();
     EXPECT_EQ(numberToTest->text(), QStringLiteral("Number to Test"));
     const QStringList groups = actionTexts(*numberToTest->menu());
@@ -179,14 +180,12 @@ TEST_F(ShellTest, LauncherOpensItsScreenWithTitleButtonsAndMenu) {
                                    " 22  23  24  25  26  27  28", " 29  30  31  32  33"}));
     EXPECT_EQ(actionTexts(*numberToTest->menu()->actions()[1]->menu()),
               (QStringList{"  8", "  9", "10", "11", "12", "13", "14"}));
-    auto* helpBar = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
-    ASSERT_NE(helpBar, nullptr);
-    ASSERT_EQ(helpBar->actions().size(), 1);
-    EXPECT_EQ(helpBar->actions().front()->text(), QStringLiteral("Help"));
-    EXPECT_EQ(actionTexts(*helpBar->actions().front()->menu()),
-              QStringList{"Regression Analyzer Help"});
-    EXPECT_EQ(helpBar->geometry().right(), bar->width() - 1);
-    EXPECT_GT(helpBar->geometry().left(), bar->actionGeometry(numberToTest).right());
+    QAction* help = bar->actions().back();
+    EXPECT_EQ(help->text(), QStringLiteral("Help"));
+    EXPECT_EQ(actionTexts(*help->menu()), QStringList{"Regression Analyzer Help"});
+    // At the right end: nothing between it and the bar's edge but the bar's margin.
+    EXPECT_GT(bar->actionGeometry(help).right(), bar->width() - 12);
+    EXPECT_GT(bar->actionGeometry(help).left(), bar->actionGeometry(numberToTest).right() + 100);
 
     // A menu item reaches the shared table: number 33 from the last sub-popup.
     QAction* n33 = screen.actionOf(cmdNumberToTestLast);
@@ -288,14 +287,15 @@ TEST_F(ShellTest, TypedNumbersReachTheEntryScreenPastItsFocusedButton) {
     EXPECT_EQ(app_.history().drawCount(), 231);
 }
 
-// The main window's bar holds "About" then "Tools" (Help in its corner bar); Tools opens
+// The main window's bar holds "About" then "Tools" (Help at its right end); Tools opens
 // What Chance Alone Gives. E, with or without Shift, reaches a screen past its focused
 // button and shows, then hides, what chance alone gives.
 TEST_F(ShellTest, ToolsOpensTheChanceScreenAndEReachesTheOverlay) {
     const QList<QAction*> popups = menuBarOf(top())->actions();
-    ASSERT_EQ(popups.size(), 2);
+    ASSERT_EQ(popups.size(), 4);  // "About", "Tools", the separator, "Help"
     EXPECT_EQ(popups[0]->text(), QStringLiteral("About"));
     EXPECT_EQ(popups[1]->text(), QStringLiteral("Tools"));
+    EXPECT_EQ(popups[3]->text(), QStringLiteral("Help"));
     QAction* chance = popups[1]->menu()->actions().value(0);
     ASSERT_NE(chance, nullptr);
     EXPECT_EQ(chance->text(), QStringLiteral("What Chance Alone Gives"));
@@ -320,16 +320,14 @@ TEST_F(ShellTest, ToolsOpensTheChanceScreenAndEReachesTheOverlay) {
     }
 }
 
-// "Help" stands in a corner bar that Alt and the arrow keys do not reach: F1 opens it,
-// from the main window and from a screen whose focused button does not take the key.
+// F1 opens "Help", the last popup of the bar, from the main window and from a screen whose
+// focused button does not take the key.
 TEST_F(ShellTest, F1OpensTheHelpPopup) {
     for (const int launcher : {0, cmdLaunchPatterns}) {
         if (launcher != 0) {
             click(launcher);
         }
-        auto* helpBar = qobject_cast<QMenuBar*>(menuBarOf(top())->cornerWidget(Qt::TopRightCorner));
-        ASSERT_NE(helpBar, nullptr);
-        QMenu* help = helpBar->actions().value(0)->menu();
+        QMenu* help = top().menuBar()->actions().back()->menu();
         ASSERT_NE(help, nullptr);
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QWidget* target = launcher != 0 ? static_cast<QWidget*>(top().button(cmdExit)) : &top();
@@ -394,9 +392,7 @@ TEST_F(ShellTest, KeysRunTheirButtonsPastTheFocusedButton) {
     // F1 then Enter: the help dialog of this screen.
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(top().button(cmdExit), &f1);
-    auto* helpBar = qobject_cast<QMenuBar*>(menuBarOf(top())->cornerWidget(Qt::TopRightCorner));
-    ASSERT_NE(helpBar, nullptr);
-    QMenu* help = helpBar->actions().value(0)->menu();
+    QMenu* help = top().menuBar()->actions().back()->menu();
     ASSERT_TRUE(help->isVisible());
     ASSERT_EQ(help->activeAction(), top().actionOf(cmdHelpTrendGraphDate));
     EXPECT_EQ(triggerClosingDialogs(help->activeAction()),
@@ -412,6 +408,23 @@ TEST_F(ShellTest, TheCloseBoxOfAScreenIsItsExit) {
     EXPECT_EQ(app_.shared().screenState, ScreenState::main);
     EXPECT_EQ(&top(), &mainHost);
     EXPECT_TRUE(mainHost.actionOf(cmdAbout)->isEnabled());
+}
+
+// Every window is one row of menu bar above its 640 x 440 client area: "Help" at the right
+// end never wraps into a second row, whatever the bar holds.
+TEST_F(ShellTest, TheMenuBarIsOneRowOnEveryWindow) {
+    QtWindowHost& mainHost = top();
+    const int barHeight = mainHost.menuBar()->height();
+    for (int state = 1; state <= 13; ++state) {
+        for (const int command : launchPath(static_cast<ScreenState>(state))) {
+            click(command);
+        }
+        EXPECT_EQ(top().menuBar()->height(), barHeight) << "state " << state;
+        EXPECT_EQ(top().size(), QSize(640, barHeight + 440)) << "state " << state;
+        while (&top() != &mainHost) {
+            top().close();
+        }
+    }
 }
 
 // The main window's frame stands at the top-left of the work area, and a screen opens at
@@ -443,13 +456,10 @@ TEST_F(ShellTest, WindowsButtonsMenusAndCanvasesHaveAccessibleNames) {
     for (const QPushButton* button : screen.findChildren<QPushButton*>()) {
         EXPECT_EQ(button->accessibleName(), button->text());
     }
-    // Every popup of the bar and of the Help corner bar, and their sub-popups.
+    // Every popup of the bar, and their sub-popups.
     std::vector<QAction*> popups;
-    for (const QMenuBar* bar :
-         {menuBarOf(screen),
-          qobject_cast<QMenuBar*>(menuBarOf(screen)->cornerWidget(Qt::TopRightCorner))}) {
-        ASSERT_NE(bar, nullptr);
-        for (QAction* action : bar->actions()) {
+    for (QAction* action : screen.menuBar()->actions()) {
+        if (!action->isSeparator()) {
             popups.push_back(action);
         }
     }
@@ -465,6 +475,30 @@ TEST_F(ShellTest, WindowsButtonsMenusAndCanvasesHaveAccessibleNames) {
             popups.push_back(item);
         }
     }
+
+    // Through the interfaces a screen reader walks: the main window a window, the screen a
+    // dialog, its canvas a panel with the description, "Help" a child of the one bar.
+    const QAccessibleInterface* mainWindow =
+        QAccessible::queryAccessibleInterface(screen.parentWidget());
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(mainWindow->role(), QAccessible::Window);
+    const QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Skipping Habit Table"));
+    const QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(screen.clientArea());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->role(), QAccessible::Pane);
+    EXPECT_TRUE(canvas->text(QAccessible::Description).contains(QStringLiteral("number 2 skips")));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(screen.menuBar());
+    ASSERT_NE(bar, nullptr);
+    QStringList barItems;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        if (bar->child(i)->role() != QAccessible::Separator) {
+            barItems << bar->child(i)->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(barItems, (QStringList{"Number to Test", "Time Period", "Help"}));
 }
 
 // Ending the window system while windows are still open deletes every host once: a

@@ -252,7 +252,7 @@ TEST(RaiseFrontmostTest, TheOpenScreenComesToTheFrontAndIsActive) {
 TEST(InstanceServerTest, IdleConnectionsAreBoundedAndASecondStartIsStillAnswered) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("duzor-analyzer.socket"));
-    InstanceServer server(path, [] { return true; });
+    InstanceServer server(path, [](const QByteArray&) { return RaiseOutcome::shown; });
     ASSERT_TRUE(server.problem().isEmpty()) << server.problem().toStdString();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -276,7 +276,7 @@ TEST(InstanceServerTest, IdleConnectionsAreBoundedAndASecondStartIsStillAnswered
     bool shown = false;
     QString why;
     std::thread second([&] {
-        shown = askRunningInstanceToShow(path, why);
+        shown = askRunningInstanceToShow(path, QByteArray(), why);
         done = true;
     });
     while (!done) {

@@ -1,18 +1,24 @@
 #!/bin/sh
 # Real-window smoke test under a window manager: runs the real program on a private Xvfb
-# server with openbox and checks, through the X properties, what a user sees: every frame
-# whole on the screen (the main window's at the top-left corner, each screen's at the
-# main window's, also after the main window was moved), screens transient for the window
-# that opened them and neither maximisable nor resizable, each of the window manager's
+# server with openbox or xfwm4 (Xfce's, without its compositor) and checks, through the X
+# properties, what a user sees: every frame whole on the screen (the main window's at the
+# top-left corner, each screen's at the main window's, also after the main window was
+# moved), screens transient for the window that opened them, neither maximisable nor
+# resizable and without a task-bar entry of their own, as the help is, each of the window manager's
 # ways to close a screen (its close button, Alt+F4, a close request) and Escape acting as
 # its Exit, F1 then Enter opening the help, a minimised main window coming back with its
 # open screen in front, and the close button of the main window ending the program with
 # code 0 and nothing printed. Every wait is bounded. Only where Xvfb itself cannot start
 # does the test say SKIPPED and succeed.
-# Usage: real_window.sh PATH-TO-duzor-analyzer
+# Usage: real_window.sh PATH-TO-duzor-analyzer [openbox | xfwm4]
 set -u
 
-program=${1:?usage: real_window.sh PATH-TO-duzor-analyzer}
+program=${1:?usage: real_window.sh PATH-TO-duzor-analyzer [openbox | xfwm4]}
+wm=${2:-openbox}
+case $wm in
+    openbox | xfwm4) ;;
+    *) echo "real_window.sh: no window manager '$wm' (openbox or xfwm4)" >&2 && exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 test_name="window-manager smoke test"
 . "$here/../lib/processes.sh"
@@ -39,7 +45,7 @@ skip() {
 
 [ -x "$program" ] || fail "no program at $program"
 command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed (Debian package xvfb)"
-for tool in openbox xdotool xprop xwininfo python3; do
+for tool in "$wm" xdotool xprop xwininfo python3; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
 done
 
@@ -59,11 +65,15 @@ within xvfb_ready && [ -s "$work/display" ] ||
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+case $wm in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    # Without the compositor, as on a machine without one; it places windows the same.
+    xfwm4) xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
+esac
 wm_pid=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within wm_ready || fail "openbox did not start: $(tail -n 3 "$work/openbox.log" | tr '\n' ' ')"
-echo "window-manager smoke test on Xvfb display $DISPLAY with openbox"
+within wm_ready || fail "$wm did not start: $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
+echo "window-manager smoke test on Xvfb display $DISPLAY with $wm"
 
 # --- What the X server and the window manager say about a window.
 window_named() {
@@ -107,10 +117,13 @@ check_screen_window() { # window, name, opener
     esac
     # openbox offers every dialog "minimise" whatever its hints; a minimised screen takes
     # its opener with it, which the part on minimising below checks.
+    skips_taskbar "$1" || fail "$2 asks for a task-bar entry of its own: $(property "$1" _NET_WM_STATE)"
 }
+skips_taskbar() { property "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 wm_state() { property "$1" WM_STATE | sed -n 's/.*window state: //p'; }
 is_state() { [ "$(wm_state "$1")" = "$2" ]; }
-active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(hex "$1")\$"; }
+# xfwm4 writes a second window (0x0) after the active one.
+active_is() { xprop -root _NET_ACTIVE_WINDOW | grep -Eq "# $(hex "$1")(,|\$)"; }
 above() { # window $1 stacks above window $2
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n' | tr -d ' ' |
         awk -v a="$(hex "$1")" -v b="$(hex "$2")" '$0 == a { pa = NR } $0 == b { pb = NR }
@@ -126,12 +139,16 @@ click_client() {
     timeout 5 xdotool mousemove --window "$1" "$2" $(($3 + height - 440)) click 1 ||
         fail "xdotool could not click window $1"
 }
-# Clicks the close button of the frame of window $1: openbox's default theme puts it at
-# the right end of the caption.
+# Clicks the close button of the frame of window $1: the default themes of openbox and
+# xfwm4 put it at the right end of the caption.
+case $wm in
+    openbox) close_button_from_right=11 ;;
+    xfwm4) close_button_from_right=16 ;;
+esac
 click_close_button() {
     set -- $(frame "$1") "$1"
     top=$(property "$5" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3 | tr -d ' ')
-    timeout 5 xdotool mousemove $(($1 + $3 - 11)) $(($2 + top / 2)) click 1 ||
+    timeout 5 xdotool mousemove $(($1 + $3 - close_button_from_right)) $(($2 + top / 2)) click 1 ||
         fail "xdotool could not click the close button"
 }
 press() { # window, key
@@ -205,13 +222,20 @@ sleep 0.2 # the popup opens
 timeout 5 xdotool key Return
 wait_for_window "^Regression Analyses Help\$"
 [ "$(transient_for "$found")" = "$(hex "$screen")" ] || fail "the help is not over its screen"
+skips_taskbar "$found" || fail "the help asks for a task-bar entry of its own"
 timeout 5 xdotool key Escape
 wait_until_gone "^Regression Analyses Help\$"
-echo "F1 then Enter opened the screen's help over it"
+within active_is "$screen" || fail "the screen did not get the keys back after its help closed"
+echo "F1 then Enter opened the screen's help over it; closed, the screen has the keys"
 
-# Minimised, by the main window or by the screen alone, the main window comes back with
-# the screen in front and active.
+# Minimised, by the main window or by the screen alone where the window manager offers
+# that, the main window comes back with the screen in front and active.
 for minimised in "$main" "$screen"; do
+    # xfwm4 offers no "minimise" on a screen, and keeps it when asked.
+    if [ "$minimised" = "$screen" ] &&
+        ! property "$screen" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE; then
+        continue
+    fi
     timeout 5 xdotool windowminimize "$minimised"
     within is_state "$main" Iconic || fail "the main window was not minimised"
     timeout 5 xdotool windowactivate "$main" 2>/dev/null
@@ -221,8 +245,29 @@ for minimised in "$main" "$screen"; do
     above "$screen" "$main" || fail "the screen is not in front of the main window"
 done
 echo "a minimised main window came back with its open screen in front"
-press "$screen" Escape
+
+# Ctrl+S, a file name that exists, "Yes" to replacing it: once the file dialog and its
+# question are gone, the screen has the keys again and the next key (Escape) acts,
+# without anything activating the screen from outside.
+picture="$HOME/picture.png"
+: >"$picture"
+press "$screen" ctrl+s
+wait_for_window "^Save Picture\$"
+skips_taskbar "$found" || fail "the file dialog asks for a task-bar entry of its own"
+sleep 0.2 # the file name field takes the keys once the dialog is mapped
+timeout 5 xdotool type --delay 5 "$picture"
+timeout 5 xdotool key Return
+two_named() { [ "$(timeout 5 xdotool search --onlyvisible --name "^Save Picture\$" | wc -l)" -ge 2 ]; }
+within two_named || fail "no question whether to replace $picture"
+timeout 5 xdotool key alt+y
+wait_until_gone "^Save Picture\$"
+written() { [ -s "$picture" ]; }
+within written || fail "Ctrl+S wrote no picture over the file"
+within active_is "$screen" || fail "the screen did not get the keys back after the file dialog"
+timeout 5 xdotool key Escape
 wait_until_gone "^Regression Analyzer\$"
+within active_is "$main" || fail "the main window did not get the keys back after the screen closed"
+echo "after the file dialog and its question the next key acted; the main window has the keys"
 
 # A screen opens at the main window's outer corner wherever the main window stands.
 timeout 5 xdotool windowmove "$main" 200 150
@@ -244,5 +289,5 @@ code=$?
 program_pid=""
 [ "$code" -eq 0 ] || fail "the program ended with code $code"
 [ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
-echo "PASSED window-manager smoke test: the main window's close button ended the program" \
-    "with code 0, nothing printed"
+echo "PASSED window-manager smoke test under $wm: the main window's close button ended the" \
+    "program with code 0, nothing printed"
