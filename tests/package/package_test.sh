@@ -157,9 +157,11 @@ grep -q "^\.TH DUZOR-ANALYZER 1 .*\"duzor-analyzer $version\"" "$work/duzor-anal
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' EXAMPLES; do
     grep -q "^\.SH \"*$section\"*\$" "$work/duzor-analyzer.1" || fail "the manual page has no $section"
 done
-# Lintian prints one line per tag; errors and warnings fail, info tags do not.
+# Lintian prints one line per tag; errors and warnings fail, info tags do not. Its
+# databases (mldbm-elf-*) go into a temporary folder of its own.
+mkdir "$work/lintian-tmp"
 for package in "$deb" "$ddeb"; do
-    lintian "$package" >"$work/lintian.log" 2>&1 || true
+    TMPDIR="$work/lintian-tmp" lintian "$package" >"$work/lintian.log" 2>&1 || true
     if grep -E '^(E|W):' "$work/lintian.log" >&2; then
         fail "lintian reports errors or warnings on $(basename "$package")"
     fi
