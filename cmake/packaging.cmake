@@ -1,7 +1,8 @@
 # Installing the program as a desktop application and packing it as a Debian package.
 # `cmake --install` puts the program, its desktop entry, its icons, its AppStream metadata,
 # its manual page and its copyright file under any prefix (DESTDIR honoured); `cpack -G DEB`
-# (scripts/package) makes duzor-analyzer_VERSION_ARCH.deb and its -dbgsym package.
+# (scripts/package) makes duzor-analyzer_VERSION_ARCH.deb and its -dbgsym package, with every
+# time in them SOURCE_DATE_EPOCH (scripts/package sets it to the last commit's).
 # The version is the project's; only the release date and the maintainer are set here.
 
 include(GNUInstallDirs)

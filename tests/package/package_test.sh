@@ -1,12 +1,12 @@
 #!/bin/sh
-# Debian package test: builds the package with scripts/package, checks the control fields
-# of it and of its -dbgsym package and its exact file list, validates the desktop entry,
-# the AppStream metadata and the manual page it installs (whose OPTIONS must keep the
-# words of --help), runs lintian on both packages, then unpacks the package into a
-# staging root and starts the unpacked program with --version, --snapshot and, on a
-# private Xvfb, as a window whose class is the desktop entry's StartupWMClass. The
-# program runs with a private HOME and XDG folders. Skips, saying why, only when a tool
-# it needs is not installed.
+# Debian package test: builds the package with scripts/package, builds it again in another
+# folder and compares the bytes, checks the control fields of it and of its -dbgsym
+# package and its exact file list, validates the desktop entry, the AppStream metadata and
+# the manual page it installs (whose OPTIONS must keep the words of --help), runs lintian
+# on both packages, then unpacks the package into a staging root and starts the unpacked
+# program with --version, --snapshot and, on a private Xvfb, as a window whose class is
+# the desktop entry's StartupWMClass. The program runs with a private HOME and XDG
+# folders. Skips, saying why, only when a tool it needs is not installed.
 # Usage: package_test.sh [BUILD-DIR]   (default build/package)
 set -eu
 
@@ -70,6 +70,19 @@ ddeb=$(dirname "$deb")/duzor-analyzer-dbgsym_${version}_${arch}.ddeb
 [ -f "$deb" ] || fail "no file $deb"
 [ -f "$ddeb" ] || fail "no debug symbols package $ddeb"
 echo "built $deb"
+
+# --- Reproducible: a second build of the same sources, in a folder of another name and
+# at another time, gives the same bytes.
+if ! "$root/scripts/package" "$work/again" >"$work/again.out" 2>"$work/again.log"; then
+    tail -n 30 "$work/again.log" >&2
+    fail "the second run of scripts/package failed"
+fi
+for again in "$(tail -n 1 "$work/again.out")" "$work/again/$(basename "$ddeb")"; do
+    cmp "$(dirname "$deb")/$(basename "$again")" "$again" >&2 ||
+        fail "a second build of $(basename "$again") differs from the first"
+done
+rm -rf "$work/again"
+echo "a second build gives the same bytes"
 
 # --- Control fields.
 expect_field() {  # package field value
