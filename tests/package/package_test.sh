@@ -117,6 +117,7 @@ echo "control fields: $(tr '\n' ' ' <"$work/depends")"
     echo "-rw-r--r-- ./usr/share/applications/$id.desktop"
     echo "-rw-r--r-- ./usr/share/doc/duzor-analyzer/changelog.gz"
     echo "-rw-r--r-- ./usr/share/doc/duzor-analyzer/copyright"
+    echo "-rw-r--r-- ./usr/share/doc/duzor-analyzer/user-guide.md.gz"
     for size in 16 24 32 48 64 128 256; do
         echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
@@ -167,7 +168,16 @@ groff -ww -z -man "$work/duzor-analyzer.1" >"$work/groff.log" 2>&1
 [ ! -s "$work/groff.log" ] || { cat "$work/groff.log" >&2; fail "groff warns on the manual page"; }
 grep -q "^\.TH DUZOR-ANALYZER 1 .*\"duzor-analyzer $version\"" "$work/duzor-analyzer.1" ||
     fail "the manual page does not give version $version"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' EXAMPLES; do
+# Rendered on a narrow terminal, no name is broken at a line end and no hyphen is a
+# typographic one: every option and file name can be copied as typed.
+groff -man -Tutf8 -rLL=60n -P-cbou "$work/duzor-analyzer.1" >"$work/narrow.txt" 2>/dev/null
+if grep -nE '[[:alnum:]](-|‐)$|‐' "$work/narrow.txt" >&2; then
+    fail "the manual page breaks or hyphenates a word at these lines"
+fi
+zcat "$share/doc/duzor-analyzer/user-guide.md.gz" | grep -q '^## ' ||
+    fail "the user guide named by the manual page is empty"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' EXAMPLES \
+    'SEE ALSO'; do
     grep -q "^\.SH \"*$section\"*\$" "$work/duzor-analyzer.1" || fail "the manual page has no $section"
 done
 # Lintian prints one line per tag; errors and warnings fail, info tags do not. Its
