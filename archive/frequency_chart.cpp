@@ -9,13 +9,7 @@
 namespace duzor {
 
 NumberCounts archiveCounts(const DrawHistory& history, int lastDraw) {
-    NumberCounts counts{};
-    const auto archive = history.drawArchive();
-    const int last = std::min(lastDraw, static_cast<int>(archive.size()) - 1);
-    for (int i = 0; i <= last; ++i) {
-        countDraw(counts, archive[static_cast<std::size_t>(i)]);
-    }
-    return counts;
+    return history.countsUpTo(lastDraw);
 }
 
 NumberBarChart frequencyChartLayout() {

@@ -3,8 +3,10 @@
 // operations recorded once and replayed at their least, paint_floor.h) on the same canvas,
 // after checking that both give the same pixels; every private redraw through the path a
 // click or a button takes; both on the built-in history and on a synthetic one of 9,000
-// draws written as a history file and read back through the program's reader; then the
-// canvas blit into a shown window's backing store over many canvas allocations.
+// draws written as a history file and read back through the program's reader, the two
+// histories' cases of a screen in alternate rounds, so that their ratio (the median of
+// the rounds' ratios) measures the history and not the machine's drift; then the canvas
+// blit into a shown window's backing store over many canvas allocations.
 // Prints one machine-readable line per case, then how the figures stand against their
 // goals. Runs on the offscreen platform. --smoke: one round of each case and the pixel
 // checks, printing nothing timed, only whether every check passed. --state N: that screen
@@ -25,6 +27,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyses/patterns.h"
@@ -82,15 +85,17 @@ int roundsFor(double usPerRound) {
     return std::clamp(static_cast<int>(250000 / std::max(usPerRound, 1.0)), 41, 3001);
 }
 
-// The medians of `cases` run in interleaved rounds, so that a slower stretch of the
-// machine falls on all of them alike.
-std::vector<double> interleavedMedians(const std::vector<std::function<void()>>& cases) {
+// The times of `cases` run in interleaved rounds, one list a case, round by round, so
+// that a slower stretch of the machine falls on all of them alike.
+std::vector<std::vector<double>> interleavedSamples(
+    const std::vector<std::function<void()>>& cases) {
     std::vector<std::vector<double>> samples(cases.size());
     if (smoke) {
-        for (const auto& run : cases) {
-            run();
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            cases[c]();
+            samples[c].push_back(1.0);
         }
-        return std::vector<double>(cases.size(), 0.0);
+        return samples;
     }
     double warm = 0;
     for (int i = 0; i < 5; ++i) {
@@ -104,11 +109,28 @@ std::vector<double> interleavedMedians(const std::vector<std::function<void()>>&
             samples[c].push_back(timeOnce(cases[c]));
         }
     }
+    return samples;
+}
+
+std::vector<double> mediansOf(const std::vector<std::vector<double>>& samples) {
     std::vector<double> result;
     for (const auto& s : samples) {
         result.push_back(median(s));
     }
     return result;
+}
+
+std::vector<double> interleavedMedians(const std::vector<std::function<void()>>& cases) {
+    return mediansOf(interleavedSamples(cases));
+}
+
+// The median over the rounds of one case's time against another's in the same round.
+double medianRatio(const std::vector<double>& over, const std::vector<double>& under) {
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < over.size() && r < under.size(); ++r) {
+        ratios.push_back(over[r] / under[r]);
+    }
+    return median(ratios);
 }
 
 // One screen state opened as the program opens it, with every pending repaint served.
@@ -195,39 +217,75 @@ struct HistoryFigures {
     std::vector<RedrawFigure> redraws;
 };
 
-PaintFigure measurePaint(const DrawHistory& history, ScreenState state) {
-    OpenScreen screen(history, state);
-    QtWindowHost& host = screen.host();
-    RecordingSurface recording;
-    screen.app().paint(screen.window(), recording);
-    const PaintFloor floor(recording.ops(), screen.canvas());
+// The growth of each screen state's paint from the base history to the longer one.
+struct GrowthFigure {
+    int state = 0;
+    double ratio = 0;
+};
 
-    auto paintReal = [&host] { host.paintWhole(); };
-    // The same start as the host's full paint: a painter on the canvas, erased light grey.
-    auto paintFloor = [&screen, &floor] {
-        QPainter painter(&screen.canvas());
-        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), QColor(0xC0, 0xC0, 0xC0));
-        floor.replay(painter);
-    };
-
-    paintReal();
-    const QImage real = screen.canvas().copy();
-    paintFloor();
-    const std::string difference = differenceOf(real, screen.canvas());
-    const int number = stateNumber(state);
-    if (!difference.empty()) {
-        fail("paint state=" + std::to_string(number) +
-             " history=" + std::to_string(history.drawCount()) +
-             ": the floor and the real paint differ: " + difference);
+// One screen state on one history, ready to be painted for real, at its floor and on a
+// surface that draws nothing; the pixels of the real paint and the floor checked alike.
+class PaintCase {
+  public:
+    PaintCase(const DrawHistory& history, ScreenState state)
+        : screen_(history, state), draws_(history.drawCount()) {
+        RecordingSurface recording;
+        screen_.app().paint(screen_.window(), recording);
+        floor_.emplace(recording.ops(), screen_.canvas());
+        paintReal();
+        const QImage real = screen_.canvas().copy();
+        paintFloor();
+        const std::string difference = differenceOf(real, screen_.canvas());
+        if (!difference.empty()) {
+            fail("paint state=" + std::to_string(stateNumber(state)) + " history=" +
+                 std::to_string(draws_) + ": the floor and the real paint differ: " + difference);
+        }
     }
-    NullSurface nothing;
-    auto paintLayout = [&screen, &nothing] { screen.app().paint(screen.window(), nothing); };
-    const std::vector<double> medians = interleavedMedians({paintReal, paintFloor, paintLayout});
-    return {number, medians[0], medians[1], medians[2]};
+    void paintReal() { screen_.host().paintWhole(); }
+    // The same start as the host's full paint: a painter on the canvas, erased light grey.
+    void paintFloor() {
+        QPainter painter(&screen_.canvas());
+        painter.fillRect(QRect(0, 0, clientWidth, clientHeight), QColor(0xC0, 0xC0, 0xC0));
+        floor_->replay(painter);
+    }
+    void paintLayout() { screen_.app().paint(screen_.window(), nothing_); }
+
+  private:
+    OpenScreen screen_;
+    int draws_;
+    std::optional<PaintFloor> floor_;
+    NullSurface nothing_;
+};
+
+struct PaintPair {
+    PaintFigure base;
+    PaintFigure longer;
+    double growth = 0;  // the longer history's real paint against the base's, by rounds
+};
+
+// A screen state's cases on both histories, all in the same interleaved rounds.
+PaintPair measurePaints(const DrawHistory& base, const DrawHistory& longer, ScreenState state) {
+    PaintCase a(base, state);
+    PaintCase b(longer, state);
+    const auto samples = interleavedSamples({
+        [&a] { a.paintReal(); },
+        [&a] { a.paintFloor(); },
+        [&a] { a.paintLayout(); },
+        [&b] { b.paintReal(); },
+        [&b] { b.paintFloor(); },
+        [&b] { b.paintLayout(); },
+    });
+    const std::vector<double> m = mediansOf(samples);
+    const int number = stateNumber(state);
+    return {{number, m[0], m[1], m[2]},
+            {number, m[3], m[4], m[5]},
+            medianRatio(samples[3], samples[0])};
 }
 
-// The private redraws, each run as the user starts it, in the screen it belongs to.
-RedrawFigure measureRedraw(const DrawHistory& history, int command) {
+// The private redraws, each run as the user starts it, in the screen it belongs to; on
+// both histories in the same rounds.
+std::pair<RedrawFigure, RedrawFigure> measureRedraws(const DrawHistory& base,
+                                                     const DrawHistory& longer, int command) {
     struct Path {
         ScreenState state;
         std::function<void(OpenScreen&, int)> start;  // the round's number
@@ -261,26 +319,39 @@ RedrawFigure measureRedraw(const DrawHistory& history, int command) {
             }
         }
     }();
-    OpenScreen screen(history, path.state);
-    int round = 0;
-    const std::vector<double> medians = interleavedMedians({[&] { path.start(screen, round++); }});
-    return {command, medians[0]};
+    OpenScreen a(base, path.state);
+    OpenScreen b(longer, path.state);
+    int roundA = 0;
+    int roundB = 0;
+    const std::vector<double> medians =
+        interleavedMedians({[&] { path.start(a, roundA++); }, [&] { path.start(b, roundB++); }});
+    return {{command, medians[0]}, {command, medians[1]}};
 }
 
-HistoryFigures measureHistory(const DrawHistory& history) {
-    HistoryFigures figures;
-    figures.draws = history.drawCount();
+void printPaint(const PaintFigure& paint, int draws) {
+    std::printf("paint state=%d history=%d real_us=%.1f floor_us=%.1f ratio=%.2f\n", paint.state,
+                draws, paint.realUs, paint.floorUs, paint.realUs / paint.floorUs);
+}
+
+// Every screen state and every redraw on both histories; the growth of each paint.
+void measureHistories(const DrawHistory& base, const DrawHistory& longer, HistoryFigures& a,
+                      HistoryFigures& b, std::vector<GrowthFigure>& growth) {
+    a.draws = base.drawCount();
+    b.draws = longer.drawCount();
     for (const ScreenDefinition& row : screenTable()) {
         const int state = stateNumber(row.identity.state);
         if (onlyState >= 0 && state != onlyState) {
             continue;
         }
-        const PaintFigure paint = measurePaint(history, static_cast<ScreenState>(state));
-        figures.paints.push_back(paint);
+        const PaintPair pair = measurePaints(base, longer, static_cast<ScreenState>(state));
+        a.paints.push_back(pair.base);
+        b.paints.push_back(pair.longer);
+        growth.push_back({state, pair.growth});
         if (!smoke) {
-            std::printf("paint state=%d history=%d real_us=%.1f floor_us=%.1f ratio=%.2f\n",
-                        paint.state, figures.draws, paint.realUs, paint.floorUs,
-                        paint.realUs / paint.floorUs);
+            printPaint(pair.base, a.draws);
+            printPaint(pair.longer, b.draws);
+            std::printf("growth state=%d history=%d/%d ratio=%.2f\n", state, b.draws, a.draws,
+                        pair.growth);
             std::fflush(stdout);
         }
     }
@@ -289,15 +360,15 @@ HistoryFigures measureHistory(const DrawHistory& history) {
         if (onlyState >= 0) {
             break;
         }
-        const RedrawFigure redraw = measureRedraw(history, command);
-        figures.redraws.push_back(redraw);
+        const auto [ra, rb] = measureRedraws(base, longer, command);
+        a.redraws.push_back(ra);
+        b.redraws.push_back(rb);
         if (!smoke) {
-            std::printf("redraw id=%d history=%d us=%.1f\n", redraw.command, figures.draws,
-                        redraw.us);
+            std::printf("redraw id=%d history=%d us=%.1f\n", ra.command, a.draws, ra.us);
+            std::printf("redraw id=%d history=%d us=%.1f\n", rb.command, b.draws, rb.us);
             std::fflush(stdout);
         }
     }
-    return figures;
 }
 
 // A valid history of `draws` draws (seeded, so every run gets the same), written as a
@@ -383,7 +454,8 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-void printGoals(const HistoryFigures& base, const HistoryFigures& longer, const BlitFigures& blit) {
+void printGoals(const HistoryFigures& base, const HistoryFigures& longer,
+                const std::vector<GrowthFigure>& growth, const BlitFigures& blit) {
     std::vector<std::string> misses;
     auto paintCase = [](const PaintFigure& p, int draws) {
         char text[160];
@@ -435,12 +507,12 @@ void printGoals(const HistoryFigures& base, const HistoryFigures& longer, const 
     report("redraw_us<=500", worst);
 
     worst = 0;
-    for (std::size_t i = 0; i < base.paints.size() && i < longer.paints.size(); ++i) {
-        const double growth = longer.paints[i].realUs / base.paints[i].realUs;
-        worst = std::max(worst, growth);
-        if (growth > longHistoryGoal) {
+    for (std::size_t i = 0; i < growth.size(); ++i) {
+        worst = std::max(worst, growth[i].ratio);
+        if (growth[i].ratio > longHistoryGoal) {
             misses.push_back(paintCase(longer.paints[i], longer.draws) + " against " +
-                             paintCase(base.paints[i], base.draws));
+                             paintCase(base.paints[i], base.draws) +
+                             " ratio=" + fixed(growth[i].ratio, 2));
         }
     }
     report("history=9000/history=231<=1.10", worst);
@@ -452,7 +524,7 @@ void printGoals(const HistoryFigures& base, const HistoryFigures& longer, const 
 }
 
 int run() {
-    const HistoryFigures base = measureHistory(loadInitialDrawHistory());
+    const DrawHistory builtIn = loadInitialDrawHistory();
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         fail("cannot make a temporary folder");
@@ -462,7 +534,10 @@ int run() {
     if (!synthetic) {
         return 1;
     }
-    const HistoryFigures longer = measureHistory(*synthetic);
+    HistoryFigures base;
+    HistoryFigures longer;
+    std::vector<GrowthFigure> growth;
+    measureHistories(builtIn, *synthetic, base, longer, growth);
     if (onlyState >= 0) {
         return failures == 0 ? 0 : 1;
     }
@@ -474,7 +549,7 @@ int run() {
     }
     std::printf("blit min_us=%.1f max_us=%.1f allocations=%d\n", blit.minUs, blit.maxUs,
                 blit.allocations);
-    printGoals(base, longer, blit);
+    printGoals(base, longer, growth, blit);
     return failures == 0 ? 0 : 1;
 }
 

@@ -2,8 +2,9 @@
 # Start-up against a bare Qt program: the analyzer and duzor_bare_window (the same window:
 # a menu bar, a 640 x 440 client area, eleven buttons) each started on a private Xvfb
 # server and ended right after their first paint is shown (DUZOR_EXIT_AFTER_FIRST_PAINT),
-# timed side by side over repeated runs with hyperfine, in rounds of alternating order;
-# then the peak resident memory of each. Prints the medians and "startup ratio=... rss_ratio=...".
+# timed side by side in pairs of runs, one of each in turns of order, with the peak resident
+# memory of each run. Prints the medians and "startup ratio=... rss_ratio=...", each the
+# median of the pairs' ratios.
 # Usage: startup.sh BUILD-DIR (a build of the program and the benchmarks); the caller gives
 # it a private HOME and XDG tree.
 set -eu
@@ -11,9 +12,9 @@ set -eu
 build=${1:?usage: startup.sh BUILD-DIR}
 program="$build/duzor-analyzer"
 bare="$build/bench/duzor_bare_window"
-runs=${DUZOR_STARTUP_RUNS:-60}  # in all, over four rounds
+runs=${DUZOR_STARTUP_RUNS:-60}  # pairs of runs
 
-for tool in Xvfb hyperfine python3; do
+for tool in Xvfb python3; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "startup: $tool is missing (scripts/setup installs it)" >&2
         exit 1
@@ -60,58 +61,48 @@ for command in "$program" "$bare"; do
     fi
 done
 
-# Rounds in turn order, so that a drift of the machine falls on both alike; the medians are
-# over every run of every round.
-round=1
-while [ "$round" -le 4 ]; do
-    if [ $((round % 2)) -eq 1 ]; then
-        set -- --command-name analyzer "$program" --command-name bare "$bare"
-    else
-        set -- --command-name bare "$bare" --command-name analyzer "$program"
-    fi
-    hyperfine --shell=none --warmup 3 --runs $((runs / 4)) --style none \
-        --export-json "$work/round-$round.json" "$@" >/dev/null
-    round=$((round + 1))
-done
-
-python3 - "$work" "$program" "$bare" "$runs" <<'EOF'
-import glob
-import json
+# Each run of the one is paired with a run of the other, in turns of order, so that a
+# drift of the machine falls on both alike; the ratios are the medians of the pairs'.
+python3 - "$program" "$bare" "$runs" <<'EOF'
 import os
 import statistics
 import subprocess
 import sys
+import time
 
-work, program, bare, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-times = {"analyzer": [], "bare": []}
-for name in glob.glob(os.path.join(work, "round-*.json")):
-    for result in json.load(open(name))["results"]:
-        times[result["command"]].extend(result["times"])
+program, bare, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
 
-def peak_rss_kib(command):
+def run(command):
+    """The wall time of one run to its end after its first paint, and its peak memory."""
+    start = time.perf_counter()
     child = subprocess.Popen([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(child.pid, 0)
+    elapsed = time.perf_counter() - start
     if status != 0:
-        sys.exit(f"startup: {command} failed while its memory was measured")
-    return usage.ru_maxrss
+        sys.exit(f"startup: {command} failed")
+    return elapsed, usage.ru_maxrss
 
 
-# The peak resident memory of each, in turn, over a quarter as many runs.
-peaks = {"analyzer": [], "bare": []}
-for _ in range(max(runs // 4, 5)):
-    peaks["analyzer"].append(peak_rss_kib(program))
-    peaks["bare"].append(peak_rss_kib(bare))
+for _ in range(3):
+    run(program)
+    run(bare)
+pairs = []
+for i in range(runs):
+    if i % 2 == 0:
+        a, b = run(program), run(bare)
+    else:
+        b, a = run(bare), run(program)
+    pairs.append((a, b))
 
-program_ms = statistics.median(times["analyzer"]) * 1000
-bare_ms = statistics.median(times["bare"]) * 1000
-program_rss = statistics.median(peaks["analyzer"])
-bare_rss = statistics.median(peaks["bare"])
-ratio = program_ms / bare_ms
-rss_ratio = program_rss / bare_rss
+program_ms = statistics.median(a[0] for a, _ in pairs) * 1000
+bare_ms = statistics.median(b[0] for _, b in pairs) * 1000
+program_rss = statistics.median(a[1] for a, _ in pairs)
+bare_rss = statistics.median(b[1] for _, b in pairs)
+ratio = statistics.median(a[0] / b[0] for a, b in pairs)
+rss_ratio = statistics.median(a[1] / b[1] for a, b in pairs)
 print(f"startup analyzer_ms={program_ms:.1f} bare_ms={bare_ms:.1f} "
-      f"analyzer_rss_kib={program_rss:.0f} bare_rss_kib={bare_rss:.0f} "
-      f"runs={len(times['analyzer'])}")
+      f"analyzer_rss_kib={program_rss:.0f} bare_rss_kib={bare_rss:.0f} runs={runs}")
 print(f"startup ratio={ratio:.2f} rss_ratio={rss_ratio:.2f}")
 print(f"goal startup ratio<=1.10 {'met' if ratio <= 1.10 else 'MISSED'}")
 print(f"goal startup rss_ratio<=1.05 {'met' if rss_ratio <= 1.05 else 'MISSED'}")

@@ -1,7 +1,9 @@
 # Installing the program as a desktop application and packing it as a Debian package.
 # `cmake --install` puts the program, its desktop entry, its icons, its AppStream metadata,
-# its manual page and its copyright file under any prefix (DESTDIR honoured); `cpack -G DEB`
-# (scripts/package) makes duzor-analyzer_VERSION_ARCH.deb and its -dbgsym package.
+# its manual page, its user guide and its copyright file under any prefix (DESTDIR
+# honoured); `cpack -G DEB`
+# (scripts/package) makes duzor-analyzer_VERSION_ARCH.deb and its -dbgsym package, with every
+# time in them SOURCE_DATE_EPOCH (scripts/package sets it to the last commit's).
 # The version is the project's; only the release date and the maintainer are set here.
 
 include(GNUInstallDirs)
@@ -24,10 +26,21 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/man/duzor-analyzer.1.in
 configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in
                ${duzor_generated}/changelog @ONLY)
 
-# Manual page and changelog go compressed as Debian wants them: gzip -9, no name or time
-# in the header, so the same text always gives the same bytes.
+# The user guide is the README up to its part for contributors.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+file(READ ${PROJECT_SOURCE_DIR}/README.md duzor_readme)
+string(FIND "${duzor_readme}" "\n## For contributors" duzor_guide_end)
+if(duzor_guide_end LESS 0)
+    message(FATAL_ERROR "README.md has no '## For contributors' part to end the user guide")
+endif()
+string(SUBSTRING "${duzor_readme}" 0 ${duzor_guide_end} duzor_guide)
+file(WRITE ${duzor_generated}/user-guide.md.new "${duzor_guide}\n")
+configure_file(${duzor_generated}/user-guide.md.new ${duzor_generated}/user-guide.md COPYONLY)
+
+# Manual page, changelog and user guide go compressed as Debian wants them: gzip -9, no
+# name or time in the header, so the same text always gives the same bytes.
 set(duzor_compressed)
-foreach(name duzor-analyzer.1 changelog)
+foreach(name duzor-analyzer.1 changelog user-guide.md)
     add_custom_command(OUTPUT ${duzor_generated}/${name}.gz
                        COMMAND gzip -9nkf ${duzor_generated}/${name}
                        DEPENDS ${duzor_generated}/${name}
@@ -47,7 +60,7 @@ install(FILES ${duzor_generated}/${DUZOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${duzor_generated}/duzor-analyzer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${duzor_generated}/changelog.gz
-        DESTINATION ${duzor_docdir})
+              ${duzor_generated}/user-guide.md.gz DESTINATION ${duzor_docdir})
 
 # The Debian package. Library dependencies come from dpkg-shlibdeps; the Qt platform
 # plugins and the program's font are loaded at run time, so no link shows them.

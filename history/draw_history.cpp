@@ -44,6 +44,29 @@ void DrawHistory::fillTwoYearTable() {
     }
 }
 
+// The running counts from draw `index` on, after that draw or any later one changed.
+void DrawHistory::recountFrom(int index) {
+    runningCounts_.resize(static_cast<std::size_t>(drawCount_) + 1);
+    for (auto i = static_cast<std::size_t>(index); i < drawArchive_.size(); ++i) {
+        runningCounts_[i + 1] = runningCounts_[i];
+        for (const std::uint8_t n : drawArchive_[i].numbers) {
+            if (n <= highestNumber) {  // 0 in a record that holds no draw
+                ++runningCounts_[i + 1][n];
+            }
+        }
+    }
+}
+
+std::array<int, highestNumber + 1> DrawHistory::countsUpTo(int lastDraw) const {
+    std::array<int, highestNumber + 1> counts{};
+    if (runningCounts_.empty()) {
+        return counts;
+    }
+    const auto after = static_cast<std::size_t>(std::clamp(lastDraw + 1, 0, drawCount_));
+    std::copy(runningCounts_[after].begin(), runningCounts_[after].end(), counts.begin());
+    return counts;
+}
+
 DrawHistory loadDrawHistory(std::span<const DrawRecord> records) {
     if (records.size() < 1 + ringSlots) {
         throw std::invalid_argument("draw records: header or ring missing");
@@ -70,6 +93,7 @@ DrawHistory loadDrawHistory(std::span<const DrawRecord> records) {
         history.drawArchive_.push_back(drawOfRecord(records[i]));
     }
     history.fillTwoYearTable();
+    history.recountFrom(0);
     return history;
 }
 
@@ -108,6 +132,7 @@ CommitKind DrawHistory::commit(int row, const Draw& draw) {
         drawArchive_[static_cast<std::size_t>(index)] = draw;
         recentRing_[static_cast<std::size_t>(index % ringSlots + 1)] = draw;
         twoYearTable_[static_cast<std::size_t>(row)] = draw;
+        recountFrom(index);
         return CommitKind::changedOldDraw;
     }
     if (drawCount_ >= maxDrawCount) {
@@ -125,6 +150,7 @@ CommitKind DrawHistory::commit(int row, const Draw& draw) {
               twoYearTable_.begin() + 1);
     twoYearTable_[tableRows] = draw;
     twoYearTable_[spareRow] = Draw{};
+    recountFrom(drawCount_ - 1);
     return CommitKind::newDraw;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The draw history store: every draw by index (drawArchive), the ring of the last 208
-// draws with its counters, the two-year table derived from the ring, the fixed analysis
-// periods, and the commit of an entered draw that keeps all of them in agreement.
+// draws with its counters, the two-year table derived from the ring, the running number
+// counts of the archive, the fixed analysis periods, and the commit of an entered draw
+// that keeps all of them in agreement.
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,11 @@ class DrawHistory {
     /// The draw index of two-year-table row r (1..209).
     int drawIndexOfRow(int row) const { return drawCount_ - spareRow + row; }
 
+    /// How often each number 1..33 ([0] unused) was drawn in draws 0..lastDraw: none below
+    /// 0, every draw past the last. Kept with the history, so it takes the same time
+    /// however long the archive is.
+    std::array<int, highestNumber + 1> countsUpTo(int lastDraw) const;
+
     /// Empties row 209, the slot of the next draw, so the entry screen starts blank.
     void clearSpareRow() { twoYearTable_[spareRow] = Draw{}; }
 
@@ -69,6 +75,7 @@ class DrawHistory {
 
   private:
     void fillTwoYearTable();
+    void recountFrom(int index);
 
     std::vector<Draw> drawArchive_;
     RecentRing recentRing_{};
@@ -76,6 +83,8 @@ class DrawHistory {
     int ringWraps_ = 0;
     int drawCount_ = 0;
     TwoYearTable twoYearTable_{};
+    // runningCounts_[i]: the counts of draws 0..i - 1, for i = 0..drawCount.
+    std::vector<std::array<std::uint16_t, highestNumber + 1>> runningCounts_;
 };
 
 /// Reads the header, sets drawCount and fills two-year-table rows 1..208 from the ring,

@@ -36,7 +36,9 @@ constexpr std::array commandLineOptions{
                      "Write the draw history as CSV to FILE ('-' for standard output) and exit.",
                      true},
     OptionDefinition{"history", "FILE",
-                     "Keep the draw history in FILE instead of the data file of this user.", false},
+                     "Keep the draw history in FILE instead of the data file of this user; "
+                     "goes with every option but --help, --help-all and --version.",
+                     false},
     OptionDefinition{"export-stats", "DIR",
                      "Write the figures of every statistics screen as CSV files into DIR and "
                      "exit.",
@@ -82,7 +84,8 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setApplicationDescription(
         QStringLiteral("Zentrova 'Duzor 6/33' Analyzer: statistics of the Duzor 6/33 draws.\n"
                        "Starting it opens its window and needs a graphical session; "
-                       "--snapshot and --export-history need none."));
+                       "--snapshot, --export-history, --export-stats and --import need none.\n"
+                       "More in the manual page: man duzor-analyzer."));
     // -platform as Qt writes it, and --platform, are one option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();

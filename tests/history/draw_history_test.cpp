@@ -25,6 +25,16 @@ void expectConsistent(const DrawHistory& h) {
             << "slot of draw " << index;
     }
     EXPECT_EQ(h.recentRing()[static_cast<std::size_t>(h.ringHead())], h.drawArchive().back());
+    // The running counts are a recount of the archive up to every draw, and past its ends.
+    std::array<int, highestNumber + 1> recount{};
+    EXPECT_EQ(h.countsUpTo(-1), recount);
+    for (int i = 0; i < h.drawCount(); ++i) {
+        for (const std::uint8_t n : h.drawArchive()[static_cast<std::size_t>(i)].numbers) {
+            ++recount[n];
+        }
+        ASSERT_EQ(h.countsUpTo(i), recount) << "up to draw " << i;
+    }
+    EXPECT_EQ(h.countsUpTo(h.drawCount() + 5), recount);
 }
 
 TEST(InitialDraws, HeaderRingAndExamples) {

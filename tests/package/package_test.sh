@@ -1,12 +1,12 @@
 #!/bin/sh
-# Debian package test: builds the package with scripts/package, checks the control fields
-# of it and of its -dbgsym package and its exact file list, validates the desktop entry,
-# the AppStream metadata and the manual page it installs (whose OPTIONS must keep the
-# words of --help), runs lintian on both packages, then unpacks the package into a
-# staging root and starts the unpacked program with --version, --snapshot and, on a
-# private Xvfb, as a window whose class is the desktop entry's StartupWMClass. The
-# program runs with a private HOME and XDG folders. Skips, saying why, only when a tool
-# it needs is not installed.
+# Debian package test: builds the package with scripts/package, builds it again in another
+# folder and compares the bytes, checks the control fields of it and of its -dbgsym
+# package and its exact file list, validates the desktop entry, the AppStream metadata and
+# the manual page it installs (whose OPTIONS must keep the words of --help), runs lintian
+# on both packages, then unpacks the package into a staging root and starts the unpacked
+# program with --version, --snapshot and, on a private Xvfb, as a window whose class is
+# the desktop entry's StartupWMClass. The program runs with a private HOME and XDG
+# folders. Skips, saying why, only when a tool it needs is not installed.
 # Usage: package_test.sh [BUILD-DIR]   (default build/package)
 set -eu
 
@@ -71,6 +71,19 @@ ddeb=$(dirname "$deb")/duzor-analyzer-dbgsym_${version}_${arch}.ddeb
 [ -f "$ddeb" ] || fail "no debug symbols package $ddeb"
 echo "built $deb"
 
+# --- Reproducible: a second build of the same sources, in a folder of another name and
+# at another time, gives the same bytes.
+if ! "$root/scripts/package" "$work/again" >"$work/again.out" 2>"$work/again.log"; then
+    tail -n 30 "$work/again.log" >&2
+    fail "the second run of scripts/package failed"
+fi
+for again in "$(tail -n 1 "$work/again.out")" "$work/again/$(basename "$ddeb")"; do
+    cmp "$(dirname "$deb")/$(basename "$again")" "$again" >&2 ||
+        fail "a second build of $(basename "$again") differs from the first"
+done
+rm -rf "$work/again"
+echo "a second build gives the same bytes"
+
 # --- Control fields.
 expect_field() {  # package field value
     actual=$(dpkg-deb --field "$1" "$2")
@@ -104,6 +117,7 @@ echo "control fields: $(tr '\n' ' ' <"$work/depends")"
     echo "-rw-r--r-- ./usr/share/applications/$id.desktop"
     echo "-rw-r--r-- ./usr/share/doc/duzor-analyzer/changelog.gz"
     echo "-rw-r--r-- ./usr/share/doc/duzor-analyzer/copyright"
+    echo "-rw-r--r-- ./usr/share/doc/duzor-analyzer/user-guide.md.gz"
     for size in 16 24 32 48 64 128 256; do
         echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
@@ -154,12 +168,23 @@ groff -ww -z -man "$work/duzor-analyzer.1" >"$work/groff.log" 2>&1
 [ ! -s "$work/groff.log" ] || { cat "$work/groff.log" >&2; fail "groff warns on the manual page"; }
 grep -q "^\.TH DUZOR-ANALYZER 1 .*\"duzor-analyzer $version\"" "$work/duzor-analyzer.1" ||
     fail "the manual page does not give version $version"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' EXAMPLES; do
+# Rendered on a narrow terminal, no name is broken at a line end and no hyphen is a
+# typographic one: every option and file name can be copied as typed.
+groff -man -Tutf8 -rLL=60n -P-cbou "$work/duzor-analyzer.1" >"$work/narrow.txt" 2>/dev/null
+if grep -nE '[[:alnum:]](-|‐)$|‐' "$work/narrow.txt" >&2; then
+    fail "the manual page breaks or hyphenates a word at these lines"
+fi
+zcat "$share/doc/duzor-analyzer/user-guide.md.gz" | grep -q '^## ' ||
+    fail "the user guide named by the manual page is empty"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'EXIT STATUS' EXAMPLES \
+    'SEE ALSO'; do
     grep -q "^\.SH \"*$section\"*\$" "$work/duzor-analyzer.1" || fail "the manual page has no $section"
 done
-# Lintian prints one line per tag; errors and warnings fail, info tags do not.
+# Lintian prints one line per tag; errors and warnings fail, info tags do not. Its
+# databases (mldbm-elf-*) go into a temporary folder of its own.
+mkdir "$work/lintian-tmp"
 for package in "$deb" "$ddeb"; do
-    lintian "$package" >"$work/lintian.log" 2>&1 || true
+    TMPDIR="$work/lintian-tmp" lintian "$package" >"$work/lintian.log" 2>&1 || true
     if grep -E '^(E|W):' "$work/lintian.log" >&2; then
         fail "lintian reports errors or warnings on $(basename "$package")"
     fi

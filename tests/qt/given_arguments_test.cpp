@@ -67,6 +67,11 @@ TEST(GivenArgumentsTest, ANonUtf8HistoryNameIsAnErrorThatNamesIt) {
     const QByteArray latin1 = dir + "/dr\xE9ws.csv";
     const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);
+    // QTemporaryDir cannot remove a name that is not UTF-8: the test removes it itself.
+    const struct RemovedAtEnd {
+        const QByteArray& name;
+        ~RemovedAtEnd() { ::unlink(name.constData()); }
+    } removed{latin1};
     ASSERT_EQ(::write(fd, "kept", 4), 4);
     ::close(fd);
 
