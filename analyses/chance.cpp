@@ -10,6 +10,8 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 
+#include "history/game_odds.h"
+
 namespace duzor {
 namespace {
 
@@ -80,17 +82,6 @@ double logUpperGammaFarOut(double a, double y) {
     return (a - 1) * std::log(y) - y - std::lgamma(a) + std::log(sum);
 }
 
-double binomialCoefficient(int n, int k) {
-    if (k < 0 || k > n) {
-        return 0;
-    }
-    double c = 1;
-    for (int i = 1; i <= k; ++i) {
-        c = c * (n - k + i) / i;
-    }
-    return std::round(c);
-}
-
 }  // namespace
 
 double Probability::value() const {
@@ -150,11 +141,13 @@ Probability gapChanceOfAnyNumber(int gap) {
     }
     // Inclusion and exclusion over the sets of j numbers all away: each term exact to a
     // long double, the alternating sum loses no more than a few of its digits near 1.
-    const long double lines = binomialCoefficient(poolSize, numbersPerDraw);
+    const long double lines = static_cast<long double>(binomial(poolSize, numbersPerDraw));
     long double sum = 0;
     for (int j = 1; j <= poolSize - numbersPerDraw; ++j) {
-        const long double share = binomialCoefficient(poolSize - j, numbersPerDraw) / lines;
-        const long double term = binomialCoefficient(poolSize, j) * std::pow(share, gap);
+        const long double share =
+            static_cast<long double>(binomial(poolSize - j, numbersPerDraw)) / lines;
+        const long double term =
+            static_cast<long double>(binomial(poolSize, j)) * std::pow(share, gap);
         sum += (j % 2 == 1) ? term : -term;
     }
     if (sum > 0 && std::isnormal(sum)) {

@@ -9,18 +9,12 @@
 #include <vector>
 
 #include "history/draw_history.h"
+#include "history/game_odds.h"
 #include "player/ticket_register.h"
 
 namespace duzor {
 
 inline constexpr int lowestPrizeClass = 3;  // 3, 4, 5 and 6 matching numbers win
-
-/// C(n, k); 0 when k is outside 0..n.
-long long binomial(int n, int k);
-
-/// The probability that one line has exactly `k` (0..6) of the six numbers drawn:
-/// C(6, k) · C(27, 6 − k) / C(33, 6).
-double lineOdds(int k);
 
 /// A run of consecutive draws: draws[i] is draw index firstIndex + i.
 struct DrawRun {
