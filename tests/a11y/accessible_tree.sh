@@ -10,29 +10,10 @@ set -u
 
 program=${1:?usage: accessible_tree.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
+test_name="accessible-tree test"
 . "$here/../lib/processes.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-a11y.XXXXXX")
-xvfb_pid=""
-wm_pid=""
-
-cleanup() {
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-skip() {
-    echo "SKIPPED accessible-tree test: $*"
-    exit 0
-}
-
-fail() {
-    echo "FAILED accessible-tree test: $*" >&2
-    exit 1
-}
+set_up_run duzor-a11y
 
 [ -x "$program" ] || fail "no program at $program"
 # Debian's own Python, where python3-pyatspi is installed (not a python3 earlier on PATH).
@@ -50,21 +31,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR DBUS_SESSION_BUS_ADDRESS A
 "$program" --export-stats "$work/stats" >"$work/stats.log" 2>&1 ||
     fail "--export-stats failed: $(tail -n 3 "$work/stats.log" | tr '\n' ' ')"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-xvfb_ready() {
-    [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null && return 1; }
-}
-within xvfb_ready && [ -s "$work/display" ] ||
-    skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within wm_ready || fail "openbox did not start: $(tail -n 3 "$work/openbox.log" | tr '\n' ' ')"
+start_display openbox
 
 # Inside the session bus: the accessibility bus must answer (it is started on demand),
 # else the machine cannot run the test.

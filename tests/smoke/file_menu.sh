@@ -11,35 +11,10 @@ set -u
 
 program=${1:?usage: file_menu.sh PATH-TO-duzor-analyzer}
 here=$(cd "$(dirname "$0")" && pwd)
+test_name="File menu smoke test"
 . "$here/../lib/processes.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-file-menu.XXXXXX")
-xvfb_pid=""
-wm_pid=""
-program_pid=""
-
-cleanup() {
-    stop "$program_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-skip() {
-    echo "SKIPPED File menu smoke test: $*"
-    exit 0
-}
-
-fail() {
-    echo "FAILED File menu smoke test: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- program output:" >&2
-        tail -n 20 "$work/program.log" >&2
-    fi
-    exit 1
-}
+set_up_run duzor-file-menu
 
 [ -x "$program" ] || fail "no program at $program"
 command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed (Debian package xvfb)"
@@ -50,20 +25,7 @@ done
 use_private_home "$work"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-xvfb_ready() {
-    [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null && return 1; }
-}
-within xvfb_ready && [ -s "$work/display" ] ||
-    skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within wm_ready || fail "openbox did not start: $(tail -n 3 "$work/openbox.log" | tr '\n' ' ')"
+start_display openbox
 
 window_named() {
     found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
@@ -130,12 +92,6 @@ within saved_more || fail "the draw of the second start's file did not reach $da
 echo "a second start handed its CSV file to the running program, which imported it"
 
 press "$main" ctrl+q
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-within ended || fail "Ctrl+Q did not end the program"
-wait "$program_pid"
-code=$?
-program_pid=""
-[ "$code" -eq 0 ] || fail "the program ended with code $code"
-[ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
+expect_clean_end "Ctrl+Q did not end the program"
 echo "PASSED File menu smoke test: the argument's file, Ctrl+O and a second start's file" \
     "reached the import question; Ctrl+Q ended the program"

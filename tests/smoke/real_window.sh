@@ -24,24 +24,7 @@ test_name="window-manager smoke test"
 . "$here/../lib/processes.sh"
 main_title="^Zentrova 'Duzor 6/33' Analyzer\$"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-smoke.XXXXXX")
-xvfb_pid=""
-wm_pid=""
-program_pid=""
-
-cleanup() {
-    stop "$program_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-skip() {
-    echo "SKIPPED window-manager smoke test: $*"
-    exit 0
-}
+set_up_run duzor-smoke
 
 [ -x "$program" ] || fail "no program at $program"
 command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed (Debian package xvfb)"
@@ -53,26 +36,8 @@ done
 use_private_home "$work"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-# A free display: Xvfb picks it and writes its number to file descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-xvfb_ready() {
-    [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null && return 1; }
-}
-within xvfb_ready && [ -s "$work/display" ] ||
-    skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-
-case $wm in
-    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-    # Without the compositor, as on a machine without one; it places windows the same.
-    xfwm4) xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
-esac
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within wm_ready || fail "$wm did not start: $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
+# xfwm4 runs without its compositor; it places windows the same.
+start_display "$wm"
 echo "window-manager smoke test on Xvfb display $DISPLAY with $wm"
 
 # --- What the X server and the window manager say about a window.
@@ -282,12 +247,6 @@ wait_until_gone "^Patterns\$"
 echo "a screen opens at the moved main window's corner"
 
 click_close_button "$main"
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-within ended || fail "the program did not end on the main window's close button"
-wait "$program_pid"
-code=$?
-program_pid=""
-[ "$code" -eq 0 ] || fail "the program ended with code $code"
-[ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
+expect_clean_end "the program did not end on the main window's close button"
 echo "PASSED window-manager smoke test under $wm: the main window's close button ended the" \
     "program with code 0, nothing printed"

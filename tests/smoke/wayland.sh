@@ -42,11 +42,8 @@ xwayland_display() {
     x=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
     [ -n "$x" ] && [ -S "$XDG_RUNTIME_DIR/duzor-wayland" ]
 }
-if ! within xwayland_display; then
-    echo "SKIPPED Wayland smoke test: weston's headless backend did not start:" \
-        "$(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
-    exit 0
-fi
+within xwayland_display ||
+    skip "weston's headless backend did not start: $(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
 export WAYLAND_DISPLAY=duzor-wayland
 echo "Wayland smoke test on weston with XWayland display $x"
 
@@ -100,13 +97,7 @@ done
 echo "every screen opened from the keyboard, transient for its opener, and closed"
 
 timeout 5 python3 "$here/close_window.py" "$main" || fail "cannot ask the main window to close"
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-within ended || fail "the program did not end when its main window was closed"
-wait "$program_pid"
-code=$?
-program_pid=""
-[ "$code" -eq 0 ] || fail "the program ended with code $code"
-[ ! -s "$work/program.log" ] || fail "the program printed: $(head -n 3 "$work/program.log")"
+expect_clean_end "the program did not end when its main window was closed"
 echo "the close request ended the program with code 0, nothing printed"
 
 # --- Without XWayland: Qt's Wayland platform.

@@ -17,33 +17,17 @@ wm_pid=""
 program_pid=""
 
 # Starts Xvfb on a free display and, when installed, openbox on it; exports DISPLAY.
+# Returns 1 when Xvfb cannot start; fails when openbox does not.
 start_x() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    n=0
-    while [ ! -s "$work/display" ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null && [ "$n" -lt 100 ] || return 1
-        n=$((n + 1))
-        sleep 0.1
-    done
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
-    if command -v openbox >/dev/null 2>&1; then
-        openbox >"$work/wm.log" 2>&1 &
-        wm_pid=$!
-        sleep 0.5
-    fi
-    return 0
+    wm=none
+    command -v openbox >/dev/null 2>&1 && wm=openbox
+    try_start_display "$wm" || case $? in
+        1) return 1 ;;
+        *) fail "$display_problem" ;;
+    esac
 }
 
-stop_x() {
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-    wm_pid=""
-    xvfb_pid=""
-}
+stop_x() { stop_display; }
 
 cleanup_x() {
     if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
