@@ -81,11 +81,20 @@ QString latin(const char* text) {
 }
 
 void addOptions(QCommandLineParser& parser, bool showQtOptions) {
+    // The commands that need no display, named from the table so that none is left out.
+    QStringList windowless;
+    for (const OptionDefinition& option : commandLineOptions) {
+        if (option.withoutWindow) {
+            windowless.append(QStringLiteral("--") + latin(option.name));
+        }
+    }
+    const QString last = windowless.takeLast();
     parser.setApplicationDescription(
         QStringLiteral("Zentrova 'Duzor 6/33' Analyzer: statistics of the Duzor 6/33 draws.\n"
                        "Starting it opens its window and needs a graphical session; "
-                       "--snapshot, --export-history, --export-stats and --import need none.\n"
-                       "More in the manual page: man duzor-analyzer."));
+                       "%1 and %2 need none.\n"
+                       "More in the manual page: man duzor-analyzer.")
+            .arg(windowless.join(QStringLiteral(", ")), last));
     // -platform as Qt writes it, and --platform, are one option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();

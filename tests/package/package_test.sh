@@ -236,12 +236,12 @@ echo "the manual page holds the $(wc -l <"$work/options") options of --help in i
 run --snapshot "$work/shots" >"$work/snapshot.log" 2>&1 ||
     { cat "$work/snapshot.log" >&2; fail "--snapshot failed"; }
 n=0
-while [ "$n" -le 13 ]; do
+while [ "$n" -le 14 ]; do
     file "$work/shots/screen-$n.png" | grep -q 'PNG image data, 640 x 440' ||
         fail "--snapshot wrote no 640 x 440 picture screen-$n.png"
     n=$((n + 1))
 done
-echo "the unpacked program shows version $version and writes the 14 screens"
+echo "the unpacked program shows version $version and writes the 15 screens"
 
 # On a private Xvfb, the program's window has the class the desktop entry names, which
 # lets a desktop tie the window to its menu entry and icon.

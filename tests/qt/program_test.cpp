@@ -137,6 +137,11 @@ TEST_F(ProgramTest, WithoutADisplayEveryOptionEndsAsStated) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: duzor-analyzer [options]\n")) << help.out.constData();
     EXPECT_TRUE(help.out.contains("--snapshot <DIR>"));
+    // The manual page repeats this sentence; every command that needs no display is in it.
+    EXPECT_TRUE(
+        help.out.contains("--snapshot, --export-history, --export-stats, --import and "
+                          "--check-tickets need none."))
+        << help.out.constData();
     EXPECT_FALSE(help.out.contains("--platform"));
     const ProcessResult helpAll = runWithoutDisplay({QStringLiteral("--help-all")});
     EXPECT_EQ(helpAll.exitCode, 0);
