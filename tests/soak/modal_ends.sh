@@ -54,15 +54,12 @@ setup_main_help() {
     title='^Frequency Analyses Help$'
 }
 
+# From the menu bar: Alt, past "File" to "About", its one item.
 setup_about() {
     make_home
     start_program
     main=$(wait_for_window "$main_title") || fail "no main window"
-    press_keys "$main" alt
-    sleep 0.2
-    press_keys "$main" Down
-    sleep 0.2
-    press_keys "$main" Return
+    press_keys "$main" alt Right Down Return
     title='^About'
 }
 
