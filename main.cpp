@@ -130,14 +130,15 @@ int runInteractive(const QString& historyPath, const QString& openFile) {
         duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), path);
     });
     duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
-    const duzor::ProgramEnds ends(app, [&store, &instance] {
+    duzor::TicketsTool tickets(app, historyPath);
+    const duzor::ProgramEnds ends(app, [&store, &instance, &tickets] {
         store.releaseLock();
+        tickets.releaseLock();
         instance.releaseLock();
     });
     if (!duzor::settleDataFileLock(app, store)) {
         return 0;
     }
-    duzor::TicketsTool tickets(app, historyPath);
     tickets.install(*windowSystem.hostOf(app.mainWindow()));
     if (!found.problem.isEmpty()) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",

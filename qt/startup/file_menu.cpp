@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +13,8 @@
 #include "qt/files/qt_history_store.h"
 #include "qt/files/stats_export_files.h"
 #include "qt/startup/draw_import_file.h"
+#include "qt/window/file_choice.h"
+#include "qt/window/modal_loops.h"
 #include "qt/window/printing.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/window_actions.h"
@@ -25,31 +26,31 @@ namespace {
 const QString csvFiles = QStringLiteral("CSV files (*.csv *.CSV)");
 
 void exportDraws(QtWindowHost& host, const AnalyzerApp& app) {
-    const QString path = QFileDialog::getSaveFileName(
-        &host, QStringLiteral("Export Draws"),
-        QDir(lastUsedFolder()).filePath(QStringLiteral("draws.csv")), csvFiles);
+    const QString path =
+        chooseFile(&host, FileChoice::saveFile, QStringLiteral("Export Draws"),
+                   QDir(lastUsedFolder()).filePath(QStringLiteral("draws.csv")), csvFiles);
     if (path.isEmpty()) {
         return;
     }
     rememberFolder(path);
     if (const auto why = replaceFileAtomically(path, historyToCsv(app.history()))) {
-        QMessageBox::warning(&host, QStringLiteral("Export Draws"),
-                             QStringLiteral("The draws could not be written to %1: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *why));
+        showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Export Draws"),
+                       QStringLiteral("The draws could not be written to %1: %2.")
+                           .arg(QDir::toNativeSeparators(path), *why));
     }
 }
 
 void exportFigures(QtWindowHost& host, const AnalyzerApp& app) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        &host, QStringLiteral("Export Figures"), lastUsedFolder());
+    const QString folder =
+        chooseFile(&host, FileChoice::folder, QStringLiteral("Export Figures"), lastUsedFolder());
     if (folder.isEmpty()) {
         return;
     }
     rememberFolder(folder, true);
     QString error;
     if (!writeStatsExport(folder, app.history(), error)) {
-        QMessageBox::warning(&host, QStringLiteral("Export Figures"),
-                             QStringLiteral("The figures could not be written: %1.").arg(error));
+        showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Export Figures"),
+                       QStringLiteral("The figures could not be written: %1.").arg(error));
     }
 }
 
@@ -68,8 +69,9 @@ QAction* addItem(QMenu& menu, const QString& text, const QKeySequence& key,
 }  // namespace
 
 void importDrawsWithDialog(QtWindowHost& mainHost, AnalyzerApp& app) {
-    const QString path = QFileDialog::getOpenFileName(
-        &mainHost, QStringLiteral("Import Draws from CSV"), lastUsedFolder(), csvFiles);
+    const QString path =
+        chooseFile(&mainHost, FileChoice::openFile, QStringLiteral("Import Draws from CSV"),
+                   lastUsedFolder(), csvFiles);
     if (path.isEmpty()) {
         return;
     }

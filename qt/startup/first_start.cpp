@@ -11,6 +11,7 @@
 #include "history/draw_dates.h"
 #include "history/draw_history.h"
 #include "qt/files/program_settings.h"
+#include "qt/window/modal_loops.h"
 
 namespace duzor {
 
@@ -39,13 +40,15 @@ void showHistoryEndNoticeWhenDue(QWidget& mainHost, const DrawHistory& history,
         if (parent == nullptr || !parent->isVisible()) {
             return;
         }
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Duzor 6/33 Analyzer"),
-                        historyEndNoticeText(history.drawCount() - 1), QMessageBox::Ok, parent);
-        box.setObjectName(QStringLiteral("historyEndNotice"));
-        auto* dontShow = new QCheckBox(QStringLiteral("Don't show this again"), &box);
-        box.setCheckBox(dontShow);
+        ModalDialog<QMessageBox> box(
+            QMessageBox::Information, QStringLiteral("Duzor 6/33 Analyzer"),
+            historyEndNoticeText(history.drawCount() - 1), QMessageBox::Ok, parent.data());
+        box->setObjectName(QStringLiteral("historyEndNotice"));
+        auto* dontShow = new QCheckBox(QStringLiteral("Don't show this again"), box.get());
+        box->setCheckBox(dontShow);
         box.exec();
-        if (dontShow->isChecked()) {
+        // Gone with the window under it when the program ended meanwhile: no answer then.
+        if (box.get() != nullptr && dontShow->isChecked()) {
             setHistoryEndNoticeDismissed(true);
         }
     });

@@ -93,4 +93,9 @@ std::optional<QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
     return std::nullopt;
 }
 
+void TicketsStore::releaseLock() {
+    lock_.release();
+    writable_ = false;
+}
+
 }  // namespace duzor

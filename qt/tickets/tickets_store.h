@@ -34,6 +34,9 @@ class TicketsStore {
     /// Writes `tickets` as the whole file; the reason when that failed or when another
     /// program changed the file meanwhile (it stays as that program left it).
     std::optional<QString> save(const std::vector<Ticket>& tickets);
+    /// Gives the lock up (the run ends without its destructors: a lost display); nothing
+    /// is written from now on.
+    void releaseLock();
 
   private:
     QString path_;

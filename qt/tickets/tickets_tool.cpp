@@ -63,4 +63,10 @@ void TicketsTool::open() {
     window_->activateWindow();
 }
 
+void TicketsTool::releaseLock() {
+    if (store_) {
+        store_->releaseLock();
+    }
+}
+
 }  // namespace duzor

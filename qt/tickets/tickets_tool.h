@@ -31,6 +31,9 @@ class TicketsTool {
     void install(QtWindowHost& mainHost);
     /// Opens the window, or brings it to the front.
     void open();
+    /// Gives the register's lock up, when it was taken: the end of a lost display, which
+    /// no destructor follows.
+    void releaseLock();
     /// The window once opened, else null.
     TicketsWindow* window() const { return window_; }
 

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +29,8 @@
 #include "qt/tickets/ticket_dialog.h"
 #include "qt/tickets/ticket_report.h"
 #include "qt/tickets/tickets_store.h"
+#include "qt/window/file_choice.h"
+#include "qt/window/modal_loops.h"
 
 namespace duzor {
 namespace {
@@ -437,12 +438,13 @@ void TicketsWindow::addTicket() {
     fresh.numbers = {};
     // The next draw: a ticket usually starts with the draw not yet in the history.
     fresh.firstDraw = std::min(history_().drawCount(), maxDrawCount - 1);
-    TicketDialog dialog(fresh, QStringLiteral("Add Ticket"), this);
-    if (dialog.exec() != QDialog::Accepted) {
+    ModalDialog<TicketDialog> dialog(fresh, QStringLiteral("Add Ticket"), this);
+    // Gone with this window when the program ended while it was open.
+    if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr) {
         return;
     }
     std::vector<Ticket> after = tickets_;
-    after.push_back(dialog.ticket());
+    after.push_back(dialog->ticket());
     changeTickets(std::move(after), QStringLiteral("Add Ticket"));
     selectRow(static_cast<int>(tickets_.size()) - 1);
 }
@@ -452,13 +454,13 @@ void TicketsWindow::editTicket() {
     if (row < 0) {
         return;
     }
-    TicketDialog dialog(tickets_[static_cast<std::size_t>(row)], QStringLiteral("Edit Ticket"),
-                        this);
-    if (dialog.exec() != QDialog::Accepted) {
+    ModalDialog<TicketDialog> dialog(tickets_[static_cast<std::size_t>(row)],
+                                     QStringLiteral("Edit Ticket"), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr) {
         return;
     }
     std::vector<Ticket> after = tickets_;
-    after[static_cast<std::size_t>(row)] = dialog.ticket();
+    after[static_cast<std::size_t>(row)] = dialog->ticket();
     changeTickets(std::move(after), QStringLiteral("Edit Ticket"));
 }
 
@@ -492,17 +494,17 @@ std::optional<QString> TicketsWindow::exportFile(const QString& path) const {
 
 void TicketsWindow::importChosenFile() {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Import Tickets"), QDir::homePath(),
-                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+        chooseFile(this, FileChoice::openFile, QStringLiteral("Import Tickets"), QDir::homePath(),
+                   QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     const int before = static_cast<int>(tickets_.size());
     if (const auto problem = importFile(path)) {
-        QMessageBox::warning(this, QStringLiteral("Import Tickets"),
-                             QStringLiteral("The tickets of %1 cannot be imported.\n\n%2.\n\n"
-                                            "Nothing has been changed.")
-                                 .arg(QFileInfo(path).fileName(), *problem));
+        showMessageBox(this, QMessageBox::Warning, QStringLiteral("Import Tickets"),
+                       QStringLiteral("The tickets of %1 cannot be imported.\n\n%2.\n\n"
+                                      "Nothing has been changed.")
+                           .arg(QFileInfo(path).fileName(), *problem));
         return;
     }
     showNotice(QStringLiteral("%1 tickets imported from %2; Ctrl+Z takes them back.")
@@ -512,17 +514,17 @@ void TicketsWindow::importChosenFile() {
 
 void TicketsWindow::exportChosenFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Tickets"),
+    const QString path = chooseFile(
+        this, FileChoice::saveFile, QStringLiteral("Export Tickets"),
         QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("tickets.csv")),
         QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
     if (const auto problem = exportFile(path)) {
-        QMessageBox::warning(this, QStringLiteral("Export Tickets"),
-                             QStringLiteral("The tickets could not be exported to %1: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *problem));
+        showMessageBox(this, QMessageBox::Warning, QStringLiteral("Export Tickets"),
+                       QStringLiteral("The tickets could not be exported to %1: %2.")
+                           .arg(QDir::toNativeSeparators(path), *problem));
         return;
     }
     showNotice(QStringLiteral("%1 tickets exported to %2.")

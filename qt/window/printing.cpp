@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "qt/window/modal_loops.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/vector_pictures.h"
 #include "shell/window_system.h"
@@ -73,9 +74,10 @@ bool printPicture(QPrinter& printer, const PrintedPicture& picture) {
 void printWithDialog(QWidget* parent, const PrintedPicture& picture) {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, picture);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print %1").arg(picture.title));
-    if (dialog.exec() == QDialog::Accepted) {
+    ModalDialog<QPrintDialog> dialog(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Print %1").arg(picture.title));
+    // The picture paints the window under the dialog: printed only while both are there.
+    if (dialog.exec() == QDialog::Accepted && dialog.get() != nullptr) {
         printPicture(printer, picture);
     }
 }
@@ -83,9 +85,9 @@ void printWithDialog(QWidget* parent, const PrintedPicture& picture) {
 void previewWithDialog(QWidget* parent, const PrintedPicture& picture) {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, picture);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Preview of %1").arg(picture.title));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    ModalDialog<QPrintPreviewDialog> dialog(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Print Preview of %1").arg(picture.title));
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [&picture](QPrinter* target) { printPicture(*target, picture); });
     dialog.exec();
 }

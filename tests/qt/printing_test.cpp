@@ -1,7 +1,8 @@
 // Printing a screen through a real CUPS: a cupsd of the test's own (private configuration,
 // spool, folder and port) with one PDF queue that writes what it prints to a file in the
 // test's folder; the page goes through printPicture, the code the print dialog runs, and
-// pdftotext finds the screen's texts, its title and its buttons in what came out.
+// pdftotext finds the screen's texts, its title and its buttons in what came out. The
+// print dialog and the preview go with the window under them.
 #include "qt/window/printing.h"
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/analyzer_app.h"
 #include "history/draw_history.h"
@@ -208,6 +212,25 @@ TEST(PrintingTest, AScreenPrintedThroughCupsHasItsTextsAsText) {
     }
     app.endProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The end of the program can come while the print dialog or the preview is open: the
+// window under it may be deleted inside the dialog's own loop, and the dialog goes with it
+// once (a dialog on the stack would be deleted twice).
+TEST(PrintingTest, TheDialogsGoWithTheWindowUnderThem) {
+    const PrintedPicture picture{QStringLiteral("Test"), QSize(10, 10), [](QPainter&) {}};
+    for (const auto run : {&printWithDialog, &previewWithDialog}) {
+        auto* window = new QWidget;
+        window->show();
+        bool shown = false;
+        QTimer::singleShot(0, [window, &shown] {
+            shown = QApplication::activeModalWidget() != nullptr &&
+                    QApplication::activeModalWidget()->parentWidget() == window;
+            delete window;
+        });
+        run(window, picture);
+        EXPECT_TRUE(shown);
+    }
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
 // The "My Tickets" window over a register in a private folder: the file written at every
 // change and taken back by undo, a bad file set aside untouched, a symlink at its name
 // never written through, the lock of the run, the dialog that refuses what the file
-// would, the check following the draw history, the ledger with the prize table and a
-// real payout, and amounts in the user's locale. No setting of the user's is touched:
-// the settings are an INI file of the test's own.
+// would, the Add dialog outliving its window and the end of the program, the check
+// following the draw history, the ledger with the prize table and a real payout, and
+// amounts in the user's locale. No setting of the user's is touched: the settings are an
+// INI file of the test's own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
+#include <functional>
 
 #include "../support/fixtures.h"
 #include "file_helpers.h"
@@ -21,6 +26,7 @@
 #include "qt/tickets/ticket_report.h"
 #include "qt/tickets/tickets_store.h"
 #include "qt/tickets/tickets_window.h"
+#include "qt/window/modal_loops.h"
 
 namespace duzor {
 namespace {
@@ -206,6 +212,43 @@ TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
             EXPECT_EQ(ticket->stake, 1'500'000);
         }
     }
+}
+
+// The end of the program can come while the Add dialog is open: the window under it may
+// be deleted inside the dialog's loop (the dialog goes with it, once), or every loop told
+// to end; either way nothing is added and the register stays as it was.
+TEST_F(TicketsWindowTest, TheAddDialogOutlivesItsWindowAndTheEnd) {
+    writeFile(path(), twoTickets);
+    const auto pressAdd = [](TicketsWindow& window) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("&Add\u2026")) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto whenShown = [](const std::function<void()>& act) {
+        QTimer::singleShot(0, [act] {
+            ASSERT_NE(dynamic_cast<TicketDialog*>(QApplication::activeModalWidget()), nullptr);
+            act();
+        });
+    };
+
+    auto window = openWindow();
+    window->show();
+    TicketsWindow* shown = window.get();
+    whenShown([&window] { window.reset(); });
+    EXPECT_TRUE(pressAdd(*shown));
+    EXPECT_EQ(window, nullptr);
+
+    window = openWindow();
+    window->show();
+    whenShown([] { endModalLoops(); });
+    EXPECT_TRUE(pressAdd(*window));
+    allowModalLoops();
+    EXPECT_EQ(window->tickets().size(), 2u);
+    EXPECT_EQ(contentOf(path()), twoTickets);
 }
 
 TEST(TicketAmounts, FollowTheUsersLocale) {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The end of a run from outside while a modal window is open: each help dialog kind, the
-# About box, each message and question, the recovery offer, and the file dialogs of
-# Ctrl+S and "Save As…", each ended by SIGTERM, by SIGHUP and by the loss of its X
-# server; and two signals at once. Every time the program must end (exit code 0 after a
+# About box, each message and question, the recovery offer, the file dialogs of Ctrl+S,
+# "Save As…" and Ctrl+O, the first start's message and the Add Ticket dialog of "My
+# Tickets", each ended by SIGTERM, by SIGHUP and by the loss of its X server; and two
+# signals at once. Every time the program must end (exit code 0 after a
 # signal), report nothing from a sanitizer or the C library, leave no lock, and keep a
 # draw it held unsaved in the data file or a recovery file.
 # Where Xvfb or xdotool is missing, says SKIPPED and succeeds.
@@ -53,15 +54,12 @@ setup_main_help() {
     title='^Frequency Analyses Help$'
 }
 
+# From the menu bar: Alt, past "File" to "About", its one item.
 setup_about() {
     make_home
     start_program
     main=$(wait_for_window "$main_title") || fail "no main window"
-    press_keys "$main" alt
-    sleep 0.2
-    press_keys "$main" Down
-    sleep 0.2
-    press_keys "$main" Return
+    press_keys "$main" alt Right Down Return
     title='^About'
 }
 
@@ -155,6 +153,34 @@ setup_exit_question() {
     title="$message_title"
 }
 
+# Ctrl+O: the file dialog of File > Import Draws.
+setup_import_dialog() {
+    make_home
+    start_program
+    main=$(wait_for_window "$main_title") || fail "no main window"
+    press_keys "$main" ctrl+o
+    title='^Import Draws from CSV$'
+}
+
+# A new user's first start: the word on where the built-in history ends.
+setup_first_start() {
+    make_home
+    rm "$work/home/config/duzor-analyzer/duzor-analyzer.conf"
+    start_program
+    title="$message_title"
+}
+
+# Ctrl+T, then Insert in the table of "My Tickets": the Add Ticket dialog over it.
+setup_ticket_dialog() {
+    make_home
+    start_program
+    main=$(wait_for_window "$main_title") || fail "no main window"
+    press_keys "$main" ctrl+t
+    tickets=$(wait_for_window '^My Tickets$') || fail "no My Tickets window"
+    press_keys "$tickets" Insert
+    title='^Add Ticket$'
+}
+
 # "Save As…" of the exit question: its file dialog.
 setup_save_as_dialog() {
     setup_exit_question
@@ -183,6 +209,7 @@ end_and_check() {
     if [ -z "$holder_pid" ]; then
         [ ! -e "$data.lock" ] || fail "$case_name/$how: the data file's lock was left"
     fi
+    [ ! -e "$data_dir/tickets.csv.lock" ] || fail "$case_name/$how: the tickets' lock was left"
     if [ -n "$held" ]; then
         cat "$data" "$data_dir"/draws.csv.recovered-* 2>/dev/null | grep -qx "$held" ||
             fail "$case_name/$how: the unsaved draw was lost"
@@ -190,7 +217,8 @@ end_and_check() {
 }
 
 cases=${*:-"main_help about screen_help picture_dialog save_message locked_out
-    unreadable_recovery recovery_offer changed_file_question exit_question save_as_dialog"}
+    unreadable_recovery recovery_offer changed_file_question exit_question save_as_dialog
+    import_dialog first_start ticket_dialog"}
 for case_name in $cases; do
     for how in TERM HUP X; do
         start_x || { echo "SKIPPED $test_name: Xvfb could not start"; exit 0; }
