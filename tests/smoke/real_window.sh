@@ -116,9 +116,10 @@ click_close_button() {
     timeout 5 xdotool mousemove $(($1 + $3 - close_button_from_right)) $(($2 + top / 2)) click 1 ||
         fail "xdotool could not click the close button"
 }
-press() { # window, key
-    timeout 5 xdotool windowactivate --sync "$1" key "$2" 2>/dev/null ||
-        timeout 5 xdotool key "$2" || fail "xdotool could not press $2"
+press() { # window, keys (one or more, separated by blanks)
+    # shellcheck disable=SC2086
+    timeout 5 xdotool windowactivate --sync "$1" key $2 2>/dev/null ||
+        timeout 5 xdotool key $2 || fail "xdotool could not press $2"
 }
 
 XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
@@ -182,9 +183,8 @@ done
 click_client "$main" 144 312
 wait_for_window "^Regression Analyzer\$"
 screen=$found
-press "$screen" F1
-sleep 0.2 # the popup opens
-timeout 5 xdotool key Return
+# Sent together: the program takes its key events in order, so Enter reaches the popup.
+press "$screen" "F1 Return"
 wait_for_window "^Regression Analyses Help\$"
 [ "$(transient_for "$found")" = "$(hex "$screen")" ] || fail "the help is not over its screen"
 skips_taskbar "$found" || fail "the help asks for a task-bar entry of its own"
@@ -219,7 +219,8 @@ picture="$HOME/picture.png"
 press "$screen" ctrl+s
 wait_for_window "^Save Picture\$"
 skips_taskbar "$found" || fail "the file dialog asks for a task-bar entry of its own"
-sleep 0.2 # the file name field takes the keys once the dialog is mapped
+dialog=$found
+within active_is "$dialog" || fail "the file dialog did not get the keys"
 timeout 5 xdotool type --delay 5 "$picture"
 timeout 5 xdotool key Return
 two_named() { [ "$(timeout 5 xdotool search --onlyvisible --name "^Save Picture\$" | wc -l)" -ge 2 ]; }

@@ -37,11 +37,10 @@ write_data_file() {
     fi
 }
 
-# Opens the first help item of the window $1 by F1 and Enter.
+# Opens the first help item of the window $1 by F1 and Enter, sent together: the program
+# takes its key events in order, so Enter reaches the Help popup that F1 opened.
 open_help_of() {
-    press_keys "$1" F1
-    sleep 0.2
-    press_keys "$1" Return
+    press_keys "$1" F1 Return
 }
 
 # Each setup starts the program, brings up one modal window and sets $title to its
@@ -101,8 +100,8 @@ setup_locked_out() {
     # The holder is the process that keeps the descriptor, so that stopping it frees the lock.
     sh -c 'exec 9>"$1" && flock 9 && exec sleep 600' holder "$data.lock" &
     holder_pid=$!
-    within test -e "$data.lock" || fail "the lock holder did not start"
-    sleep 0.2
+    lock_is_held() { ! flock -n "$data.lock" true; }
+    within lock_is_held || fail "the lock holder did not take the lock"
     start_program
     title="$message_title"
 }
