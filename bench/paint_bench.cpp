@@ -6,7 +6,9 @@
 // draws written as a history file and read back through the program's reader, the two
 // histories' cases of a screen in alternate rounds, so that their ratio (the median of
 // the rounds' ratios) measures the history and not the machine's drift; then the canvas
-// blit into a shown window's backing store over many canvas allocations.
+// blit into a shown window's backing store over many canvas allocations; then the end of
+// the program with a save on a slow disk and the question of a dropped file of every
+// draw (wait_bench.h).
 // Prints one machine-readable line per case, then how the figures stand against their
 // goals. Runs on the offscreen platform. --smoke: one round of each case and the pixel
 // checks, printing nothing timed, only whether every check passed. --state N: that screen
@@ -35,6 +37,7 @@
 #include "app/screen_table.h"
 #include "archive/draw_entry.h"
 #include "bench/paint_floor.h"
+#include "bench/wait_bench.h"
 #include "history/history_file.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/startup/size_hint_warnings.h"
@@ -58,6 +61,9 @@ constexpr double paintGoalUs = 2000;
 constexpr double redrawGoalUs = 500;
 constexpr double longHistoryGoal = 1.1;
 constexpr double blitGoal = 2.0;
+constexpr int slowSyncMs = 300;
+constexpr double endBlockGoalMs = 50;
+constexpr double questionGoalMs = 16;
 
 void fail(const std::string& what) {
     std::printf("FAIL %s\n", what.c_str());
@@ -454,8 +460,39 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
+struct WaitFigures {
+    EndFigure end;
+    double toQuestionMs = 0;  // the median of the runs
+};
+
+// The end with a save whose sync takes slowSyncMs, and the drop of a file of every draw
+// the calendar holds on the built-in history (the median of a few drops).
+WaitFigures measureWaits(const DrawHistory& builtIn, const QTemporaryDir& folder) {
+    WaitFigures figures;
+    figures.end = measureEnd(builtIn, folder.path(), slowSyncMs);
+    if (!figures.end.ended) {
+        fail("end: the program did not end with its save written");
+    }
+    const QString dropped = writeEveryDrawFile(builtIn, folder.path());
+    if (dropped.isEmpty()) {
+        fail("drop: cannot write the file of every draw");
+        return figures;
+    }
+    std::vector<double> drops;
+    for (int i = 0; i < (smoke ? 1 : 7); ++i) {
+        drops.push_back(measureDropToQuestion(builtIn, dropped));
+        if (drops.back() < 0) {
+            fail("drop: no import question showed, or it did not leave the history as it was");
+            return figures;
+        }
+    }
+    figures.toQuestionMs = median(drops);
+    return figures;
+}
+
 void printGoals(const HistoryFigures& base, const HistoryFigures& longer,
-                const std::vector<GrowthFigure>& growth, const BlitFigures& blit) {
+                const std::vector<GrowthFigure>& growth, const BlitFigures& blit,
+                const WaitFigures& waits) {
     std::vector<std::string> misses;
     auto paintCase = [](const PaintFigure& p, int draws) {
         char text[160];
@@ -521,6 +558,15 @@ void printGoals(const HistoryFigures& base, const HistoryFigures& longer,
         misses.push_back("min_us=" + fixed(blit.minUs, 1) + " max_us=" + fixed(blit.maxUs, 1));
     }
     report("blit_max/min<=2.00", blit.maxUs / blit.minUs);
+
+    if (waits.end.blockMs >= endBlockGoalMs) {
+        misses.push_back("end_ms=" + fixed(waits.end.endMs, 1));
+    }
+    report("end_block_ms<50", waits.end.blockMs);
+    if (waits.toQuestionMs > questionGoalMs) {
+        misses.push_back("draws=" + std::to_string(maxDrawCount));
+    }
+    report("drop_to_question_ms<=16", waits.toQuestionMs);
 }
 
 int run() {
@@ -542,6 +588,7 @@ int run() {
         return failures == 0 ? 0 : 1;
     }
     const BlitFigures blit = measureBlit();
+    const WaitFigures waits = measureWaits(builtIn, folder);
     if (smoke) {
         std::printf("%s\n",
                     failures == 0 ? "paint bench smoke: passed" : "paint bench smoke: FAILED");
@@ -549,7 +596,10 @@ int run() {
     }
     std::printf("blit min_us=%.1f max_us=%.1f allocations=%d\n", blit.minUs, blit.maxUs,
                 blit.allocations);
-    printGoals(base, longer, growth, blit);
+    std::printf("end block_ms=%.1f end_ms=%.1f sync_ms=%d\n", waits.end.blockMs, waits.end.endMs,
+                slowSyncMs);
+    std::printf("drop to_question_ms=%.1f draws=%d\n", waits.toQuestionMs, maxDrawCount);
+    printGoals(base, longer, growth, blit, waits);
     return failures == 0 ? 0 : 1;
 }
 
