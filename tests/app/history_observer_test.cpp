@@ -18,7 +18,8 @@ TEST(HistoryObserver, IsToldAfterEveryChangeWithTheHistoryChanged) {
     ASSERT_TRUE(t.app->session().undoChange());
     ASSERT_TRUE(t.app->session().undoChange());
     ASSERT_TRUE(t.app->session().redoChange());
-    ASSERT_TRUE(t.app->session().importDraws({{drawOf({9, 8, 7, 6, 5, 4}), drawOf({1, 9, 8, 7, 6, 5})}, 0}));
+    ASSERT_TRUE(t.app->session().importDraws(
+        {{drawOf({9, 8, 7, 6, 5, 4}), drawOf({1, 9, 8, 7, 6, 5})}, 0}));
     EXPECT_EQ(seen,
               (std::vector<int>{count + 1, count + 1, count + 1, count, count + 1, count + 3}));
 }
