@@ -37,6 +37,7 @@
 #include "app/screen_table.h"
 #include "archive/draw_entry.h"
 #include "bench/paint_floor.h"
+#include "bench/random_draw.h"
 #include "bench/wait_bench.h"
 #include "history/history_file.h"
 #include "qt/files/qt_history_store.h"
@@ -381,19 +382,9 @@ void measureHistories(const DrawHistory& base, const DrawHistory& longer, Histor
 // history file and read back as the program reads its data file.
 std::optional<DrawHistory> syntheticHistory(int draws, const QTemporaryDir& folder) {
     std::mt19937 generator(20240613);
-    std::uniform_int_distribution<int> number(lowestNumber, highestNumber);
     std::vector<Draw> archive;
     for (int i = 0; i < draws; ++i) {
-        Draw draw;
-        for (int j = 0; j < numbersPerDraw; ++j) {
-            std::uint8_t candidate = 0;
-            do {
-                candidate = static_cast<std::uint8_t>(number(generator));
-            } while (std::find(draw.numbers.begin(), draw.numbers.begin() + j, candidate) !=
-                     draw.numbers.begin() + j);
-            draw.numbers[static_cast<std::size_t>(j)] = candidate;
-        }
-        archive.push_back(draw);
+        archive.push_back(randomDraw(generator));
     }
     const QString path = QDir(folder.path()).filePath(QStringLiteral("draws.csv"));
     if (const auto why =

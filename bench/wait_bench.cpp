@@ -2,6 +2,8 @@
 // the user meets them (wait_bench.h).
 #include "bench/wait_bench.h"
 
+#include "bench/random_draw.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -82,21 +84,6 @@ class EventWatchdog {
     bool watching_ = false;
 };
 
-// A draw the history has not got: six different numbers.
-Draw someDraw(std::mt19937& generator) {
-    std::uniform_int_distribution<int> number(lowestNumber, highestNumber);
-    Draw draw;
-    for (int j = 0; j < numbersPerDraw; ++j) {
-        std::uint8_t candidate = 0;
-        do {
-            candidate = static_cast<std::uint8_t>(number(generator));
-        } while (std::find(draw.numbers.begin(), draw.numbers.begin() + j, candidate) !=
-                 draw.numbers.begin() + j);
-        draw.numbers[static_cast<std::size_t>(j)] = candidate;
-    }
-    return draw;
-}
-
 }  // namespace
 
 EndFigure measureEnd(const DrawHistory& history, const QString& folder, int syncMs) {
@@ -121,7 +108,7 @@ EndFigure measureEnd(const DrawHistory& history, const QString& folder, int sync
     std::mt19937 generator(11);
     QTimer::singleShot(5, &loop, [&] {
         // A new draw committed, its save on its way to the slow sync, and Exit Program.
-        app.commitEntry(spareRow, someDraw(generator));
+        app.commitEntry(spareRow, randomDraw(generator));
         QElapsedTimer end;
         end.start();
         figure.blockMs =
@@ -138,7 +125,7 @@ QString writeEveryDrawFile(const DrawHistory& history, const QString& folder) {
     std::vector<Draw> archive(history.drawArchive().begin(), history.drawArchive().end());
     std::mt19937 generator(19);
     while (static_cast<int>(archive.size()) < maxDrawCount) {
-        archive.push_back(someDraw(generator));
+        archive.push_back(randomDraw(generator));
     }
     const QString path = QDir(folder).filePath(QStringLiteral("every-draw.csv"));
     if (replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))))) {
