@@ -61,7 +61,23 @@ start_display() {
 # manager to announce itself on the root window (at most 5). Returns 1 when Xvfb does
 # not start, 2 when the window manager does not, with what went wrong in
 # $display_problem. Its files are $work/display, $work/xvfb.log and $work/wm.log.
+# A server that wrote its number but cannot be reached (another test's server was
+# ending on that display as this one began) is stopped and started again, three times
+# at most.
 try_start_display() {
+    attempt=1
+    while :; do
+        try_start_display_once "$1" && return 0
+        result=$?
+        [ "$result" -eq 3 ] && [ "$attempt" -lt 3 ] || break
+        stop_display
+        attempt=$((attempt + 1))
+    done
+    [ "$result" -eq 3 ] && return 2
+    return "$result"
+}
+# One try of try_start_display; returns 3 when the server it started cannot be reached.
+try_start_display_once() {
     display_problem=""
     wm_pid=""
     rm -f "$work/display"
@@ -74,6 +90,10 @@ try_start_display() {
     fi
     DISPLAY=":$(head -n 1 "$work/display")"
     export DISPLAY
+    if ! within server_answers; then
+        display_problem="Xvfb on $DISPLAY cannot be reached: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
+        return 3
+    fi
     case $1 in
         openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
         xfwm4) xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
@@ -86,6 +106,7 @@ try_start_display() {
     wm_pid=$!
     if ! within wm_announced; then
         display_problem="$1 did not start: $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
+        server_answers || return 3
         return 2
     fi
 }
@@ -94,6 +115,7 @@ display_written() {
     [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null
 }
 wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+server_answers() { kill -0 "$xvfb_pid" 2>/dev/null && timeout 5 xprop -root >/dev/null 2>&1; }
 
 # Ends the window manager and the X server of start_display.
 stop_display() {

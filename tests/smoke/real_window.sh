@@ -117,9 +117,12 @@ click_close_button() {
         fail "xdotool could not click the close button"
 }
 press() { # window, keys (one or more, separated by blanks)
+    # The keys go out only once the window manager names the window active: xfwm4 takes
+    # Alt+F4 for the window it holds active, which can lag behind xdotool's activation.
+    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null
+    within active_is "$1" || fail "window $1 did not become active to take $2"
     # shellcheck disable=SC2086
-    timeout 5 xdotool windowactivate --sync "$1" key $2 2>/dev/null ||
-        timeout 5 xdotool key $2 || fail "xdotool could not press $2"
+    timeout 5 xdotool key $2 || fail "xdotool could not press $2"
 }
 
 XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
