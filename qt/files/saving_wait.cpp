@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 namespace duzor {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int sliceMs = 16;  // a frame
 constexpr int noticeAfterMs = 200;
+
+std::atomic<bool> eventsStopped{false};
 
 std::unique_ptr<QLabel> savingNotice() {
     auto notice = std::make_unique<QLabel>(QStringLiteral("Saving\u2026"));
@@ -29,7 +32,7 @@ std::unique_ptr<QLabel> savingNotice() {
 void waitWithEventsRunning(const std::function<bool(int sliceMs)>& wait) {
     const bool guiThread = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
                            QThread::currentThread() == QCoreApplication::instance()->thread();
-    if (!guiThread) {
+    if (!guiThread || eventsStopped.load()) {
         while (!wait(1000)) {
         }
         return;
@@ -44,6 +47,10 @@ void waitWithEventsRunning(const std::function<bool(int sliceMs)>& wait) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::ExcludeSocketNotifiers);
     }
+}
+
+void runNoEventsWhileWaiting() {
+    eventsStopped.store(true);
 }
 
 }  // namespace duzor

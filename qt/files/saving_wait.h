@@ -10,7 +10,13 @@ namespace duzor {
 
 /// Returns once `done` holds (checked whenever `wait` returns; `wait` blocks for at
 /// most the slice it is given, in milliseconds, and tells whether `done` may hold now).
-/// Off the GUI thread or without an application, only `wait` runs.
+/// Off the GUI thread or without an application, only `wait` runs; so too once
+/// `runNoEventsWhileWaiting` was called.
 void waitWithEventsRunning(const std::function<bool(int sliceMs)>& wait);
+
+/// From now on the waits run no events and show no notice: the display is gone, and the
+/// platform, handed an event, would end the process again from within the end that
+/// keeps the draws and gives the locks up.
+void runNoEventsWhileWaiting();
 
 }  // namespace duzor

@@ -2,6 +2,7 @@
 #include "qt/startup/quit_signals.h"
 
 #include "app/analyzer_app.h"
+#include "qt/files/saving_wait.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -101,6 +102,10 @@ ExitHook::~ExitHook() {
 ProgramEnds::ProgramEnds(AnalyzerApp& app, std::function<void()> lastly)
     : signals_(std::make_unique<QuitSignals>([&app](int) { app.endProgram(EndReason::signal); })),
       exitHook_(std::make_unique<ExitHook>([&app, lastly = std::move(lastly)] {
+          // The platform's exit(): a wait that ran events would meet the broken
+          // connection and call exit() again, ending the process before the draws are
+          // kept and the locks given up.
+          runNoEventsWhileWaiting();
           app.endProgram(EndReason::lostDisplay);
           if (lastly) {
               lastly();

@@ -21,9 +21,13 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "../support/fixtures.h"
 #include "file_helpers.h"
 #include "history/history_file.h"
+#include "qt/startup/quit_signals.h"
 
 namespace duzor {
 namespace {
@@ -60,6 +64,17 @@ class SlowDisk final : public SaveDisk {
     std::condition_variable changed_;
     bool open_ = false;
     int syncs_ = 0;
+};
+
+// A disk whose every sync takes a tenth of a second.
+class SleepyDisk final : public SaveDisk {
+  public:
+    int beforeStep(SaveStep step) override {
+        if (step == SaveStep::sync) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    }
 };
 
 // A disk that is full while `full` is set.
@@ -229,6 +244,36 @@ TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHold
     EXPECT_EQ(saved.history.drawCount(), tableRows + 1);
     EXPECT_EQ(saved.history.twoYearTable()[tableRows], drawOf({1, 2, 3, 4, 5, 7}));
     EXPECT_EQ(saved.history.twoYearTable()[2], drawOf({9, 10, 11, 12, 13, 14}));
+}
+
+// The platform ends a run whose display is gone with exit(), and calls exit() again when
+// a wait of that end hands it an event: the end must run none, or the process goes before
+// the save is finished and the locks are given up. A child stands in for the run, a
+// timer's exit() for the platform's second one.
+TEST_F(HistoryWriterTest, TheEndOfALostDisplayRunsNoEventsWhileItWaits) {
+    const QString marker = dir_.filePath(QStringLiteral("locks given up"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SleepyDisk disk;
+        QtHistoryStore store(path_, disk);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        // What follows the hook in the test program (its own teardown) is not the run's.
+        const ProgramEnds ends(*t.app, [&marker] {
+            writeFile(marker, "yes");
+            std::_Exit(1);
+        });
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        QTimer::singleShot(0, [] { std::exit(3); });
+        std::exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_EQ(contentOf(marker), QByteArray("yes"));
+    EXPECT_EQ(readStartupHistory(path_).history.drawCount(), tableRows + 1);
 }
 
 }  // namespace
