@@ -54,7 +54,9 @@ start_display() {
     esac
 }
 
-# Starts Xvfb on a free display, which it picks itself and writes to file descriptor 3,
+# Starts Xvfb on a free display, which it picks itself and writes to file descriptor 3
+# (-noreset: the check that it answers is its first client, and a server that resets as
+# its last client goes away refuses the window manager that connects meanwhile),
 # then window manager $1 on it (openbox; xfwm4, Xfce's, without its compositor, as on a
 # machine without one; or none), and exports DISPLAY. Sets $xvfb_pid and $wm_pid for
 # stop_display. Waits for Xvfb's display number (at most 10 seconds) and for the window
@@ -81,7 +83,7 @@ try_start_display_once() {
     display_problem=""
     wm_pid=""
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     if ! within_seconds 10 display_written || [ ! -s "$work/display" ]; then
