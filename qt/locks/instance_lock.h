@@ -2,9 +2,9 @@
 // The single-instance lock: a file in the private folder that a run holds an exclusive
 // flock on for as long as it lives. The kernel drops the flock when the process ends, so
 // a lock is held exactly while its run is alive; what the file says (process, computer,
-// and for a command-line import that it is one) only names the run. A file that is no lock (empty,
-// garbage, unreadable, a symlink, a folder, ...) is taken over, and one that names another computer
-// is left to the user.
+// and for a command-line import that it is one) only names the run. A file that is no
+// lock (empty, garbage, unreadable, a symlink, a folder, ...) is taken over, and one that
+// names another computer is left to the user.
 
 #include <QString>
 
