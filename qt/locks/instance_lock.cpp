@@ -16,12 +16,15 @@
 namespace duzor {
 namespace {
 
-// The lock names its run on three lines: process id, program, computer.
+// The lock names its run on three lines: process id, program, computer; an `--import`
+// adds a fourth that says so (an earlier version reads the first three alone).
 constexpr char programName[] = "duzor-analyzer";
+constexpr char importLine[] = "import";
 
 struct LockOwner {
     qint64 pid = 0;
     QString host;
+    LockHolder kind = LockHolder::program;
 };
 
 std::optional<LockOwner> parseOwner(const QByteArray& contents) {
@@ -34,7 +37,9 @@ std::optional<LockOwner> parseOwner(const QByteArray& contents) {
     if (!ok || pid <= 0) {
         return std::nullopt;
     }
-    return LockOwner{pid, QString::fromUtf8(lines[2])};
+    const LockHolder kind =
+        lines.size() > 3 && lines[3] == importLine ? LockHolder::import : LockHolder::program;
+    return LockOwner{pid, QString::fromUtf8(lines[2]), kind};
 }
 
 QString errorText() {
@@ -67,12 +72,14 @@ InstanceLock::State InstanceLock::acquire() {
     problem_.clear();
     ownerPid_ = 0;
     ownerHost_.clear();
+    ownerKind_ = LockHolder::program;
     const LockedFile locked = lockFile(path_);
     switch (locked.outcome) {
         case LockedFile::Outcome::heldElsewhere:
             // Held by a live process: what it says is only its name.
             if (const auto owner = parseOwner(locked.before)) {
                 ownerPid_ = owner->pid;
+                ownerKind_ = owner->kind;
             }
             return state_ = State::running;
         case LockedFile::Outcome::foreign:
@@ -91,6 +98,7 @@ InstanceLock::State InstanceLock::acquire() {
         // folder): only the user can tell whether that run has ended.
         ownerPid_ = owner->pid;
         ownerHost_ = owner->host;
+        ownerKind_ = owner->kind;
         problem_ = QStringLiteral("%1 names process %2 on the computer %3")
                        .arg(path_)
                        .arg(owner->pid)
@@ -130,8 +138,11 @@ bool InstanceLock::takeOver() {
 }
 
 bool InstanceLock::writeOwnName() {
-    const QByteArray contents = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                                programName + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    QByteArray contents = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                          programName + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (self_ == LockHolder::import) {
+        contents += QByteArray(importLine) + '\n';
+    }
     // A file taken over gets the lock's own mode as well.
     return ::fchmod(fd_, 0600) == 0 && ::ftruncate(fd_, 0) == 0 &&
            ::pwrite(fd_, contents.constData(), static_cast<size_t>(contents.size()), 0) ==

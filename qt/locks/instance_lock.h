@@ -1,13 +1,18 @@
 #pragma once
 // The single-instance lock: a file in the private folder that a run holds an exclusive
 // flock on for as long as it lives. The kernel drops the flock when the process ends, so
-// a lock is held exactly while its run is alive; what the file says (process, computer)
-// only names the run. A file that is no lock (empty, garbage, unreadable, a symlink, a
-// folder, ...) is taken over, and one that names another computer is left to the user.
+// a lock is held exactly while its run is alive; what the file says (process, computer,
+// and for a command-line import that it is one) only names the run. A file that is no
+// lock (empty, garbage, unreadable, a symlink, a folder, ...) is taken over, and one that
+// names another computer is left to the user.
 
 #include <QString>
 
 namespace duzor {
+
+/// What a run that holds the lock is: the program with its windows, or an `--import`
+/// (which answers no second start).
+enum class LockHolder { program, import };
 
 class InstanceLock {
   public:
@@ -19,7 +24,9 @@ class InstanceLock {
         failed,        // the lock cannot be taken; see problem()
     };
 
-    explicit InstanceLock(QString path) : path_(std::move(path)) {}
+    /// A lock that this run, being `self`, takes at `path`.
+    explicit InstanceLock(QString path, LockHolder self = LockHolder::program)
+        : path_(std::move(path)), self_(self) {}
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
@@ -40,18 +47,22 @@ class InstanceLock {
     qint64 ownerPid() const { return ownerPid_; }
     /// The computer named in the lock (ownerUnknown).
     const QString& ownerHost() const { return ownerHost_; }
+    /// What the run named in the lock is (running, ownerUnknown).
+    LockHolder ownerKind() const { return ownerKind_; }
 
   private:
     void release();
     bool writeOwnName();
 
     QString path_;
+    LockHolder self_;
     State state_ = State::unlocked;
     int fd_ = -1;
     QString note_;
     QString problem_;
     qint64 ownerPid_ = 0;
     QString ownerHost_;
+    LockHolder ownerKind_ = LockHolder::program;
 };
 
 }  // namespace duzor

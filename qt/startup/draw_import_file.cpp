@@ -112,14 +112,19 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
     // The lock of the interactive program, held until the import is saved: while the
     // program runs, its next save would put its own history over the import.
     SingleInstance instance;
-    if (!dryRun && instance.takeLock(false) != SingleInstance::Start::first) {
+    if (!dryRun && instance.takeLock(false, LockHolder::import) != SingleInstance::Start::first) {
         const InstanceLock* held = instance.lock();
-        printError(held != nullptr && held->state() == InstanceLock::State::running
-                       ? QStringLiteral("the program is running: drop %1 on its main window, "
-                                        "or end it and import again")
+        const bool running = held != nullptr && held->state() == InstanceLock::State::running;
+        printError(!running ? QStringLiteral("%1 is not imported: the instance lock of the "
+                                             "program cannot be taken")
+                                  .arg(file)
+                   : held->ownerKind() == LockHolder::import
+                       ? QStringLiteral("duzor-analyzer --import (process %1) is importing "
+                                        "draws; import %2 again when it has finished")
+                             .arg(held->ownerPid())
                              .arg(file)
-                       : QStringLiteral("%1 is not imported: the instance lock of the program "
-                                        "cannot be taken")
+                       : QStringLiteral("the program is running: drop %1 on its main window, "
+                                        "or end it and import again")
                              .arg(file));
         return exitFailure;
     }

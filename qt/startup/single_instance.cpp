@@ -85,11 +85,11 @@ RaiseOutcome raiseForSecondStart(QtWindowSystem& windowSystem, const QByteArray&
 
 }  // namespace
 
-SingleInstance::Start SingleInstance::takeLock(bool mayAsk) {
+SingleInstance::Start SingleInstance::takeLock(bool mayAsk, LockHolder self) {
     if (lockPath().isEmpty()) {
         return Start::first;
     }
-    lock_ = std::make_unique<InstanceLock>(lockPath());
+    lock_ = std::make_unique<InstanceLock>(lockPath(), self);
     if (takeInstanceLock(*lock_, mayAsk)) {
         return Start::first;
     }
@@ -100,6 +100,22 @@ int SingleInstance::answerSecondStart(const QString& importPath) const {
     const InstanceLock* lock = lock_.get();
     if (lock == nullptr || lock->state() != InstanceLock::State::running) {
         return 1;  // the user declined to start; they have been asked
+    }
+    if (lock->ownerKind() == LockHolder::import) {
+        // A command-line import serves no second start, and the program must not start
+        // beside it: its history would go over the draws being imported.
+        const QString line = QStringLiteral(
+                                 "duzor-analyzer --import (process %1) is importing draws; "
+                                 "start the program again when it has finished.")
+                                 .arg(lock->ownerPid());
+        sayOnStderr(line);
+        showMessageBox(nullptr, QMessageBox::Information, messageTitle,
+                       QStringLiteral("The Duzor 6/33 Analyzer cannot start yet: "
+                                      "duzor-analyzer --import (process %1) is importing draws "
+                                      "into its history.\n\nStart the program again when the "
+                                      "import has finished.")
+                           .arg(lock->ownerPid()));
+        return 0;
     }
     QString why;
     if (askRunningInstanceToShow(socketPath(), qgetenv("XDG_ACTIVATION_TOKEN"), why, importPath)) {

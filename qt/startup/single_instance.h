@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "qt/instance/private_folder.h"
+#include "qt/locks/instance_lock.h"
 
 namespace duzor {
 
-class InstanceLock;
 class InstanceServer;
 class QtWindowSystem;
 
@@ -36,15 +36,16 @@ class SingleInstance {
         declined,  // the user chose not to start beside a lock of another computer, or
                    // (`mayAsk` false) could not be asked
     };
-    /// Takes the instance lock, as takeInstanceLock says; no window is made unless the
-    /// user is asked (`mayAsk`).
-    Start takeLock(bool mayAsk);
+    /// Takes the instance lock for a run that is `self`, as takeInstanceLock says; no
+    /// window is made unless the user is asked (`mayAsk`).
+    Start takeLock(bool mayAsk, LockHolder self = LockHolder::program);
     /// The lock that takeLock took or tried; null when there is none.
     const InstanceLock* lock() const { return lock_.get(); }
 
     /// For a start that did not get the lock: asks a running instance to show its window
-    /// (silent when it confirms, else the user is told). The exit code: 0 after that, 1
-    /// when the user chose not to start beside a lock of another computer.
+    /// (silent when it confirms, else the user is told); when an `--import` holds the
+    /// lock, the user is told to start again once it has finished. The exit code: 0 after
+    /// that, 1 when the user chose not to start beside a lock of another computer.
     /// `importPath`, when not empty, is the file the running one is asked to offer for
     /// import.
     int answerSecondStart(const QString& importPath = {}) const;

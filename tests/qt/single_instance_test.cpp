@@ -3,6 +3,7 @@
 // start that brings the first to the front or says why it could not.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,9 +12,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <atomic>
@@ -374,6 +378,70 @@ TEST_F(SecondStartTest, ALockOfAnotherComputerIsAskedAbout) {
     EXPECT_TRUE(err.contains("elsewhere.example")) << err.constData();
     EXPECT_TRUE(start.isRunning());
     EXPECT_EQ(contentOf(home_.lockPath()), theirs);
+}
+
+// An --import that waits on a slow disk holds the lock (here a tracer stops it at its
+// first sync): a normal start names the import, in a line and a message box, and so does
+// another --import, which ends with code 1; the import's lock is left alone.
+TEST_F(SecondStartTest, AnImportHoldingTheLockIsNamed) {
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    const QString file = home_.path() + QStringLiteral("/new.csv");
+    writeFile(file,
+              "date;n1;n2;n3;n4;n5;n6\r\n19.04.1997;3;7;9;12;13;31\r\n"
+              "23.04.1997;1;2;3;4;5;6\r\n");
+    QProcess traced;
+    QProcessEnvironment env = home_.environment();
+    // LeakSanitizer cannot work under a tracer (the sanitizer build).
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    traced.setProcessEnvironment(env);
+    traced.start(
+        QStringLiteral("strace"),
+        {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+         QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fsync,fdatasync"),
+         QStringLiteral("-e"), QStringLiteral("inject=fsync,fdatasync:signal=SIGSTOP"),
+         QStringLiteral(DUZOR_ANALYZER_EXE), QStringLiteral("--import"), file});
+    ASSERT_TRUE(traced.waitForStarted());
+    // The traced program is stopped: it is killed at the end, whatever the test found.
+    const auto killTraced = qScopeGuard([&traced] {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(traced.processId()));
+        if (children.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& pid : children.readAll().split(' ')) {
+                if (pid.toLongLong() > 0) {
+                    ::kill(static_cast<pid_t>(pid.toLongLong()), SIGKILL);
+                }
+            }
+        }
+        traced.waitForFinished(30000);
+    });
+    QByteArray held;
+    const QDeadlineTimer deadline(20000);
+    while (!held.contains("\nimport\n") && !deadline.hasExpired() &&
+           traced.state() == QProcess::Running) {
+        traced.waitForFinished(50);
+        held = contentOf(home_.lockPath());
+    }
+    if (traced.state() != QProcess::Running && traced.readAllStandardError().contains("PTRACE")) {
+        GTEST_SKIP() << "strace may not trace here";
+    }
+    ASSERT_TRUE(held.contains("\nimport\n")) << held.constData();
+    const qint64 importPid = held.left(held.indexOf('\n')).toLongLong();
+    ASSERT_GT(importPid, 0);
+    const QByteArray named = "duzor-analyzer --import (process " + QByteArray::number(importPid) +
+                             ") is importing draws; ";
+
+    test::RunningProgram start(home_);
+    const QByteArray err = start.waitForError(named);
+    EXPECT_TRUE(err.contains(named + "start the program again when it has finished.\n"))
+        << err.constData();
+    EXPECT_FALSE(err.contains("did not come to the front")) << err.constData();
+    EXPECT_TRUE(start.isRunning());  // showing its message, not gone without a word
+    const test::ProgramRun again = home_.run({QStringLiteral("--import"), file});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.err.contains(named)) << again.err.constData();
+    EXPECT_EQ(contentOf(home_.lockPath()), held);
 }
 
 // With no runtime folder the lock lives in the private folder of the cache, and a second

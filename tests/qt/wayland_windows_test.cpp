@@ -1,6 +1,7 @@
 // On Qt's own Wayland platform (no XWayland) the windows keep their fixed size: a request
-// to maximise one or to let it fill the screen is answered without the compositor ending
-// the connection, and the window is back at its size. Runs where the platform is wayland
+// to maximise one (the maximise button of Qt's decoration, the widget's own) or to let it
+// fill the screen is answered without the compositor ending the connection, and the window
+// is back at its size. Runs where the platform is wayland
 // (tests/smoke/wayland.sh runs it under weston without XWayland); skipped elsewhere.
 #include <gtest/gtest.h>
 
@@ -42,10 +43,18 @@ TEST(WaylandWindows, MaximiseAndFullScreenKeepEachWindowAtItsSize) {
     QtWindowHost* screen = windowSystem.hostOf(app.topWindow());
     ASSERT_NE(main, screen);
     ASSERT_TRUE(within([screen] { return screen->windowHandle()->isExposed(); }));
+    // Qt's own decoration draws a maximise button whatever the window's hints, and its
+    // click sets the state of the platform window, not of the widget.
+    const auto maximiseButton = [](QWidget& host) {
+        host.windowHandle()->setWindowStates(host.windowHandle()->windowStates() ^
+                                             Qt::WindowMaximized);
+    };
+    const std::function<void(QWidget&)> requests[] = {maximiseButton, &QWidget::showMaximized,
+                                                      &QWidget::showFullScreen};
     for (QtWindowHost* host : {screen, main}) {
         const QSize size = host->size();
-        for (const auto fill : {&QWidget::showMaximized, &QWidget::showFullScreen}) {
-            (host->*fill)();
+        for (const auto& fill : requests) {
+            fill(*host);
             // The compositor's size comes (the window takes it for the moment) and goes.
             EXPECT_TRUE(within([host, size] { return host->size() != size; }));
             EXPECT_TRUE(within([host, size] {

@@ -6,8 +6,11 @@
 # for its opener, and closes again; a close request then ends the program with code 0
 # and nothing printed. Without XWayland the program runs on Qt's Wayland platform: it is
 # started with WAYLAND_DISPLAY alone and must run and print nothing, and its windows
-# asked to maximise or to fill the screen keep their size. Every wait is
-# bounded; where weston's headless backend cannot start, the test says SKIPPED.
+# asked to maximise or to fill the screen keep their size. Last, on weston's X11 backend
+# (an Xvfb of the test's own gives it a pointer), the maximise button that Qt's own
+# decoration draws on the main window and on a screen is clicked: the program goes on, and
+# each window is where it was, as it was. Every wait is bounded; where weston's headless
+# backend cannot start, the test says SKIPPED.
 # Usage: wayland.sh PATH-TO-duzor-analyzer
 set -u
 
@@ -18,17 +21,20 @@ test_name="Wayland smoke test"
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-wayland.XXXXXX")
 weston_pid=""
 program_pid=""
+xvfb_pid=""
+wm_pid=""
 
 cleanup() {
     stop "$program_pid"
     stop "$weston_pid"
+    stop_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 [ -x "$program" ] || fail "no program at $program"
-for tool in weston Xwayland xdotool xprop python3; do
+for tool in weston Xwayland xdotool xprop python3 Xvfb weston-screenshooter; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
 done
 
@@ -119,5 +125,109 @@ QT_QPA_PLATFORM=wayland "$windows_test" --gtest_filter='WaylandWindows.*' \
 grep -q '^\[  PASSED  \] 1 test' "$work/windows.log" && ! grep -q SKIPPED "$work/windows.log" ||
     fail "the Wayland window test did not run: $(tail -n 5 "$work/windows.log")"
 echo "maximise and full screen on Wayland alone: no protocol error, every size kept"
+
+# --- Without XWayland, with a pointer: weston's X11 backend on an X server of its own.
+# The program's Wayland requests (WAYLAND_DEBUG) say when a maximise was asked for and
+# answered; weston's screenshots (its --debug lets the screenshooter in) show where each
+# window is. A plain background and no panel leave nothing else on the screen.
+stop "$weston_pid"
+weston_pid=""
+try_start_display none || fail "$display_problem"
+printf '%s\n' '[shell]' 'background-color=0xff204060' 'panel-position=none' 'locking=false' \
+    'animation=none' 'close-animation=none' 'startup-animation=none' 'focus-animation=none' \
+    >"$work/weston.ini"
+background=204060
+weston --backend=x11-backend.so --socket=duzor-wayland-x11 --width=1024 --height=768 \
+    --idle-time=0 --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
+weston_pid=$!
+weston_listens() { [ -S "$XDG_RUNTIME_DIR/duzor-wayland-x11" ]; }
+within weston_listens || fail "weston's X11 backend did not start: $(tail -n 3 "$work/weston.log")"
+export WAYLAND_DISPLAY=duzor-wayland-x11
+mkdir "$work/shots"
+screenshot="$here/screenshot.py"
+# Takes a screenshot into $work/$1.png, the pointer parked in the corner it leaves out.
+shot() {
+    timeout 5 xdotool mousemove --sync 5 5 >/dev/null 2>&1
+    rm -f "$work/shots"/*.png
+    (cd "$work/shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 &&
+        mv "$work/shots"/*.png "$work/$1.png" 2>/dev/null
+}
+# Runs "$@" until it succeeds, at most $1 times.
+tries() {
+    left=$1
+    shift
+    until "$@"; do
+        left=$((left - 1))
+        [ "$left" -gt 0 ] || return 1
+        sleep 0.2
+    done
+}
+# Shot $1 ($2: its box, as screenshot.py $3... prints it) is the same in two shots in a row.
+settled() {
+    name=$1
+    shift
+    shot "$name-now" && now=$(python3 "$screenshot" "$@") &&
+        [ "$now" = "$last_box" ] && mv "$work/$name-now.png" "$work/$name.png"
+    rc=$?
+    last_box=$now
+    return $rc
+}
+protocol_error() { grep -Eq "Protocol error|error [0-9]+: " "$work/protocol.log"; }
+alive() { kill -0 "$program_pid" 2>/dev/null && ! protocol_error; }
+# The program asked $1 times to be maximised and, the last time, fixed its size again.
+answered() {
+    [ "$(grep -c 'xdg_toplevel@[0-9]*\.unset_maximized()' "$work/protocol.log")" -ge "$1" ] &&
+        grep 'xdg_toplevel@[0-9]*\.set_max_size(' "$work/protocol.log" | tail -n 1 |
+        grep -vq 'set_max_size(0, 0)'
+}
+as_before() { shot now && python3 "$screenshot" same "$work/$1.png" "$work/now.png"; }
+# Clicks the maximise button of the window whose frame is at ($2, $3) (the $1 that opened
+# last, 40 pixels left of its right edge) and checks that the program asked for it, goes
+# on, and shows the window as shot $1 did.
+click_maximise() {
+    timeout 5 xdotool mousemove --sync $(($2 + frame_width - 40)) $(($3 + 15)) click 1 \
+        >/dev/null 2>&1 || fail "cannot click on weston's X11 window"
+    clicks=$((clicks + 1))
+    within answered "$clicks" || {
+        alive || fail "the $1's maximise button ended the program:" \
+            "$(grep -m 1 -E 'error [0-9]+: ' "$work/protocol.log")"
+        fail "the $1's maximise button asked for nothing"
+    }
+    tries 25 as_before "$1" || fail "the $1 is not as it was after its maximise button"
+    alive || fail "the program ended after the $1's maximise button"
+}
+clicks=0
+
+env -u DISPLAY WAYLAND_DEBUG=client "$program" >"$work/protocol.log" 2>&1 &
+program_pid=$!
+last_box=""
+tries 50 settled main box "$work/main-now.png" "$background" ||
+    fail "the main window did not appear on weston's X11 backend"
+# shellcheck disable=SC2086 # the four numbers of the box
+set -- $last_box
+main_left=$1 main_top=$2 frame_width=$3 frame_height=$4
+# Qt's own decoration draws a maximise button, whatever the window's hints say.
+click_maximise main "$main_left" "$main_top"
+
+# A screen, opened by Space on the focused first button, stands over the main window
+# somewhere; its frame is the main window's size, so its bottom right corner places it
+# (the main window's caption, now inactive, is left out).
+timeout 5 xdotool key space >/dev/null 2>&1 || fail "cannot press Space on weston's X11 window"
+last_box=""
+tries 50 settled screen changed "$work/main.png" "$work/screen-now.png" \
+    "$main_left" "$main_top" "$frame_width" 30 || fail "no screen opened on weston's X11 backend"
+# shellcheck disable=SC2086 # the four numbers of the box
+set -- $last_box
+screen_left=$(($1 + $3 - frame_width))
+screen_top=$(($2 + $4 - frame_height))
+[ "$screen_left" -ge 0 ] && [ "$screen_top" -ge 0 ] || fail "no screen's frame in $last_box"
+click_maximise screen "$screen_left" "$screen_top"
+[ "$(grep -o 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/protocol.log" | sort -u | wc -l)" \
+    -eq 2 ] || fail "the second click did not reach the screen's maximise button"
+stop "$program_pid"
+program_pid=""
+echo "the maximise button of Qt's decoration on the main window and on a screen: no" \
+    "protocol error, each window where it was, as it was"
 echo "PASSED Wayland smoke test: on XWayland every screen works; on Wayland alone the" \
-    "program runs and prints nothing, and keeps its windows' size"
+    "program runs and prints nothing, and keeps its windows' size, its maximise buttons" \
+    "clicked too"

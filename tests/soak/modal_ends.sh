@@ -1,9 +1,11 @@
 #!/bin/sh
 # The end of a run from outside while a modal window is open: each help dialog kind, the
 # About box, each message and question, the recovery offer, the file dialogs of Ctrl+S,
-# "Save As…" and Ctrl+O, the first start's message and the Add Ticket dialog of "My
-# Tickets", each ended by SIGTERM, by SIGHUP and by the loss of its X server; and two
-# signals at once. Every time the program must end (exit code 0 after a
+# "Save As…" and Ctrl+O, the first start's message, the Add Ticket dialog of "My
+# Tickets" and the import question after a real drag and drop of a file from another
+# program (tests/drag_source, beside the program's build; the drop must be answered with a
+# copy), each ended by SIGTERM, by SIGHUP and by the loss of its X server; and two signals
+# at once. Every time the program must end (exit code 0 after a
 # signal), report nothing from a sanitizer or the C library, leave no lock, and keep a
 # draw it held unsaved in the data file or a recovery file.
 # Where Xvfb or xdotool is missing, says SKIPPED and succeeds.
@@ -16,7 +18,8 @@ test_name="modal end test"
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-modal-ends.XXXXXX")
 . "$here/lib.sh"
 holder_pid=""
-trap 'stop "$holder_pid"; cleanup_x; rm -rf "$work"' EXIT
+drag_pid=""
+trap 'stop "$holder_pid"; stop "$drag_pid"; cleanup_x; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIPPED $test_name: no Xvfb"; exit 0; }
@@ -180,6 +183,37 @@ setup_ticket_dialog() {
     title='^Add Ticket$'
 }
 
+# A CSV file of two draws, one of them new, dragged from the drag source (copy and move
+# offered, move proposed) over the main window and dropped there: the import question.
+# Each step of the drag is waited for as the source reports it; the program's answer to
+# the drag and to the drop must be a copy.
+drag_source="$(dirname "$program")/tests/drag_source"
+setup_dropped_file() {
+    [ -x "$drag_source" ] || fail "no drag source at $drag_source"
+    make_home
+    start_program
+    main=$(wait_for_window "$main_title") || fail "no main window"
+    printf 'date;n1;n2;n3;n4;n5;n6\r\n19.04.1997;3;7;9;12;13;31\r\n23.04.1997;1;2;3;4;5;6\r\n' \
+        >"$work/new.csv"
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_CACHE_HOME="$work/home/cache" \
+        XDG_RUNTIME_DIR="$work/home/runtime" QT_QPA_PLATFORM=xcb \
+        "$drag_source" "$work/new.csv" >"$work/drag.log" 2>&1 &
+    drag_pid=$!
+    source=$(wait_for_window '^Drag Source$') || fail "no drag source window"
+    timeout 5 xdotool mousemove --sync --window "$source" 60 60 mousedown 1 ||
+        fail "cannot press the mouse button on the drag source"
+    within grep -qx "drag started" "$work/drag.log" || fail "the drag did not start"
+    # Over the main window, away from the source.
+    timeout 5 xdotool mousemove --window "$main" 400 300 mousemove_relative 2 2
+    within grep -qx "drag action: copy" "$work/drag.log" ||
+        fail "the main window did not take the drag as a copy: $(tr '\n' ' ' <"$work/drag.log")"
+    timeout 5 xdotool mouseup 1
+    within grep -q "^drop action: " "$work/drag.log" || fail "the drop did not end the drag"
+    grep -qx "drop action: copy" "$work/drag.log" ||
+        fail "the drop was not answered with a copy: $(tr '\n' ' ' <"$work/drag.log")"
+    title='^Import Draws$'
+}
+
 # "Save As…" of the exit question: its file dialog.
 setup_save_as_dialog() {
     setup_exit_question
@@ -217,7 +251,7 @@ end_and_check() {
 
 cases=${*:-"main_help about screen_help picture_dialog save_message locked_out
     unreadable_recovery recovery_offer changed_file_question exit_question save_as_dialog
-    import_dialog first_start ticket_dialog"}
+    import_dialog first_start ticket_dialog dropped_file"}
 for case_name in $cases; do
     for how in TERM HUP X; do
         start_x || { echo "SKIPPED $test_name: Xvfb could not start"; exit 0; }
@@ -228,6 +262,8 @@ for case_name in $cases; do
         end_and_check "$how"
         stop "$holder_pid"
         holder_pid=""
+        stop "$drag_pid"
+        drag_pid=""
         stop_x
     done
     echo "$case_name: ended by SIGTERM, SIGHUP and a lost X server with nothing lost"
