@@ -32,6 +32,17 @@ QString ticketsPathBeside(const QString& historyPath) {
     return QFileInfo(historyPath).absoluteDir().filePath(QStringLiteral("tickets.csv"));
 }
 
+void clearLeftTicketsLock(const QString& path) {
+    const QFileInfo left(path + QStringLiteral(".lock"));
+    if (!left.exists() && !left.isSymLink()) {
+        return;
+    }
+    DataFileLock lock(path);
+    if (lock.acquire() == DataFileLock::State::held) {
+        lock.release();
+    }
+}
+
 TicketsStore::TicketsStore(const QString& path) : path_(path), lock_(path) {}
 
 std::vector<Ticket> TicketsStore::open(QString& notice) {

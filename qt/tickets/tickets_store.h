@@ -19,6 +19,11 @@ namespace duzor {
 /// tickets.csv in the folder of the data file `historyPath`.
 QString ticketsPathBeside(const QString& historyPath);
 
+/// Removes the lock file of the register `path` that an ended run left (killed while
+/// its My Tickets was open), as the data file's is settled at start; one that a live
+/// run holds stays, and nothing is made where there is none.
+void clearLeftTicketsLock(const QString& path);
+
 class TicketsStore {
   public:
     explicit TicketsStore(const QString& path);

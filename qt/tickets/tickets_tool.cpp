@@ -43,6 +43,9 @@ QMenu* toolsMenu(QtWindowHost& host) {
 
 void TicketsTool::install(QtWindowHost& mainHost) {
     mainHost_ = &mainHost;
+    if (!store_) {
+        clearLeftTicketsLock(ticketsPath_);
+    }
     QAction* item = toolsMenu(mainHost)->addAction(QStringLiteral("My Tickets\u2026"));
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     item->setShortcutContext(Qt::WindowShortcut);

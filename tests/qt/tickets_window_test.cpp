@@ -155,6 +155,22 @@ TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
     EXPECT_EQ(contentOf(path()), twoTickets);
 }
 
+// A run killed with My Tickets open leaves its lock file; the next start removes it,
+// unless a live run holds it, and makes none where there is none.
+TEST_F(TicketsWindowTest, ALockLeftByAnEndedRunIsClearedAtStart) {
+    const QString lock = path() + QStringLiteral(".lock");
+    clearLeftTicketsLock(path());
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    writeFile(lock, "12345\n");
+    clearLeftTicketsLock(path());
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    auto open = openWindow();
+    ASSERT_TRUE(QFileInfo::exists(lock));
+    clearLeftTicketsLock(path());
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    EXPECT_TRUE(store_->isWritable());
+}
+
 TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
     writeFile(path(), twoTickets);
     auto window = openWindow();
