@@ -2,7 +2,8 @@
 // syncs, later commits wait in order (the newest history replacing those not begun),
 // the program's end waits for them with the windows painting on (a "Saving…" notice past
 // 200 ms), and a failing disk is reported on the GUI thread as before, with nothing lost
-// or reordered.
+// or reordered; Save As and the recovery file are written on the save thread as well,
+// behind the save under way, the event loop running meanwhile.
 #include "qt/files/history_writer.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,12 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -60,6 +63,34 @@ class SlowDisk final : public SaveDisk {
     std::condition_variable changed_;
     bool open_ = false;
     int syncs_ = 0;
+};
+
+// A disk that lets each sync through only once the test allows that many.
+class CountedSyncDisk final : public SaveDisk {
+  public:
+    int beforeStep(SaveStep step) override {
+        if (step == SaveStep::sync) {
+            std::unique_lock lock(mutex_);
+            const int mine = ++begun_;
+            changed_.wait(lock, [&] { return allowed_ >= mine; });
+        }
+        return 0;
+    }
+    void allow(int count) {
+        const std::lock_guard lock(mutex_);
+        allowed_ = std::max(allowed_, count);
+        changed_.notify_all();
+    }
+    int begun() {
+        const std::lock_guard lock(mutex_);
+        return begun_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int begun_ = 0;
+    int allowed_ = 0;
 };
 
 // A disk that is full while `full` is set.
@@ -194,6 +225,79 @@ TEST_F(HistoryWriterTest, WaitingForTheDiskKeepsTheWindowsAliveAndSaysSaving) {
     EXPECT_FALSE(noticeShown());
     EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
     fallback.join();
+}
+
+// Save As and a recovery file, each asked for while a commit's save is still at its sync:
+// the file is written after that save, on the save thread, and while its own sync is held
+// the GUI thread's timers fire. The test lets the save through at once and the file's
+// sync once a timer has fired during it (or after ten seconds, for the test to fail
+// rather than hang); afterwards both files hold the history and the save's result is in.
+TEST_F(HistoryWriterTest, SaveAsAndTheRecoveryFileAreWrittenWithTheEventLoopRunning) {
+    const QString copy = dir_.filePath(QStringLiteral("copy.csv"));
+    struct Row {
+        const char* name;
+        std::function<QString(HistoryKeeper&, const DrawHistory&)> write;  // the file written
+    };
+    const std::vector<Row> rows{
+        {"save as",
+         [&copy](HistoryKeeper& keeper, const DrawHistory& history) {
+             const auto error = keeper.saveCopy(copy.toStdString(), history);
+             EXPECT_FALSE(error.has_value()) << error.value_or("");
+             return copy;
+         }},
+        {"recovery file",
+         [](HistoryKeeper& keeper, const DrawHistory& history) {
+             const HistoryKeeper::Recovery written = keeper.writeRecovery(1, history);
+             EXPECT_FALSE(written.error.has_value()) << written.error.value_or("");
+             return QString::fromStdString(written.path);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path_);
+        CountedSyncDisk disk;
+        QtHistoryStore store(path_, disk);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+
+        int turnsWhileHeld = 0;
+        QTimer loop;
+        loop.setInterval(5);
+        QObject::connect(&loop, &QTimer::timeout, [&] {
+            const int begun = disk.begun();
+            disk.allow(1);  // the commit's save
+            if (begun >= 2 && ++turnsWhileHeld == 2) {
+                disk.allow(2);  // the file's own sync
+            }
+        });
+        loop.start();
+        std::mutex mutex;
+        std::condition_variable over;
+        bool returned = false;
+        std::thread fallback([&] {
+            std::unique_lock lock(mutex);
+            over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
+            disk.allow(2);
+        });
+        const QString written = row.write(writer, t.app->history());
+        loop.stop();
+        {
+            const std::lock_guard lock(mutex);
+            returned = true;
+        }
+        over.notify_all();
+        fallback.join();
+
+        EXPECT_GE(turnsWhileHeld, 2);
+        EXPECT_EQ(disk.begun(), 2);
+        const QByteArray csv = QByteArray::fromStdString(historyToCsv(t.app->history()));
+        EXPECT_EQ(contentOf(written), csv);
+        EXPECT_EQ(contentOf(path_), csv);
+        EXPECT_FALSE(t.app->session().hasUnsavedDraws());
+        QFile::remove(written);
+    }
 }
 
 TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHoldsEverything) {
