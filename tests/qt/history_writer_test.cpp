@@ -7,6 +7,7 @@
 #include "qt/files/history_writer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include "../support/fixtures.h"
 #include "file_helpers.h"
 #include "history/history_file.h"
+#include "qt/startup/quit_signals.h"
 
 namespace duzor {
 namespace {
@@ -65,10 +67,14 @@ class SlowDisk final : public SaveDisk {
     int syncs_ = 0;
 };
 
-// A disk that lets each sync through only once the test allows that many.
+// A disk that lets each sync through only once the test allows that many, and that is
+// full while `full` is set.
 class CountedSyncDisk final : public SaveDisk {
   public:
     int beforeStep(SaveStep step) override {
+        if (full && step == SaveStep::write) {
+            return ENOSPC;
+        }
         if (step == SaveStep::sync) {
             std::unique_lock lock(mutex_);
             const int mine = ++begun_;
@@ -85,6 +91,8 @@ class CountedSyncDisk final : public SaveDisk {
         const std::lock_guard lock(mutex_);
         return begun_;
     }
+
+    std::atomic<bool> full = false;
 
   private:
     std::mutex mutex_;
@@ -297,6 +305,79 @@ TEST_F(HistoryWriterTest, SaveAsAndTheRecoveryFileAreWrittenWithTheEventLoopRunn
         EXPECT_EQ(contentOf(path_), csv);
         EXPECT_FALSE(t.app->session().hasUnsavedDraws());
         QFile::remove(written);
+    }
+}
+
+// SIGTERM while Save As is being written (the wait serves the signal's pipe): the end
+// runs inside the wait, the copy is written whole all the same, and no draw is lost. Once
+// with the draw saved and a Save As of the whole history; once from the question of the
+// end, with the data file full and the draw only in memory, where the copy is all that
+// keeps it.
+TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
+    const QString copy = dir_.filePath(QStringLiteral("copy.csv"));
+    for (const bool fromTheEnd : {false, true}) {
+        SCOPED_TRACE(fromTheEnd ? "save as of the end's question" : "save as");
+        QFile::remove(path_);
+        QFile::remove(copy);
+        CountedSyncDisk disk;
+        QtHistoryStore store(path_, disk);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        const ProgramEnds ends(*t.app);
+        disk.full = fromTheEnd;
+        // The copy's sync is the first where the saves fail (they stop at their writes).
+        const int copySync = fromTheEnd ? 1 : 2;
+        disk.allow(copySync - 1);
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        writer.finishSaves();
+
+        int turnsWhileHeld = 0;
+        QTimer loop;
+        loop.setInterval(5);
+        QObject::connect(&loop, &QTimer::timeout, [&] {
+            if (disk.begun() < copySync) {
+                return;
+            }
+            if (++turnsWhileHeld == 1) {
+                ::raise(SIGTERM);
+            } else if (turnsWhileHeld == 3) {
+                disk.allow(copySync + 1);  // and a recovery file, were one written
+            }
+        });
+        loop.start();
+        std::mutex mutex;
+        std::condition_variable over;
+        bool returned = false;
+        std::thread fallback([&] {
+            std::unique_lock lock(mutex);
+            over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
+            disk.allow(copySync + 1);
+        });
+        if (fromTheEnd) {
+            t.windows.answers = {1};  // "Save As…"
+            t.windows.savedFiles = {copy.toStdString()};
+            t.windows.duringModal = [&disk] { disk.full = false; };
+            t.app->endProgram();
+        } else {
+            EXPECT_FALSE(writer.saveCopy(copy.toStdString(), t.app->history()).has_value());
+        }
+        loop.stop();
+        {
+            const std::lock_guard lock(mutex);
+            returned = true;
+        }
+        over.notify_all();
+        fallback.join();
+
+        EXPECT_EQ(turnsWhileHeld, 3);
+        EXPECT_TRUE(t.app->hasEnded());
+        EXPECT_TRUE(t.windows.ended);
+        EXPECT_TRUE(t.windows.told.empty()) << t.windows.told.front();  // no recovery file
+        const QByteArray csv = QByteArray::fromStdString(historyToCsv(t.app->history()));
+        EXPECT_EQ(t.app->history().drawCount(), tableRows + 1);
+        EXPECT_EQ(contentOf(copy), csv);
+        EXPECT_EQ(contentOf(path_), fromTheEnd ? QByteArray() : csv);
     }
 }
 
