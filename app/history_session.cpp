@@ -92,7 +92,8 @@ bool HistorySession::settleForEnd(EndReason reason) {
         ending_ = false;  // the user closed the question: the program runs on
         return false;
     }
-    if (!unsaved_.empty() && unattended_ && !copied) {
+    // A signal during the question's Save As comes once the copy is written: it holds them.
+    if (!unsaved_.empty() && unattended_ && copiedGeneration_ != generation_) {
         keepInRecoveryFile();
     }
     return true;

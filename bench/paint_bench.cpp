@@ -453,6 +453,7 @@ std::string fixed(double value, int decimals) {
 
 struct WaitFigures {
     EndFigure end;
+    CopyFigures copies;
     double toQuestionMs = 0;  // the median of the runs
 };
 
@@ -463,6 +464,10 @@ WaitFigures measureWaits(const DrawHistory& builtIn, const QTemporaryDir& folder
     figures.end = measureEnd(builtIn, folder.path(), slowSyncMs);
     if (!figures.end.ended) {
         fail("end: the program did not end with its save written");
+    }
+    figures.copies = measureCopies(builtIn, folder.path(), slowSyncMs);
+    if (!figures.copies.saveAs.written || !figures.copies.recovery.written) {
+        fail("save as: the copy or the recovery file does not hold the history");
     }
     const QString dropped = writeEveryDrawFile(builtIn, folder.path());
     if (dropped.isEmpty()) {
@@ -554,6 +559,13 @@ void printGoals(const HistoryFigures& base, const HistoryFigures& longer,
         misses.push_back("end_ms=" + fixed(waits.end.endMs, 1));
     }
     report("end_block_ms<50", waits.end.blockMs);
+    for (const auto& [name, figure] : {std::pair{"save_as", waits.copies.saveAs},
+                                       std::pair{"recovery", waits.copies.recovery}}) {
+        if (figure.blockMs >= endBlockGoalMs) {
+            misses.push_back(std::string("write_ms=") + fixed(figure.writeMs, 1));
+        }
+        report((std::string(name) + "_block_ms<50").c_str(), figure.blockMs);
+    }
     if (waits.toQuestionMs > questionGoalMs) {
         misses.push_back("draws=" + std::to_string(maxDrawCount));
     }
@@ -589,6 +601,10 @@ int run() {
                 blit.allocations);
     std::printf("end block_ms=%.1f end_ms=%.1f sync_ms=%d\n", waits.end.blockMs, waits.end.endMs,
                 slowSyncMs);
+    std::printf("save_as block_ms=%.1f write_ms=%.1f sync_ms=%d\n", waits.copies.saveAs.blockMs,
+                waits.copies.saveAs.writeMs, slowSyncMs);
+    std::printf("recovery block_ms=%.1f write_ms=%.1f sync_ms=%d\n", waits.copies.recovery.blockMs,
+                waits.copies.recovery.writeMs, slowSyncMs);
     std::printf("drop to_question_ms=%.1f draws=%d\n", waits.toQuestionMs, maxDrawCount);
     printGoals(base, longer, growth, blit, waits);
     return failures == 0 ? 0 : 1;

@@ -1,5 +1,5 @@
-// The end with a save on a slow disk and the question of a large dropped file, timed as
-// the user meets them (wait_bench.h).
+// The end, Save As and the recovery file with a save on a slow disk, and the question of a
+// large dropped file, timed as the user meets them (wait_bench.h).
 #include "bench/wait_bench.h"
 
 #include "bench/random_draw.h"
@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -119,6 +122,52 @@ EndFigure measureEnd(const DrawHistory& history, const QString& folder, int sync
     });
     loop.exec();
     return figure;
+}
+
+CopyFigures measureCopies(const DrawHistory& history, const QString& folder, int syncMs) {
+    CopyFigures figures;
+    const QString path = QDir(folder).filePath(QStringLiteral("copied-draws.csv"));
+    const QString copy = QDir(folder).filePath(QStringLiteral("saved-as.csv"));
+    if (replaceFileAtomically(path, historyToCsv(history))) {
+        return figures;
+    }
+    StartupHistory found = readStartupHistory(path);
+    SlowSyncDisk disk(syncMs);
+    QtWindowSystem windows(nullptr, HostVisibility::offScreen);
+    QtHistoryStore store(path, disk);
+    store.expectFile(found.read);
+    HistoryWriter writer(store);
+    AnalyzerApp app(windows, std::move(found.history));
+    app.session().setHistoryKeeper(&writer);
+    windows.setEvents(&app);
+    app.start();
+
+    const QByteArray csv = QByteArray::fromStdString(historyToCsv(app.history()));
+    auto holds = [&csv](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == csv;
+    };
+    EventWatchdog watchdog;
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, [&] {
+        auto timed = [&watchdog](WriteFigure& figure, const std::function<void()>& write) {
+            QElapsedTimer clock;
+            clock.start();
+            figure.blockMs = watchdog.longestGapMs(write);
+            figure.writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        };
+        std::optional<std::string> error;
+        timed(figures.saveAs, [&] { error = writer.saveCopy(copy.toStdString(), app.history()); });
+        figures.saveAs.written = !error && holds(copy);
+        HistoryKeeper::Recovery recovery;
+        timed(figures.recovery, [&] { recovery = writer.writeRecovery(1, app.history()); });
+        figures.recovery.written =
+            !recovery.error &&
+            holds(QDir::fromNativeSeparators(QString::fromStdString(recovery.path)));
+        loop.quit();
+    });
+    loop.exec();
+    return figures;
 }
 
 QString writeEveryDrawFile(const DrawHistory& history, const QString& folder) {

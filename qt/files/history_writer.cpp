@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <chrono>
+#include <functional>
 
 #include "qt/files/saving_wait.h"
 
@@ -32,7 +33,7 @@ HistoryWriter::HistoryWriter(QtHistoryStore& store)
 HistoryWriter::~HistoryWriter() {
     {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !waiting_ && !writing_; });
+        idle_.wait(lock, [this] { return idle(); });
         stopping_ = true;
     }
     wake_.notify_all();
@@ -56,21 +57,37 @@ void HistoryWriter::save(std::uint64_t generation, DrawHistory history) {
 
 void HistoryWriter::run() {
     for (;;) {
-        std::pair<std::uint64_t, DrawHistory> job;
+        std::optional<std::pair<std::uint64_t, DrawHistory>> job;
+        std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return waiting_.has_value() || stopping_; });
-            if (!waiting_) {
+            wake_.wait(lock,
+                       [this] { return waiting_.has_value() || !tasks_.empty() || stopping_; });
+            if (waiting_) {
+                job = std::move(waiting_);
+                waiting_.reset();
+            } else if (!tasks_.empty()) {
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            } else {
                 return;
             }
-            job = std::move(*waiting_);
-            waiting_.reset();
             writing_ = true;
         }
-        const StoreSave saved = store_.save(job.second);
+        if (task) {
+            task();
+            {
+                const std::lock_guard lock(mutex_);
+                ++tasksDone_;
+                writing_ = false;
+            }
+            idle_.notify_all();
+            continue;  // its caller waits for it and takes the results itself
+        }
+        const StoreSave saved = store_.save(job->second);
         {
             const std::lock_guard lock(mutex_);
-            results_.push_back(SaveResult{job.first, saved.error, saved.changedByOther,
+            results_.push_back(SaveResult{job->first, saved.error, saved.changedByOther,
                                           saved.retryable, saved.notice});
             writing_ = false;
         }
@@ -107,25 +124,42 @@ void HistoryWriter::finishSaves() {
     // The windows paint on while the disk finishes (a slow sync, a network folder).
     waitWithEventsRunning([this](int sliceMs) {
         std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, std::chrono::milliseconds(sliceMs), [this] { return idle(); });
+    });
+    deliver();
+}
+
+void HistoryWriter::runOnThread(std::function<void()> task) {
+    std::uint64_t ticket = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        ticket = ++tasksQueued_;
+    }
+    wake_.notify_one();
+    // Tasks run in the order queued; one queued meanwhile (the end of a lost display
+    // inside this wait) waits for this one and returns first.
+    waitWithEventsRunning([this, ticket](int sliceMs) {
+        std::unique_lock lock(mutex_);
         return idle_.wait_for(lock, std::chrono::milliseconds(sliceMs),
-                              [this] { return !waiting_ && !writing_; });
+                              [this, ticket] { return tasksDone_ >= ticket; });
     });
     deliver();
 }
 
 std::optional<std::string> HistoryWriter::saveCopy(const std::string& path,
                                                    const DrawHistory& history) {
-    finishSaves();
-    const std::lock_guard lock(mutex_);  // the thread is idle; this orders the store's state
-    const auto error = store_.saveCopy(QString::fromStdString(path), history);
+    std::optional<QString> error;
+    runOnThread([this, &error, path = QString::fromStdString(path), history] {
+        error = store_.saveCopy(path, history);
+    });
     return error ? std::optional<std::string>(error->toStdString()) : std::nullopt;
 }
 
 HistoryKeeper::Recovery HistoryWriter::writeRecovery(std::uint64_t generation,
                                                      const DrawHistory& history) {
-    finishSaves();
-    const std::lock_guard lock(mutex_);
-    const QtHistoryStore::Recovery written = store_.writeRecovery(history);
+    QtHistoryStore::Recovery written;
+    runOnThread([this, &written, history] { written = store_.writeRecovery(history); });
     if (written.error) {
         return {std::string(), written.error->toStdString()};
     }
@@ -144,9 +178,8 @@ void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
 }
 
 HistoryKeeper::Reloaded HistoryWriter::reload() {
-    finishSaves();
-    const std::lock_guard lock(mutex_);
-    StartupHistory found = store_.reload();
+    StartupHistory found;
+    runOnThread([this, &found] { found = store_.reload(); });
     if (!found.problem.isEmpty()) {
         return {std::nullopt, found.problem.toStdString()};
     }

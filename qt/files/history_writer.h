@@ -3,13 +3,14 @@
 // that a slow disk never holds up the window. The GUI thread only hands over a copy of
 // the history; a save queued while another is written waits, and a newer one replaces
 // it (it holds every earlier commit); each result comes back to the GUI thread through
-// the event loop. Save As, recovery files and reloading run on the caller's thread once the
-// thread has nothing left to write.
+// the event loop. Save As, recovery files and reloading run on that thread too, behind the
+// saves queued before them, while the GUI thread waits for them with its events served.
 
 #include <QObject>
 #include <QPointer>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -41,6 +42,11 @@ class HistoryWriter final : public HistoryKeeper {
 
   private:
     void run();
+    /// Runs `task` on the thread once every save queued before it is written, serving the
+    /// GUI thread's events meanwhile; then hands the results that came in to the listener.
+    void runOnThread(std::function<void()> task);
+    /// Nothing queued, nothing under way (called with the mutex held).
+    bool idle() const { return !waiting_ && tasks_.empty() && !writing_; }
     /// Hands the results that have come in to the listener (GUI thread).
     void deliver();
     /// Removes the recovery files of this run that a save up to `generation` covers.
@@ -54,7 +60,10 @@ class HistoryWriter final : public HistoryKeeper {
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::optional<std::pair<std::uint64_t, DrawHistory>> waiting_;
-    bool writing_ = false;
+    std::deque<std::function<void()>> tasks_;  // Save As, recovery files, reloads
+    std::uint64_t tasksQueued_ = 0;
+    std::uint64_t tasksDone_ = 0;
+    bool writing_ = false;  // a save or a task under way
     bool stopping_ = false;
     std::deque<SaveResult> results_;
     std::vector<std::pair<std::uint64_t, QString>> recoveries_;  // written in this run

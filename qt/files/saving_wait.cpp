@@ -1,4 +1,5 @@
-// The wait for the save thread with the windows still painting, and its notice.
+// The wait for the save thread (or a write of its own thread) with the windows still
+// painting, and its notice.
 #include "qt/files/saving_wait.h"
 
 #include <QApplication>
@@ -6,7 +7,10 @@
 #include <QLabel>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace duzor {
 namespace {
@@ -51,6 +55,23 @@ void waitWithEventsRunning(const std::function<bool(int sliceMs)>& wait) {
 
 void runNoEventsWhileWaiting() {
     eventsStopped.store(true);
+}
+
+void runWithEventsRunning(const std::function<void()>& task) {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    std::thread worker([&] {
+        task();
+        const std::lock_guard lock(mutex);
+        done = true;
+        over.notify_all();
+    });
+    waitWithEventsRunning([&](int sliceMs) {
+        std::unique_lock lock(mutex);
+        return over.wait_for(lock, std::chrono::milliseconds(sliceMs), [&] { return done; });
+    });
+    worker.join();
 }
 
 }  // namespace duzor

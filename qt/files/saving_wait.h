@@ -1,8 +1,9 @@
 #pragma once
-// Waiting on the GUI thread for the save thread without freezing the windows: the event
-// loop runs on for everything but the user's input and the program's sockets (the
-// windows repaint, nothing new is asked of the program meanwhile), and when the wait
-// lasts past 200 ms a small "Saving…" window says why the program has not gone on yet.
+// Waiting on the GUI thread for the save thread (or a write on a thread of its own) without
+// freezing the windows: the event loop runs on for everything but the user's input and
+// the program's sockets (the windows repaint, nothing new is asked of the program
+// meanwhile), and when the wait lasts past 200 ms a small "Saving…" window says why the
+// program has not gone on yet.
 
 #include <functional>
 
@@ -18,5 +19,9 @@ void waitWithEventsRunning(const std::function<bool(int sliceMs)>& wait);
 /// platform, handed an event, would end the process again from within the end that
 /// keeps the draws and gives the locks up.
 void runNoEventsWhileWaiting();
+
+/// Runs `task` on a thread of its own and returns when it is done, waiting as above (a
+/// file written and synced outside the save thread: an export).
+void runWithEventsRunning(const std::function<void()>& task);
 
 }  // namespace duzor

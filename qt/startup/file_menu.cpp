@@ -6,11 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <optional>
+#include <string>
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
 #include "qt/files/program_settings.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/saving_wait.h"
 #include "qt/files/stats_export_files.h"
 #include "qt/startup/draw_import_file.h"
 #include "qt/window/file_choice.h"
@@ -33,7 +36,11 @@ void exportDraws(QtWindowHost& host, const AnalyzerApp& app) {
         return;
     }
     rememberFolder(path);
-    if (const auto why = replaceFileAtomically(path, historyToCsv(app.history()))) {
+    // Written and synced off the GUI thread: a slow disk leaves the windows painting.
+    const std::string csv = historyToCsv(app.history());
+    std::optional<QString> why;
+    runWithEventsRunning([&] { why = replaceFileAtomically(path, csv); });
+    if (why) {
         showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Export Draws"),
                        QStringLiteral("The draws could not be written to %1: %2.")
                            .arg(QDir::toNativeSeparators(path), *why));
@@ -48,7 +55,10 @@ void exportFigures(QtWindowHost& host, const AnalyzerApp& app) {
     }
     rememberFolder(folder, true);
     QString error;
-    if (!writeStatsExport(folder, app.history(), error)) {
+    bool written = false;
+    runWithEventsRunning(
+        [&, history = app.history()] { written = writeStatsExport(folder, history, error); });
+    if (!written) {
         showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Export Figures"),
                        QStringLiteral("The figures could not be written: %1.").arg(error));
     }

@@ -2,10 +2,12 @@
 // syncs, later commits wait in order (the newest history replacing those not begun),
 // the program's end waits for them with the windows painting on (a "Saving…" notice past
 // 200 ms), and a failing disk is reported on the GUI thread as before, with nothing lost
-// or reordered.
+// or reordered; Save As and the recovery file are written on the save thread as well,
+// behind the save under way, the event loop running meanwhile.
 #include "qt/files/history_writer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,10 +16,12 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -75,6 +79,40 @@ class SleepyDisk final : public SaveDisk {
         }
         return 0;
     }
+};
+
+// A disk that lets each sync through only once the test allows that many, and that is
+// full while `full` is set.
+class CountedSyncDisk final : public SaveDisk {
+  public:
+    int beforeStep(SaveStep step) override {
+        if (full && step == SaveStep::write) {
+            return ENOSPC;
+        }
+        if (step == SaveStep::sync) {
+            std::unique_lock lock(mutex_);
+            const int mine = ++begun_;
+            changed_.wait(lock, [&] { return allowed_ >= mine; });
+        }
+        return 0;
+    }
+    void allow(int count) {
+        const std::lock_guard lock(mutex_);
+        allowed_ = std::max(allowed_, count);
+        changed_.notify_all();
+    }
+    int begun() {
+        const std::lock_guard lock(mutex_);
+        return begun_;
+    }
+
+    std::atomic<bool> full = false;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int begun_ = 0;
+    int allowed_ = 0;
 };
 
 // A disk that is full while `full` is set.
@@ -209,6 +247,152 @@ TEST_F(HistoryWriterTest, WaitingForTheDiskKeepsTheWindowsAliveAndSaysSaving) {
     EXPECT_FALSE(noticeShown());
     EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
     fallback.join();
+}
+
+// Save As and a recovery file, each asked for while a commit's save is still at its sync:
+// the file is written after that save, on the save thread, and while its own sync is held
+// the GUI thread's timers fire. The test lets the save through at once and the file's
+// sync once a timer has fired during it (or after ten seconds, for the test to fail
+// rather than hang); afterwards both files hold the history and the save's result is in.
+TEST_F(HistoryWriterTest, SaveAsAndTheRecoveryFileAreWrittenWithTheEventLoopRunning) {
+    const QString copy = dir_.filePath(QStringLiteral("copy.csv"));
+    struct Row {
+        const char* name;
+        std::function<QString(HistoryKeeper&, const DrawHistory&)> write;  // the file written
+    };
+    const std::vector<Row> rows{
+        {"save as",
+         [&copy](HistoryKeeper& keeper, const DrawHistory& history) {
+             const auto error = keeper.saveCopy(copy.toStdString(), history);
+             EXPECT_FALSE(error.has_value()) << error.value_or("");
+             return copy;
+         }},
+        {"recovery file",
+         [](HistoryKeeper& keeper, const DrawHistory& history) {
+             const HistoryKeeper::Recovery written = keeper.writeRecovery(1, history);
+             EXPECT_FALSE(written.error.has_value()) << written.error.value_or("");
+             return QString::fromStdString(written.path);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path_);
+        CountedSyncDisk disk;
+        QtHistoryStore store(path_, disk);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+
+        int turnsWhileHeld = 0;
+        QTimer loop;
+        loop.setInterval(5);
+        QObject::connect(&loop, &QTimer::timeout, [&] {
+            const int begun = disk.begun();
+            disk.allow(1);  // the commit's save
+            if (begun >= 2 && ++turnsWhileHeld == 2) {
+                disk.allow(2);  // the file's own sync
+            }
+        });
+        loop.start();
+        std::mutex mutex;
+        std::condition_variable over;
+        bool returned = false;
+        std::thread fallback([&] {
+            std::unique_lock lock(mutex);
+            over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
+            disk.allow(2);
+        });
+        const QString written = row.write(writer, t.app->history());
+        loop.stop();
+        {
+            const std::lock_guard lock(mutex);
+            returned = true;
+        }
+        over.notify_all();
+        fallback.join();
+
+        EXPECT_GE(turnsWhileHeld, 2);
+        EXPECT_EQ(disk.begun(), 2);
+        const QByteArray csv = QByteArray::fromStdString(historyToCsv(t.app->history()));
+        EXPECT_EQ(contentOf(written), csv);
+        EXPECT_EQ(contentOf(path_), csv);
+        EXPECT_FALSE(t.app->session().hasUnsavedDraws());
+        QFile::remove(written);
+    }
+}
+
+// SIGTERM while Save As is being written (the wait serves the signal's pipe): the end
+// runs inside the wait, the copy is written whole all the same, and no draw is lost. Once
+// with the draw saved and a Save As of the whole history; once from the question of the
+// end, with the data file full and the draw only in memory, where the copy is all that
+// keeps it.
+TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
+    const QString copy = dir_.filePath(QStringLiteral("copy.csv"));
+    for (const bool fromTheEnd : {false, true}) {
+        SCOPED_TRACE(fromTheEnd ? "save as of the end's question" : "save as");
+        QFile::remove(path_);
+        QFile::remove(copy);
+        CountedSyncDisk disk;
+        QtHistoryStore store(path_, disk);
+        HistoryWriter writer(store);
+        TestApp t(plainHistory(tableRows));
+        t.app->session().setHistoryKeeper(&writer);
+        const ProgramEnds ends(*t.app);
+        disk.full = fromTheEnd;
+        // The copy's sync is the first where the saves fail (they stop at their writes).
+        const int copySync = fromTheEnd ? 1 : 2;
+        disk.allow(copySync - 1);
+        t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
+        writer.finishSaves();
+
+        int turnsWhileHeld = 0;
+        QTimer loop;
+        loop.setInterval(5);
+        QObject::connect(&loop, &QTimer::timeout, [&] {
+            if (disk.begun() < copySync) {
+                return;
+            }
+            if (++turnsWhileHeld == 1) {
+                ::raise(SIGTERM);
+            } else if (turnsWhileHeld == 3) {
+                disk.allow(copySync + 1);  // and a recovery file, were one written
+            }
+        });
+        loop.start();
+        std::mutex mutex;
+        std::condition_variable over;
+        bool returned = false;
+        std::thread fallback([&] {
+            std::unique_lock lock(mutex);
+            over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
+            disk.allow(copySync + 1);
+        });
+        if (fromTheEnd) {
+            t.windows.answers = {1};  // "Save As…"
+            t.windows.savedFiles = {copy.toStdString()};
+            t.windows.duringModal = [&disk] { disk.full = false; };
+            t.app->endProgram();
+        } else {
+            EXPECT_FALSE(writer.saveCopy(copy.toStdString(), t.app->history()).has_value());
+        }
+        loop.stop();
+        {
+            const std::lock_guard lock(mutex);
+            returned = true;
+        }
+        over.notify_all();
+        fallback.join();
+
+        EXPECT_EQ(turnsWhileHeld, 3);
+        EXPECT_TRUE(t.app->hasEnded());
+        EXPECT_TRUE(t.windows.ended);
+        EXPECT_TRUE(t.windows.told.empty()) << t.windows.told.front();  // no recovery file
+        const QByteArray csv = QByteArray::fromStdString(historyToCsv(t.app->history()));
+        EXPECT_EQ(t.app->history().drawCount(), tableRows + 1);
+        EXPECT_EQ(contentOf(copy), csv);
+        EXPECT_EQ(contentOf(path_), fromTheEnd ? QByteArray() : csv);
+    }
 }
 
 TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHoldsEverything) {
