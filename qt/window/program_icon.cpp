@@ -55,8 +55,8 @@ class PixelArtIconEngine final : public QIconEngine {
     }
 };
 
-// Waits for the first paint of a widget, then, once that frame is on the screen, makes the
-// theme's icon the windows' icon when the theme has one, and goes.
+// Waits for the first paint of a widget, then, once that frame is on the screen, gives the
+// windows the theme's icon, or the pixel art when the theme has none, and goes.
 class ThemeIconWhenShown final : public QObject {
   public:
     using QObject::QObject;
@@ -67,9 +67,7 @@ class ThemeIconWhenShown final : public QObject {
             queued_ = true;
             QTimer::singleShot(0, this, [this] {
                 const QIcon themed = QIcon::fromTheme(QString::fromLatin1(themeIconName));
-                if (!themed.isNull()) {
-                    QApplication::setWindowIcon(themed);
-                }
+                QApplication::setWindowIcon(themed.isNull() ? programIcon() : themed);
                 deleteLater();
             });
         }
@@ -87,7 +85,6 @@ QIcon programIcon() {
 }
 
 void installProgramIcon() {
-    QApplication::setWindowIcon(programIcon());
     qApp->installEventFilter(new ThemeIconWhenShown(qApp));
 }
 

@@ -13,10 +13,11 @@ namespace duzor {
 /// size is asked for.
 QIcon programIcon();
 
-/// Makes programIcon() the windows' icon, and once the first window is painted, the
-/// installed icon of the desktop's theme when it has one (an installed program). Looking
-/// the theme up reads its index and folders, a noticeable part of start-up, so it waits
-/// until the first frame is shown.
+/// Gives the windows their icon once the first of them has been painted: the installed
+/// icon of the desktop's theme when it has one (an installed program), otherwise
+/// programIcon(). Looking the theme up reads its index and folders, a noticeable part of
+/// start-up, and so does making the icon's sizes for the window manager: both wait until
+/// the first frame is shown.
 void installProgramIcon();
 
 /// `image` with each pixel made a `factor` x `factor` block.

@@ -1,5 +1,5 @@
-// The windows' icon: the built-in pixel art at once, and the theme's icon in its place
-// once a window has been painted, when the theme has one.
+// The windows' icon, given once a window has been painted: the theme's icon when the theme
+// has one, the built-in pixel art otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -72,15 +72,16 @@ class ProgramIconTest : public ::testing::Test {
     QIcon savedIcon_;
 };
 
-TEST_F(ProgramIconTest, PixelArtAtOnceThemeIconOnceAWindowIsPainted) {
+TEST_F(ProgramIconTest, TheThemesIconOnceAWindowIsPainted) {
     writeTheme(folder_.path(), true);
     QIcon::setThemeSearchPaths({folder_.path()});
+    QApplication::setWindowIcon(QIcon());
     installProgramIcon();
-    EXPECT_EQ(QApplication::windowIcon().availableSizes(), pixelArtSizes);
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "nothing is made before the first paint";
     EXPECT_EQ(iconSizesAfterFirstPaint(), QList<QSize>{QSize(48, 48)});
 }
 
-TEST_F(ProgramIconTest, PixelArtStaysWhenTheThemeHasNoIcon) {
+TEST_F(ProgramIconTest, ThePixelArtWhenTheThemeHasNoIcon) {
     writeTheme(folder_.path(), false);
     QIcon::setThemeSearchPaths({folder_.path()});
     installProgramIcon();
