@@ -107,7 +107,7 @@ void reportSaves(duzor::AnalyzerApp& app) {
 // back; saves run on a thread of their own, and every way the run can end goes through
 // the app's end.
 int runInteractive(const QString& historyPath, const QString& openFile) {
-    QApplication::setWindowIcon(duzor::programIcon());
+    duzor::installProgramIcon();
     duzor::SingleInstance instance;
     if (instance.takeLock(true) != duzor::SingleInstance::Start::first) {
         return instance.answerSecondStart(openFile);

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
+#include <QTimer>
 
 #include "qt/window/qt_surface.h"
 
@@ -25,6 +28,9 @@ QPixmap pixelArtPixmap(const QImage& image, qreal ratio) {
 }
 
 namespace {
+
+// The name the package installs its icons under in the hicolor theme.
+const char* const themeIconName = "io.github.zentrova.DuzorAnalyzer";
 
 // The pixel-art icon at whatever size is asked: enlarged by the whole factor that covers
 // the size, made only when a size is asked for, so that start-up keeps no unused copies.
@@ -49,11 +55,37 @@ class PixelArtIconEngine final : public QIconEngine {
     }
 };
 
+// Waits for the first paint of a widget, then, once that frame is on the screen, gives the
+// windows the theme's icon, or the pixel art when the theme has none, and goes.
+class ThemeIconWhenShown final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !queued_) {
+            queued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                const QIcon themed = QIcon::fromTheme(QString::fromLatin1(themeIconName));
+                QApplication::setWindowIcon(themed.isNull() ? programIcon() : themed);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool queued_ = false;
+};
+
 }  // namespace
 
 QIcon programIcon() {
-    return QIcon::fromTheme(QStringLiteral("io.github.zentrova.DuzorAnalyzer"),
-                            QIcon(new PixelArtIconEngine));
+    return QIcon(new PixelArtIconEngine);
+}
+
+void installProgramIcon() {
+    qApp->installEventFilter(new ThemeIconWhenShown(qApp));
 }
 
 }  // namespace duzor

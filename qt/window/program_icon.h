@@ -9,9 +9,16 @@
 
 namespace duzor {
 
-/// The installed icon of the desktop's theme when the program is installed; otherwise
-/// the 32 x 32 icon enlarged by whole factors to the size asked for.
+/// The 32 x 32 icon enlarged by whole factors to the size asked for, made only when a
+/// size is asked for.
 QIcon programIcon();
+
+/// Gives the windows their icon once the first of them has been painted: the installed
+/// icon of the desktop's theme when it has one (an installed program), otherwise
+/// programIcon(). Looking the theme up reads its index and folders, a noticeable part of
+/// start-up, and so does making the icon's sizes for the window manager: both wait until
+/// the first frame is shown.
+void installProgramIcon();
 
 /// `image` with each pixel made a `factor` x `factor` block.
 QImage enlargedPixelArt(const QImage& image, int factor);
