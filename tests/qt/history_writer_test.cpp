@@ -136,6 +136,35 @@ class ResultLog final : public SaveListener {
     SaveListener& next_;
 };
 
+// Lets a held disk go after ten seconds should the call under test never return, so that
+// a fault fails the test instead of hanging it; lets it go at once when the call returns.
+class Fallback {
+  public:
+    explicit Fallback(std::function<void()> release)
+        : release_(std::move(release)), thread_([this] {
+              std::unique_lock lock(mutex_);
+              over_.wait_for(lock, std::chrono::seconds(10), [this] { return returned_; });
+              release_();
+          }) {}
+    ~Fallback() {
+        {
+            const std::lock_guard lock(mutex_);
+            returned_ = true;
+        }
+        over_.notify_all();
+        thread_.join();
+    }
+    Fallback(const Fallback&) = delete;
+    Fallback& operator=(const Fallback&) = delete;
+
+  private:
+    std::function<void()> release_;
+    std::mutex mutex_;
+    std::condition_variable over_;
+    bool returned_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
 class HistoryWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -227,26 +256,15 @@ TEST_F(HistoryWriterTest, WaitingForTheDiskKeepsTheWindowsAliveAndSaysSaving) {
         }
     });
     loop.start();
-    std::mutex mutex;
-    std::condition_variable over;
-    bool returned = false;
-    std::thread fallback([&] {
-        std::unique_lock lock(mutex);
-        over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
-        disk.open();
-    });
-    writer.finishSaves();
-    loop.stop();
     {
-        const std::lock_guard lock(mutex);
-        returned = true;
+        const Fallback fallback([&disk] { disk.open(); });
+        writer.finishSaves();
     }
-    over.notify_all();
+    loop.stop();
     EXPECT_TRUE(seen);
     EXPECT_GT(turns, 0);
     EXPECT_FALSE(noticeShown());
     EXPECT_EQ(contentOf(path_), QByteArray::fromStdString(historyToCsv(t.app->history())));
-    fallback.join();
 }
 
 // Save As and a recovery file, each asked for while a commit's save is still at its sync:
@@ -295,22 +313,12 @@ TEST_F(HistoryWriterTest, SaveAsAndTheRecoveryFileAreWrittenWithTheEventLoopRunn
             }
         });
         loop.start();
-        std::mutex mutex;
-        std::condition_variable over;
-        bool returned = false;
-        std::thread fallback([&] {
-            std::unique_lock lock(mutex);
-            over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
-            disk.allow(2);
-        });
-        const QString written = row.write(writer, t.app->history());
-        loop.stop();
+        QString written;
         {
-            const std::lock_guard lock(mutex);
-            returned = true;
+            const Fallback fallback([&disk] { disk.allow(2); });
+            written = row.write(writer, t.app->history());
         }
-        over.notify_all();
-        fallback.join();
+        loop.stop();
 
         EXPECT_GE(turnsWhileHeld, 2);
         EXPECT_EQ(disk.begun(), 2);
@@ -360,15 +368,7 @@ TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
             }
         });
         loop.start();
-        std::mutex mutex;
-        std::condition_variable over;
-        bool returned = false;
-        std::thread fallback([&] {
-            std::unique_lock lock(mutex);
-            over.wait_for(lock, std::chrono::seconds(10), [&] { return returned; });
-            disk.allow(copySync + 1);
-        });
-        if (fromTheEnd) {
+        if (const Fallback fallback([&disk, copySync] { disk.allow(copySync + 1); }); fromTheEnd) {
             t.windows.answers = {1};  // "Save As…"
             t.windows.savedFiles = {copy.toStdString()};
             t.windows.duringModal = [&disk] { disk.full = false; };
@@ -377,12 +377,6 @@ TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
             EXPECT_FALSE(writer.saveCopy(copy.toStdString(), t.app->history()).has_value());
         }
         loop.stop();
-        {
-            const std::lock_guard lock(mutex);
-            returned = true;
-        }
-        over.notify_all();
-        fallback.join();
 
         EXPECT_EQ(turnsWhileHeld, 3);
         EXPECT_TRUE(t.app->hasEnded());
