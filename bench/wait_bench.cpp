@@ -89,22 +89,35 @@ class EventWatchdog {
 
 }  // namespace
 
+// A run of the program on the data file `path`, saving through the save thread to a disk
+// whose sync takes `syncMs`, its windows off screen.
+struct SlowDiskRun {
+    SlowDiskRun(const QString& path, int syncMs)
+        : disk(syncMs), windows(nullptr, HostVisibility::offScreen), store(path, disk) {
+        StartupHistory found = readStartupHistory(path);
+        store.expectFile(found.read);
+        writer.emplace(store);
+        app.emplace(windows, std::move(found.history));
+        app->session().setHistoryKeeper(&*writer);
+        windows.setEvents(&*app);
+        app->start();
+    }
+    SlowSyncDisk disk;
+    QtWindowSystem windows;
+    QtHistoryStore store;
+    std::optional<HistoryWriter> writer;
+    std::optional<AnalyzerApp> app;
+};
+
 EndFigure measureEnd(const DrawHistory& history, const QString& folder, int syncMs) {
     EndFigure figure;
     const QString path = QDir(folder).filePath(QStringLiteral("end-draws.csv"));
     if (replaceFileAtomically(path, historyToCsv(history))) {
         return figure;
     }
-    StartupHistory found = readStartupHistory(path);
-    SlowSyncDisk disk(syncMs);
-    QtWindowSystem windows(nullptr, HostVisibility::offScreen);
-    QtHistoryStore store(path, disk);
-    store.expectFile(found.read);
-    HistoryWriter writer(store);
-    AnalyzerApp app(windows, std::move(found.history));
-    app.session().setHistoryKeeper(&writer);
-    windows.setEvents(&app);
-    app.start();
+    SlowDiskRun run(path, syncMs);
+    SlowSyncDisk& disk = run.disk;
+    AnalyzerApp& app = *run.app;
 
     EventWatchdog watchdog;
     QEventLoop loop;
@@ -131,16 +144,9 @@ CopyFigures measureCopies(const DrawHistory& history, const QString& folder, int
     if (replaceFileAtomically(path, historyToCsv(history))) {
         return figures;
     }
-    StartupHistory found = readStartupHistory(path);
-    SlowSyncDisk disk(syncMs);
-    QtWindowSystem windows(nullptr, HostVisibility::offScreen);
-    QtHistoryStore store(path, disk);
-    store.expectFile(found.read);
-    HistoryWriter writer(store);
-    AnalyzerApp app(windows, std::move(found.history));
-    app.session().setHistoryKeeper(&writer);
-    windows.setEvents(&app);
-    app.start();
+    SlowDiskRun run(path, syncMs);
+    HistoryWriter& writer = *run.writer;
+    AnalyzerApp& app = *run.app;
 
     const QByteArray csv = QByteArray::fromStdString(historyToCsv(app.history()));
     auto holds = [&csv](const QString& name) {
