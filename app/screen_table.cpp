@@ -38,7 +38,7 @@ ScreenOpener launcher(int command, LauncherButton button) {
 }
 
 // A screen opened by an item of the main window's menu.
-ScreenOpener menuEntry(int command, MainMenuEntry entry) {
+ScreenOpener menuItemOpener(int command, MainMenuEntry entry) {
     return {command, std::nullopt, entry};
 }
 
@@ -104,7 +104,7 @@ std::vector<ScreenDefinition> builtInRows() {
     {{S::drawEntry, "Enter New Data", "menu_3"}, &drawEntryMenu,
         std::nullopt, S::entryDate, ownButton(cmdOpenSecondLevel), make<DrawEntryWindow>},
     {{S::chance, "What Chance Alone Gives", "menu_chance"}, &chanceMenu,
-        std::nullopt, S::main, menuEntry(cmdLaunchChance, {"Tools", "What Chance Alone Gives"}),
+        std::nullopt, S::main, menuItemOpener(cmdLaunchChance, {"Tools", "What Chance Alone Gives"}),
         make<ChanceWindow>},
     };
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::array<std::string_view, periodCount + 1> periodColumns{
     "", "past_2_years", "past_year", "past_6_months", "past_3_months", "past_6_weeks"};
-constexpr std::array<std::string_view, periodCount + 1> periodNames{
+constexpr std::array<std::string_view, periodCount + 1> exportPeriodNames{
     "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
 
 // The period the screens of one tested number open with.
@@ -99,7 +99,7 @@ std::string regressionAnalyzerCsv(const DrawHistory& history) {
             const PeriodRegression r = regressPeriod(history.twoYearTable(), n, p);
             const double c = r.correlation.value_or(0);
             // The texts the screen writes, without their padding and dashes.
-            csv.field(n).field(periodNames[at(p)]);
+            csv.field(n).field(exportPeriodNames[at(p)]);
             csv.field(
                 std::fabs(r.regressionFactor) >= 10 ? "" : fixedText(1000 * r.regressionFactor, 2));
             csv.field(r.correlation ? fixedText(c, 4) : "");

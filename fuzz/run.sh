@@ -5,19 +5,24 @@
 # DUZOR_FUZZ_SECONDS says otherwise.
 # Prints one summary line per target; on a crash or report it prints the end of the
 # target's log and fails, the input that caused it left in the build folder's artifacts/.
+# With --build-only it builds them and runs nothing. DUZOR_JOBS sets the number of
+# parallel build jobs (all cores when unset).
+#     fuzz/run.sh [--build-only]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DUZOR_FUZZ_BUILD:-$root/build/fuzz}
 seconds=${DUZOR_FUZZ_SECONDS:-30}
 each=$((seconds / 3))
 [ "$each" -ge 1 ] || each=1
+jobs=${DUZOR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-if ! cmake --build "$build" >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1; then
     cat "$build/build.log"
     exit 1
 fi
+[ "${1:-}" != --build-only ] || exit 0
 
 # run TARGET SEEDS DICT: new inputs go to the build folder's corpus of the target; the
 # seeds in fuzz/ stay as they are.

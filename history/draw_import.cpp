@@ -50,7 +50,7 @@ struct Fields {
     }
 };
 
-std::string_view trimmed(std::string_view field) {
+std::string_view trimmedField(std::string_view field) {
     const std::size_t first = field.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
         return {};
@@ -67,7 +67,8 @@ Fields splitFields(std::string_view line, char separator) {
     while (true) {
         const std::size_t end = line.find(separator);
         if (fields.count < static_cast<int>(maxFields)) {
-            fields.field[static_cast<std::size_t>(fields.count)] = trimmed(line.substr(0, end));
+            fields.field[static_cast<std::size_t>(fields.count)] =
+                trimmedField(line.substr(0, end));
         }
         ++fields.count;
         if (end == std::string_view::npos) {

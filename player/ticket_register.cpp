@@ -69,7 +69,7 @@ std::vector<LineField> fieldsOfLine(std::string_view line, int lineNumber) {
     }
 }
 
-bool isBlankLine(std::string_view line) {
+bool isBlankRegisterLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ',' || c == ' '; });
 }
 
@@ -266,7 +266,7 @@ std::vector<Ticket> readTicketRegister(std::string_view text) {
     while (!text.empty()) {
         const std::string_view line = csv::takeLine(text);
         ++lineNumber;
-        if (isBlankLine(line)) {
+        if (isBlankRegisterLine(line)) {
             continue;
         }
         tickets.push_back(ticketOfFields(fieldsOfLine(line, lineNumber), lineNumber));

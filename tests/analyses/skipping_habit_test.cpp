@@ -13,13 +13,13 @@ namespace duzor {
 namespace {
 
 constexpr int drawsInFixture = 231;  // L = 230, as in the built-in history
-const Draw withSeven = drawOf({7, 8, 9, 10, 11, 12});
+const Draw sevenToTwelve = drawOf({7, 8, 9, 10, 11, 12});
 
 // 231 draws of 1..6 with 7 drawn at `draws`.
 DrawHistory sevenAt(const std::vector<int>& draws) {
     std::vector<std::pair<int, Draw>> overrides;
     for (const int i : draws) {
-        overrides.emplace_back(i, withSeven);
+        overrides.emplace_back(i, sevenToTwelve);
     }
     return plainHistory(drawsInFixture, overrides);
 }

@@ -13,7 +13,7 @@
 namespace duzor {
 namespace {
 
-std::string textAt(const RecordingSurface& surface, Point at) {
+std::string selectionTextAt(const RecordingSurface& surface, Point at) {
     const auto op = surface.textAt(at);
     return op ? op->text : "<none>";
 }
@@ -42,8 +42,9 @@ std::ostream& operator<<(std::ostream& out, const PanelView& v) {
 }
 
 PanelView viewOf(const RecordingSurface& surface) {
-    return {trimmed(textAt(surface, {320, 96})), trimmed(textAt(surface, {82, 24})),
-            redCells(surface), textAt(surface, {342, 168})};
+    return {trimmed(selectionTextAt(surface, {320, 96})),
+            trimmed(selectionTextAt(surface, {82, 24})), redCells(surface),
+            selectionTextAt(surface, {342, 168})};
 }
 
 RecordingSurface lastRedraw(TestApp& t) {
@@ -89,7 +90,7 @@ TEST(DateSelectionScreens, RedBoxFollowsTheSelectionAcrossMonths) {
     EXPECT_EQ(t.shared().drawDateCaption, "Wednesday March  1, 1995      (8 Draws)");
     t.press(cmdDrawBack);
     EXPECT_EQ(viewOf(lastRedraw(t)).red, std::vector<std::string>{"r4 q7"});
-    EXPECT_EQ(textAt(lastRedraw(t), cellAt(5, 4).textAt), "     ")
+    EXPECT_EQ(selectionTextAt(lastRedraw(t), cellAt(5, 4).textAt), "     ")
         << "March's day 29 is overwritten";
 }
 
@@ -110,9 +111,9 @@ TEST(DateSelectionScreens, EntryPathShowsTheSpareRow) {
     t.paintTop();
     t.press(cmdDrawAhead);
     const RecordingSurface redraw = lastRedraw(t);
-    EXPECT_EQ(trimmed(textAt(redraw, {320, 96})), "Wednesday April 23, 1997");
+    EXPECT_EQ(trimmed(selectionTextAt(redraw, {320, 96})), "Wednesday April 23, 1997");
     for (const int x : {342, 390, 438, 486, 534, 582}) {
-        EXPECT_EQ(textAt(redraw, {x, 168}), "  0 ") << "number at x " << x;
+        EXPECT_EQ(selectionTextAt(redraw, {x, 168}), "  0 ") << "number at x " << x;
     }
 
     t.press(cmdOpenSecondLevel);
@@ -120,8 +121,8 @@ TEST(DateSelectionScreens, EntryPathShowsTheSpareRow) {
     AnalyzerWindow& dateScreen = *t.app->openWindows().at(1);
     RecordingSurface repaint;
     t.app->paint(dateScreen, repaint);
-    EXPECT_EQ(textAt(repaint, {342, 168}), "  0 ");
-    EXPECT_EQ(textAt(repaint, {350, 276}), "Please use Calendar to Select the Date");
+    EXPECT_EQ(selectionTextAt(repaint, {342, 168}), "  0 ");
+    EXPECT_EQ(selectionTextAt(repaint, {350, 276}), "Please use Calendar to Select the Date");
     EXPECT_EQ(t.shared().drawDateText, "Wednesday April 23, 1997");
 }
 

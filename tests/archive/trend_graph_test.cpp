@@ -95,7 +95,7 @@ RecordingSurface paintGraph(TestApp& t, const std::vector<int>& moves) {
     return t.paintTop();
 }
 
-std::string textAt(const RecordingSurface& surface, Point at) {
+std::string graphTextAt(const RecordingSurface& surface, Point at) {
     const auto op = surface.textAt(at);
     return op ? op->text : "<none>";
 }
@@ -114,9 +114,9 @@ TEST(TrendGraphScreen, DatesAndSpan) {
     for (const Case& c : cases) {
         TestApp t;
         const RecordingSurface s = paintGraph(t, c.moves);
-        EXPECT_EQ(textAt(s, {10, 5}), c.span);
-        EXPECT_EQ(textAt(s, {140, 5}), c.from);
-        EXPECT_EQ(textAt(s, {140, 20}), c.to);
+        EXPECT_EQ(graphTextAt(s, {10, 5}), c.span);
+        EXPECT_EQ(graphTextAt(s, {140, 5}), c.from);
+        EXPECT_EQ(graphTextAt(s, {140, 20}), c.to);
         EXPECT_EQ(s.textAt({140, 20})->colour, colour::purple);
     }
 }
@@ -124,8 +124,8 @@ TEST(TrendGraphScreen, DatesAndSpan) {
 TEST(TrendGraphScreen, LongHistoryEndsAtDrawSixHundred) {
     TestApp t(plainHistory(1000));
     const RecordingSurface s = paintGraph(t, {});
-    EXPECT_EQ(textAt(s, {10, 5}), "600  Draws");
-    EXPECT_EQ(textAt(s, {140, 20}), "Wednesday  November  1, 2000");  // draw 599
+    EXPECT_EQ(graphTextAt(s, {10, 5}), "600  Draws");
+    EXPECT_EQ(graphTextAt(s, {140, 20}), "Wednesday  November  1, 2000");  // draw 599
 }
 
 TEST(TrendGraphScreen, GridLabelsAndWalk) {
@@ -134,12 +134,12 @@ TEST(TrendGraphScreen, GridLabelsAndWalk) {
     const RecordingSurface s = paintGraph(t, {});
 
     EXPECT_EQ(s.ops().front().kind, DrawOp::Kind::filledBox) << "frame first: nothing survives";
-    EXPECT_EQ(textAt(s, {610, 5}), " 9");
-    EXPECT_EQ(textAt(s, {624, 212}), "0");
-    EXPECT_EQ(textAt(s, {613, 194}), "+ 1");
-    EXPECT_EQ(textAt(s, {613, 50}), "+ 9");
-    EXPECT_EQ(textAt(s, {616, 230}), "- 1");
-    EXPECT_EQ(textAt(s, {616, 374}), "- 9");
+    EXPECT_EQ(graphTextAt(s, {610, 5}), " 9");
+    EXPECT_EQ(graphTextAt(s, {624, 212}), "0");
+    EXPECT_EQ(graphTextAt(s, {613, 194}), "+ 1");
+    EXPECT_EQ(graphTextAt(s, {613, 50}), "+ 9");
+    EXPECT_EQ(graphTextAt(s, {616, 230}), "- 1");
+    EXPECT_EQ(graphTextAt(s, {616, 374}), "- 9");
 
     std::vector<int> dottedY;
     std::vector<DrawOp> walk;

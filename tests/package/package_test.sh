@@ -42,7 +42,12 @@ need groff groff-base
 work=$(mktemp -d "${TMPDIR:-/tmp}/duzor-package.XXXXXX")
 xvfb_pid=""
 program_pid=""
+again_pid=""
 cleanup() {
+    if [ -n "$again_pid" ]; then
+        kill -- "-$again_pid" 2>/dev/null || kill "$again_pid" 2>/dev/null || :
+        wait "$again_pid" 2>/dev/null || :
+    fi
     for pid in $program_pid $xvfb_pid; do
         if kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null
@@ -72,17 +77,11 @@ ddeb=$(dirname "$deb")/duzor-analyzer-dbgsym_${version}_${arch}.ddeb
 echo "built $deb"
 
 # --- Reproducible: a second build of the same sources, in a folder of another name and
-# at another time, gives the same bytes.
-if ! "$root/scripts/package" "$work/again" >"$work/again.out" 2>"$work/again.log"; then
-    tail -n 30 "$work/again.log" >&2
-    fail "the second run of scripts/package failed"
-fi
-for again in "$(tail -n 1 "$work/again.out")" "$work/again/$(basename "$ddeb")"; do
-    cmp "$(dirname "$deb")/$(basename "$again")" "$again" >&2 ||
-        fail "a second build of $(basename "$again") differs from the first"
-done
-rm -rf "$work/again"
-echo "a second build gives the same bytes"
+# at another time, gives the same bytes. It builds from nothing while the first package is
+# checked (at the lowest priority, in a session of its own); the bytes are compared before
+# the window test.
+nice -n 19 setsid "$root/scripts/package" "$work/again" >"$work/again.out" 2>"$work/again.log" &
+again_pid=$!
 
 # --- Control fields.
 expect_field() {  # package field value
@@ -242,6 +241,19 @@ while [ "$n" -le 14 ]; do
     n=$((n + 1))
 done
 echo "the unpacked program shows version $version and writes the 15 screens"
+
+if ! wait "$again_pid"; then
+    again_pid=""
+    tail -n 30 "$work/again.log" >&2
+    fail "the second run of scripts/package failed"
+fi
+again_pid=""
+for again in "$(tail -n 1 "$work/again.out")" "$work/again/$(basename "$ddeb")"; do
+    cmp "$(dirname "$deb")/$(basename "$again")" "$again" >&2 ||
+        fail "a second build of $(basename "$again") differs from the first"
+done
+rm -rf "$work/again"
+echo "a second build gives the same bytes"
 
 # On a private Xvfb, the program's window has the class the desktop entry names, which
 # lets a desktop tie the window to its menu entry and icon.

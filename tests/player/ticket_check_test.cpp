@@ -11,13 +11,13 @@ namespace duzor {
 namespace {
 
 // Four draws from draw index 100 on: 5, 3, 0 and 1 of the numbers 1..7.
-const std::vector<Draw> fourDraws{
+const std::vector<Draw> fourCheckedDraws{
     drawOf({30, 5, 1, 4, 2, 3}),
     drawOf({20, 1, 21, 3, 22, 2}),
     drawOf({10, 11, 12, 13, 14, 15}),
     drawOf({12, 11, 10, 9, 8, 1}),
 };
-const DrawRun fromDraw100{100, fourDraws};
+const DrawRun fromDraw100{100, fourCheckedDraws};
 
 Ticket ticketOf(std::vector<int> numbers, int firstDraw, std::optional<int> lastDraw) {
     return {"", std::move(numbers), firstDraw, lastDraw, 0};

@@ -28,7 +28,7 @@
 namespace duzor {
 namespace {
 
-QByteArray csvOf(const DrawHistory& history) {
+QByteArray csvBytesOf(const DrawHistory& history) {
     return QByteArray::fromStdString(historyToCsv(history));
 }
 
@@ -106,7 +106,7 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     writer.finishSaves();
     EXPECT_TRUE(t.windows.messages.empty());
     EXPECT_FALSE(t.app->session().hasUnsavedDraws());
-    EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));  // the --export-history form
+    EXPECT_EQ(contentOf(path_), csvBytesOf(t.app->history()));  // the --export-history form
 
     const StartupHistory next = readStartupHistory(defaultHistoryPath());
     ASSERT_TRUE(next.fromFile) << next.problem.toStdString();
@@ -122,7 +122,7 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     EXPECT_EQ(contentOf(exported), contentOf(path_));
     // --history names another file for loading and saving.
     const QString other = out.filePath(QStringLiteral("other.csv"));
-    writeFile(other, csvOf(plainHistory(300)));
+    writeFile(other, csvBytesOf(plainHistory(300)));
     ASSERT_EQ(runProgram({QStringLiteral("--history"), other, QStringLiteral("--export-history"),
                           exported},
                          home_.path())
@@ -133,7 +133,7 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
 
 TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     using Lines = QList<QByteArray>;
-    const QByteArray valid = csvOf(plainHistory(tableRows));
+    const QByteArray valid = csvBytesOf(plainHistory(tableRows));
     struct Row {
         const char* name;
         std::function<QByteArray()> content;
@@ -163,7 +163,7 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
          QStringLiteral("line 209: the file ends after 207 draws")},
         {"a draw after December 2099",
          [] {
-             return csvOf(plainHistory(maxDrawCount)) +
+             return csvBytesOf(plainHistory(maxDrawCount)) +
                     QByteArray::fromStdString(std::to_string(maxDrawCount) + "," +
                                               isoDateOfDraw(maxDrawCount) + ",1,2,3,4,5,6\n");
          },
@@ -203,7 +203,7 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         EXPECT_EQ(contentOf(aside), bytes);
         // The next commit writes a new file; the one set aside stays as it was.
         EXPECT_FALSE(store.save(found.history).error.has_value());
-        EXPECT_EQ(contentOf(path_), csvOf(found.history));
+        EXPECT_EQ(contentOf(path_), csvBytesOf(found.history));
         EXPECT_EQ(contentOf(aside), bytes);
     }
 }
@@ -362,7 +362,7 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
             continue;  // root writes into any folder; the other two fail for root as well
         }
         QDir(home_.path()).removeRecursively();
-        writeFile(path_, csvOf(before));
+        writeFile(path_, csvBytesOf(before));
         QtHistoryStore store(path_);
         HistoryWriter writer(store);
         TestApp t(readStartupHistory(path_).history);
@@ -376,7 +376,7 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
         EXPECT_NE(t.windows.messages[0].find(path_.toStdString()), std::string::npos);
         EXPECT_NE(t.windows.messages[0].find("tried again"), std::string::npos);
         if (failure.oldFile) {
-            EXPECT_EQ(contentOf(path_), csvOf(before));
+            EXPECT_EQ(contentOf(path_), csvBytesOf(before));
             EXPECT_TRUE(
                 strayFiles(folder, {QStringLiteral("draws.csv"), QStringLiteral("draws.csv.lock")})
                     .isEmpty());
@@ -389,12 +389,12 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
         writer.finishSaves();
         EXPECT_EQ(t.windows.messages.size(), 1u);
         EXPECT_FALSE(t.app->session().hasUnsavedDraws());
-        EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
+        EXPECT_EQ(contentOf(path_), csvBytesOf(t.app->history()));
     }
 }
 
 TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
-    writeFile(path_, csvOf(plainHistory(tableRows)));
+    writeFile(path_, csvBytesOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
     HistoryWriter writer(store);
     TestApp t(readStartupHistory(path_).history);
@@ -406,7 +406,7 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     ASSERT_EQ(t.windows.messages.size(), 1u);
     t.app->endProgram();
     EXPECT_TRUE(t.windows.ended);
-    EXPECT_EQ(contentOf(path_), csvOf(t.app->history()));
+    EXPECT_EQ(contentOf(path_), csvBytesOf(t.app->history()));
     EXPECT_EQ(t.windows.messages.size(), 1u);  // saved: nothing more to tell
     EXPECT_TRUE(t.windows.questions.empty());
 }
@@ -414,7 +414,7 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
 // When the save at the end fails as well, the user chooses: Retry (after making room),
 // Save As another file, or Discard; the draws are never dropped without that choice.
 TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
-    const QByteArray before = csvOf(plainHistory(tableRows));
+    const QByteArray before = csvBytesOf(plainHistory(tableRows));
     QTemporaryDir elsewhere;
     const QString copy = elsewhere.filePath(QStringLiteral("copy.csv"));
     struct Row {
@@ -454,8 +454,8 @@ TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
         EXPECT_EQ(question.choices,
                   (std::vector<std::string>{"Retry", "Save As\u2026", "Discard 1 Draw"}));
         EXPECT_EQ(question.defaultChoice, 0);
-        EXPECT_EQ(contentOf(path_), row.inFile ? csvOf(t.app->history()) : before);
-        EXPECT_EQ(contentOf(copy), row.inCopy ? csvOf(t.app->history()) : QByteArray());
+        EXPECT_EQ(contentOf(path_), row.inFile ? csvBytesOf(t.app->history()) : before);
+        EXPECT_EQ(contentOf(copy), row.inCopy ? csvBytesOf(t.app->history()) : QByteArray());
     }
 }
 

@@ -128,7 +128,7 @@ int waitForEnds(std::vector<Start>& starts, int wanted) {
     return ended;
 }
 
-QByteArray contentOf(const std::string& path) {
+QByteArray contentOfFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -153,19 +153,19 @@ TEST(SimultaneousStarts, EveryRoundLeavesExactlyOneProgramAndTheOthersBringItFor
                 survivor = &start;
                 continue;
             }
-            EXPECT_EQ(start.exitCode, 0) << contentOf(start.errPath).constData();
-            EXPECT_EQ(contentOf(start.errPath), QByteArray());  // it came to the front
+            EXPECT_EQ(start.exitCode, 0) << contentOfFile(start.errPath).constData();
+            EXPECT_EQ(contentOfFile(start.errPath), QByteArray());  // it came to the front
         }
         EXPECT_EQ(ended, count - 1);
         ASSERT_NE(survivor, nullptr) << "no program is left";
         // The one left holds both locks: it runs with its main window on the data file.
         const QByteArray pid = QByteArray::number(survivor->pid) + '\n';
-        EXPECT_TRUE(contentOf(dataLock.toStdString()).startsWith(pid))
-            << contentOf(survivor->errPath).constData();
-        EXPECT_TRUE(contentOf(instanceLock.toStdString()).startsWith(pid));
+        EXPECT_TRUE(contentOfFile(dataLock.toStdString()).startsWith(pid))
+            << contentOfFile(survivor->errPath).constData();
+        EXPECT_TRUE(contentOfFile(instanceLock.toStdString()).startsWith(pid));
         ::kill(survivor->pid, SIGTERM);
         EXPECT_EQ(waitForEnds(starts, count), count);
-        EXPECT_EQ(survivor->exitCode, 0) << contentOf(survivor->errPath).constData();
+        EXPECT_EQ(survivor->exitCode, 0) << contentOfFile(survivor->errPath).constData();
         for (Start& start : starts) {
             if (!start.ended) {
                 ::kill(start.pid, SIGKILL);
