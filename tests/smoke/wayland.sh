@@ -62,6 +62,12 @@ window_named() {
     [ -n "$found" ]
 }
 gone() { ! window_named "$1"; }
+# The titles of the windows shown, for a failure's message.
+shown_titles() {
+    for window in $(timeout 5 xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf "'%s' " "$(timeout 5 xdotool getwindowname "$window" 2>/dev/null)"
+    done
+}
 # The keyboard focus of the headless XWayland follows a pointer that is nowhere: keys are
 # sent to the window itself. xdotool then fails on asking that focus back; what the key
 # did is checked instead.
@@ -81,7 +87,7 @@ for title in "Frequency Analyzer" "Regression Analyzer" "Conjunction Analyzer" \
     "Random Numbers Generator"; do
     key "$main" Tab
     key "$main" space
-    within window_named "^$title\$" || fail "'$title' did not open"
+    within window_named "^$title\$" || fail "'$title' did not open; shown: $(shown_titles)"
     screen=$found
     [ "$(transient_for "$screen")" = "$(printf '0x%x' "$main")" ] ||
         fail "'$title' is not transient for the main window"
