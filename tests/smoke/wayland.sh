@@ -80,14 +80,29 @@ transient_for() {
 within window_named "^Zentrova 'Duzor 6/33' Analyzer\$" || fail "the main window did not appear"
 main=$found
 
+# Tab to the next button of the main window and Space on it; the screen $1 opens. On a
+# loaded machine (two cores, the test command's builds beside it) nothing opened at all in
+# 3 of about 30 runs, the main window alone on the screen: neither key was acted on. Then
+# the two are sent once more. Had only the Tab been lost, Space would open the screen
+# before, and had only the Space been lost, the second pair would open the screen after:
+# either fails.
+open_from_main() {
+    key "$main" Tab
+    key "$main" space
+    within_seconds 10 window_named "^$1\$" && return 0
+    [ "$(shown_titles)" = "'$(timeout 5 xdotool getwindowname "$main" 2>/dev/null)' " ] || return 1
+    echo "nothing opened on Tab and Space towards '$1': both sent again"
+    key "$main" Tab
+    key "$main" space
+    within_seconds 10 window_named "^$1\$"
+}
+
 # The main window's buttons in focus order: the first Tab gives the first one the focus.
 for title in "Frequency Analyzer" "Regression Analyzer" "Conjunction Analyzer" \
     "'OVERDUE' Chart" "Frequency Chart - Select Date" "Patterns" "Skipping Habit Table" \
     "Archives - Trend Graph Select Date" "Enter New or Change Old Data - Select Date" \
     "Random Numbers Generator"; do
-    key "$main" Tab
-    key "$main" space
-    within window_named "^$title\$" || fail "'$title' did not open; shown: $(shown_titles)"
+    open_from_main "$title" || fail "'$title' did not open; shown: $(shown_titles)"
     screen=$found
     [ "$(transient_for "$screen")" = "$(printf '0x%x' "$main")" ] ||
         fail "'$title' is not transient for the main window"
