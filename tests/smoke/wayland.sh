@@ -80,19 +80,17 @@ transient_for() {
 within window_named "^Zentrova 'Duzor 6/33' Analyzer\$" || fail "the main window did not appear"
 main=$found
 
-# Tab to the next button of the main window and Space on it; the screen $1 opens. On a
-# loaded machine (two cores, the test command's builds beside it) nothing opened at all in
-# 3 of about 30 runs, the main window alone on the screen: neither key was acted on. Then
-# the two are sent once more. Had only the Tab been lost, Space would open the screen
-# before, and had only the Space been lost, the second pair would open the screen after:
-# either fails.
+# Tab to the next button of the main window and Space on it; the screen $1 opens. On two
+# loaded cores (the test command's builds beside it) nothing opened at all in 4 of about
+# 30 runs, the main window alone on the screen: the Space was not acted on (a Space acted
+# on opens a screen), and once the Tab before it was. Then the Space is sent once more.
+# Had the Tab been lost as well, it would open the screen before this one and fail.
 open_from_main() {
     key "$main" Tab
     key "$main" space
     within_seconds 10 window_named "^$1\$" && return 0
     [ "$(shown_titles)" = "'$(timeout 5 xdotool getwindowname "$main" 2>/dev/null)' " ] || return 1
-    echo "nothing opened on Tab and Space towards '$1': both sent again"
-    key "$main" Tab
+    echo "nothing opened on Tab and Space towards '$1': Space sent again"
     key "$main" space
     within_seconds 10 window_named "^$1\$"
 }
