@@ -46,30 +46,31 @@ open_help_of() {
     press_keys "$1" F1 Return
 }
 
-# Each setup starts the program, brings up one modal window and sets $title to its
-# title (and $held to the draw it holds unsaved, if any).
-setup_main_help() {
+# A fresh home, the program started in it, and its main window found ($main).
+start_with_main_window() {
     make_home
     start_program
     main=$(wait_for_window "$main_title") || fail "no main window"
+}
+
+# Each setup starts the program, brings up one modal window and sets $title to its
+# title (and $held to the draw it holds unsaved, if any).
+setup_main_help() {
+    start_with_main_window
     open_help_of "$main"
     title='^Frequency Analyses Help$'
 }
 
 # From the menu bar: Alt, past "File" to "About", its one item.
 setup_about() {
-    make_home
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
+    start_with_main_window
     press_keys "$main" alt Right Down Return
     title='^About'
 }
 
 # The help of a date screen, opened over the screen (the soak met this one).
 setup_screen_help() {
-    make_home
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
+    start_with_main_window
     click_client "$main" 204 417 || fail "cannot click the main window"
     dates=$(wait_for_window '^Frequency Chart - Select Date$') || fail "no date screen"
     open_help_of "$dates"
@@ -77,9 +78,7 @@ setup_screen_help() {
 }
 
 setup_picture_dialog() {
-    make_home
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
+    start_with_main_window
     press_keys "$main" ctrl+s
     title='^Save Picture$'
 }
@@ -157,9 +156,7 @@ setup_exit_question() {
 
 # Ctrl+O: the file dialog of File > Import Draws.
 setup_import_dialog() {
-    make_home
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
+    start_with_main_window
     press_keys "$main" ctrl+o
     title='^Import Draws from CSV$'
 }
@@ -174,9 +171,7 @@ setup_first_start() {
 
 # Ctrl+T, then Insert in the table of "My Tickets": the Add Ticket dialog over it.
 setup_ticket_dialog() {
-    make_home
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
+    start_with_main_window
     press_keys "$main" ctrl+t
     tickets=$(wait_for_window '^My Tickets$') || fail "no My Tickets window"
     press_keys "$tickets" Insert
@@ -190,9 +185,7 @@ setup_ticket_dialog() {
 drag_source="$(dirname "$program")/tests/drag_source"
 setup_dropped_file() {
     [ -x "$drag_source" ] || fail "no drag source at $drag_source"
-    make_home
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
+    start_with_main_window
     printf 'date;n1;n2;n3;n4;n5;n6\r\n19.04.1997;3;7;9;12;13;31\r\n23.04.1997;1;2;3;4;5;6\r\n' \
         >"$work/new.csv"
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_CACHE_HOME="$work/home/cache" \
