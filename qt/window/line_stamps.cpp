@@ -1,6 +1,7 @@
 // LineBatch: the kept pixels of each short line shape, and the union of a batch's lines
 // gathered row by row (a walk that moves along x merges each new piece into the open span of
-// its row) and drawn as one set of rectangles.
+// its row) and drawn as one set of rectangles, or written into the image's rows line by line
+// where the painter would only fill them.
 #include "qt/window/line_stamps.h"
 
 #include <QImage>
@@ -96,6 +97,25 @@ struct KeptShapes {
 
 namespace {
 
+// Lights the pixels `runs` of a line from `from` (painter coordinates) in `rows`, within the
+// image.
+void writeRuns(const LineBatch::ImageRows& rows, quint32 pixel, const std::vector<StampRun>& runs,
+               QPoint from) {
+    const QPoint at = from + rows.offset;
+    for (const StampRun& run : runs) {
+        const int y = at.y() + run.row;
+        if (y < 0 || y >= rows.height) {
+            continue;
+        }
+        const int left = std::max(at.x() + run.left, 0);
+        const int right = std::min(at.x() + run.right, rows.width - 1);
+        if (left <= right) {
+            auto* line = reinterpret_cast<quint32*>(rows.bits + y * rows.bytesPerLine);
+            std::fill(line + left, line + right + 1, pixel);
+        }
+    }
+}
+
 KeptShapes* keptShapesOf(const QPen& pen) {
     if (pen.capStyle() != Qt::RoundCap || pen.style() != Qt::SolidLine || pen.width() < 1) {
         return nullptr;
@@ -120,21 +140,50 @@ bool LineBatch::fitsPainter(const QPainter& painter) {
            transform.dy() == std::floor(transform.dy());
 }
 
-void LineBatch::start(const QPen& pen, int top, int bottom) {
+std::optional<LineBatch::ImageRows> LineBatch::writableRows(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!fitsPainter(painter) || device == nullptr || device->devType() != QInternal::Image ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return std::nullopt;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    // The painter's begin() made the image its own: writing to it changes no other copy.
+    if (!image->isDetached() ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_ARGB32_Premultiplied)) {
+        return std::nullopt;
+    }
+    const QTransform transform = painter.deviceTransform();
+    return ImageRows{image->bits(), image->bytesPerLine(), image->width(), image->height(),
+                     QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()))};
+}
+
+void LineBatch::start(const QPen& pen, int top, int bottom, const std::optional<ImageRows>& rows) {
     pen_ = pen;
     top_ = top;
     bottom_ = bottom;
     shapes_ = keptShapesOf(pen);
+    // An opaque pixel is the same word in all three formats.
+    rows_ = pen.color().alpha() == 255 ? rows : std::nullopt;
+    pixel_ = pen.color().rgba();
     open_.clear();
     rects_.clear();
     stroked_.clear();
+    added_ = false;
 }
 
 void LineBatch::add(QPoint from, QPoint to) {
     const std::vector<StampRun>* runs =
         shapes_ != nullptr ? shapes_->runs(to.x() - from.x(), to.y() - from.y()) : nullptr;
+    added_ = true;
     if (runs == nullptr) {
         stroked_.emplace_back(from.x() + 0.5, from.y() + 0.5, to.x() + 0.5, to.y() + 0.5);
+        return;
+    }
+    if (rows_) {
+        writeRuns(*rows_, pixel_, *runs, from);
         return;
     }
     // The runs go down the rows: room for the first and the last, then each in its row.
@@ -207,6 +256,7 @@ void LineBatch::draw(QPainter& painter) {
     open_.clear();
     rects_.clear();
     stroked_.clear();
+    added_ = false;
 }
 
 }  // namespace duzor

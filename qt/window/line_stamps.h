@@ -4,12 +4,15 @@
 // pen, not on where the line lies on the pixel grid; so each shape is rasterized once, by
 // QPainter itself, and kept (a font's glyph cache for lines), and a run of lines in one pen
 // is drawn as the union of their pixels in one call. Lines too long to keep are stroked by
-// QPainter, all in one call too.
+// QPainter, all in one call too. Where filling the pixels is all a painter would do, the
+// batch writes each line's kept pixels into the image's rows itself as the line comes: a
+// painter call a few pixels wide costs many times the pixels.
 
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <optional>
 #include <vector>
 
 namespace duzor {
@@ -21,12 +24,25 @@ class LineBatch {
     /// Whether the kept pixels fit `painter`: it rasterizes, on device pixels one to one.
     static bool fitsPainter(const QPainter& painter);
 
+    /// The pixel rows of the image `painter` is active on, when lighting a pixel there in an
+    /// opaque colour is all the painter would do: no clip, source-over at full opacity,
+    /// 32-bit pixels, whole-pixel translation. Valid while the painter is.
+    struct ImageRows {
+        uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
+        int width = 0;
+        int height = 0;
+        QPoint offset;  // a painter coordinate plus offset is the image's
+    };
+    static std::optional<ImageRows> writableRows(QPainter& painter);
+
     /// Starts an empty batch of lines drawn with `pen` (solid, round caps, aliased) on
     /// rows top..bottom: the pixels of kept shapes outside them are left out, as the
-    /// device would clip them.
-    void start(const QPen& pen, int top, int bottom);
+    /// device would clip them. With `rows` (and an opaque pen), the kept pixels of each
+    /// line go into them as it is added; only the lines to stroke wait for draw().
+    void start(const QPen& pen, int top, int bottom, const std::optional<ImageRows>& rows = {});
     const QPen& pen() const { return pen_; }
-    bool empty() const { return open_.empty() && stroked_.empty(); }
+    bool empty() const { return !added_; }
 
     /// Adds the line from pixel centre `from` to pixel centre `to`, as QPainter::drawLine
     /// with the pen draws it from (from + 0.5) to (to + 0.5).
@@ -63,6 +79,9 @@ class LineBatch {
     std::vector<Span> open_;
     std::vector<QRect> rects_;
     std::vector<QLineF> stroked_;
+    std::optional<ImageRows> rows_;
+    quint32 pixel_ = 0;  // the pen's colour as rows_ hold it
+    bool added_ = false;
 };
 
 }  // namespace duzor

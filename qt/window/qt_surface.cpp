@@ -134,6 +134,7 @@ QtSurface::QtSurface(QPainter& painter)
         const int dy = static_cast<int>(painter.deviceTransform().dy());
         visibleTop_ = -dy;
         visibleBottom_ = painter.device()->height() - 1 - dy;
+        walkRows_ = LineBatch::writableRows(painter);
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(SurfaceResources::get().font());
@@ -305,7 +306,7 @@ void QtSurface::lineTo(Point to, Pen pen) {
         QPen qpen(toQColor(pen.colour));
         qpen.setWidth(std::max(pen.width, 1));
         qpen.setCapStyle(Qt::RoundCap);
-        walk_.start(qpen, visibleTop_, visibleBottom_);
+        walk_.start(qpen, visibleTop_, visibleBottom_, walkRows_);
         walkPen_ = pen;
     }
     walk_.add(QPoint(from.x, from.y), QPoint(to.x, to.y));

@@ -56,6 +56,7 @@ class QtSurface final : public DrawingSurface {
     // The pen walk's slanted segments, drawn in one call when the walk ends.
     LineBatch walk_;
     Pen walkPen_;
+    std::optional<LineBatch::ImageRows> walkRows_;  // where the walk lights its pixels itself
     int visibleTop_ = 0;
     int visibleBottom_ = -1;
     bool batchesLines_;

@@ -28,9 +28,21 @@ QImage blankCanvas() {
     return image;
 }
 
-QImage onSurface(const std::function<void(DrawingSurface&)>& draw) {
+// How the painter under a surface is set up: `clipped`, under a clip of the whole canvas,
+// which changes no pixel but keeps the surface from writing into the image's rows itself;
+// `shift`, translated.
+struct PainterSetup {
+    bool clipped = false;
+    QPoint shift;
+};
+
+QImage onSurface(const std::function<void(DrawingSurface&)>& draw, PainterSetup setup = {}) {
     QImage image = blankCanvas();
     QPainter painter(&image);
+    painter.translate(setup.shift);
+    if (setup.clipped) {
+        painter.setClipRect(QRect(-setup.shift, image.size()));
+    }
     {
         QtSurface surface(painter);
         draw(surface);
@@ -39,9 +51,10 @@ QImage onSurface(const std::function<void(DrawingSurface&)>& draw) {
     return image;
 }
 
-QImage withPainter(const std::function<void(QPainter&)>& draw) {
+QImage withPainter(const std::function<void(QPainter&)>& draw, QPoint shift = {}) {
     QImage image = blankCanvas();
     QPainter painter(&image);
+    painter.translate(shift);
     painter.setRenderHint(QPainter::Antialiasing, false);
     draw(painter);
     painter.end();
@@ -61,34 +74,38 @@ std::string firstDifference(const QImage& a, const QImage& b) {
 }
 
 // One round-capped drawLine per segment through the pixel centres, each on its own.
-QImage walkSegmentBySegment(const std::vector<Point>& walk, int width) {
-    return withPainter([&](QPainter& painter) {
-        QPen pen(QColor(0xFF, 0x00, 0x00));
-        pen.setWidth(width);
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        for (std::size_t i = 1; i < walk.size(); ++i) {
-            const Point a = walk[i - 1];
-            const Point b = walk[i];
-            if (a.x == b.x || a.y == b.y) {
-                continue;  // axis-parallel steps are pixel rectangles, tested elsewhere
+QImage walkSegmentBySegment(const std::vector<Point>& walk, int width, QPoint shift) {
+    return withPainter(
+        [&](QPainter& painter) {
+            QPen pen(QColor(0xFF, 0x00, 0x00));
+            pen.setWidth(width);
+            pen.setCapStyle(Qt::RoundCap);
+            painter.setPen(pen);
+            for (std::size_t i = 1; i < walk.size(); ++i) {
+                const Point a = walk[i - 1];
+                const Point b = walk[i];
+                if (a.x == b.x || a.y == b.y) {
+                    continue;  // axis-parallel steps are pixel rectangles, tested elsewhere
+                }
+                painter.drawLine(QPointF(a.x + 0.5, a.y + 0.5), QPointF(b.x + 0.5, b.y + 0.5));
             }
-            painter.drawLine(QPointF(a.x + 0.5, a.y + 0.5), QPointF(b.x + 0.5, b.y + 0.5));
-        }
-    });
+        },
+        shift);
 }
 
-QImage walkOnSurface(const std::vector<Point>& walk, int width) {
-    return onSurface([&](DrawingSurface& s) {
-        s.moveTo(walk.front());
-        for (std::size_t i = 1; i < walk.size(); ++i) {
-            if (walk[i - 1].x != walk[i].x && walk[i - 1].y != walk[i].y) {
-                s.lineTo(walk[i], solidPen(width, colour::red));
-            } else {
-                s.moveTo(walk[i]);
+QImage walkOnSurface(const std::vector<Point>& walk, int width, PainterSetup setup) {
+    return onSurface(
+        [&](DrawingSurface& s) {
+            s.moveTo(walk.front());
+            for (std::size_t i = 1; i < walk.size(); ++i) {
+                if (walk[i - 1].x != walk[i].x && walk[i - 1].y != walk[i].y) {
+                    s.lineTo(walk[i], solidPen(width, colour::red));
+                } else {
+                    s.moveTo(walk[i]);
+                }
             }
-        }
-    });
+        },
+        setup);
 }
 
 TEST(QtSurfaceBatching, APenWalkHasThePixelsOfOneLinePerSegment) {
@@ -117,9 +134,16 @@ TEST(QtSurfaceBatching, APenWalkHasThePixelsOfOneLinePerSegment) {
             const Point last = walk.back();
             walk.push_back({last.x + step(generator), last.y + step(generator)});
         }
-        const QImage expected = walkSegmentBySegment(walk, row.width);
-        const QImage drawn = walkOnSurface(walk, row.width);
-        EXPECT_TRUE(drawn == expected) << firstDifference(drawn, expected);
+        // Written into the image's rows, gathered into rectangles for the painter, and
+        // written through a translated painter.
+        const std::vector<std::pair<const char*, PainterSetup>> setups{
+            {"written", {}}, {"gathered", {true, {}}}, {"translated", {false, {13, -17}}}};
+        for (const auto& [name, setup] : setups) {
+            SCOPED_TRACE(name);
+            const QImage expected = walkSegmentBySegment(walk, row.width, setup.shift);
+            const QImage drawn = walkOnSurface(walk, row.width, setup);
+            EXPECT_TRUE(drawn == expected) << firstDifference(drawn, expected);
+        }
     }
 }
 
