@@ -1,13 +1,16 @@
-// What a host tells a screen reader: the description of what its canvas shows now, from
-// the window's own description, renewed after every paint.
+// What a host tells a screen reader: the description of what its canvas shows, made from
+// the window's own description when it is read; after every paint a listening screen
+// reader is told that it changed.
 #include "qt/window/qt_window_host.h"
 
 namespace duzor {
 
+QString QtWindowHost::canvasDescription() const {
+    return window_ != nullptr ? QString::fromStdString(events_.description(*window_)) : QString();
+}
+
 void QtWindowHost::describeCanvas() {
-    if (window_ != nullptr) {
-        canvas_->setAccessibleDescription(QString::fromStdString(events_.description(*window_)));
-    }
+    canvas_->descriptionChanged();
 }
 
 }  // namespace duzor

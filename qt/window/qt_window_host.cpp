@@ -23,13 +23,15 @@
 namespace duzor {
 
 // The client area: blits the canvas image and forwards left clicks in canvas pixels.
-class QtWindowHost::Canvas final : public QWidget {
+class QtWindowHost::Canvas final : public DescribedWidget {
   public:
-    explicit Canvas(QtWindowHost& host) : QWidget(&host), host_(host) {
+    explicit Canvas(QtWindowHost& host) : DescribedWidget(&host), host_(host) {
         setAccessibleRole(*this, QAccessible::Pane);
         setFixedSize(clientWidth, clientHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+
+    QString describe() const override { return host_.canvasDescription(); }
 
   protected:
     void paintEvent(QPaintEvent*) override {

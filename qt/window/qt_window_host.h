@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "qt/window/accessibility.h"
 #include "qt/window/canvas_memory.h"
 #include "shell/window_system.h"
 
@@ -76,8 +77,10 @@ class QtWindowHost final : public QWidget {
     /// Re-allocates and repaints the canvas when the window's device pixel ratio changed
     /// (it moved to a screen of another scale).
     void followDevicePixelRatio();
-    /// Tells a screen reader what the canvas shows now.
+    /// Tells a listening screen reader that the canvas shows something new.
     void describeCanvas();
+    /// What the canvas shows now, in words: the window's description.
+    QString canvasDescription() const;
     /// Handles a key for the program; false leaves it to the widget that has it.
     bool takeKey(const QKeyEvent& event);
     bool openHelpMenu();
@@ -85,7 +88,7 @@ class QtWindowHost final : public QWidget {
     AnalyzerWindow* window_;
     WindowEvents& events_;
     QImage canvasImage_;
-    QWidget* canvas_ = nullptr;  // a Canvas
+    DescribedWidget* canvas_ = nullptr;  // a Canvas
     QMenuBar* menuBar_ = nullptr;
     QMap<int, QAction*> actions_;
     QMap<int, QPushButton*> buttons_;

@@ -448,11 +448,14 @@ TEST_F(ShellTest, WindowsButtonsMenusAndCanvasesHaveAccessibleNames) {
     QtWindowHost& screen = top();
     EXPECT_EQ(screen.accessibleName(), QStringLiteral("Skipping Habit Table"));
     EXPECT_EQ(screen.clientArea()->accessibleName(), QStringLiteral("Skipping Habit Table"));
-    EXPECT_TRUE(screen.clientArea()->accessibleDescription().contains(
-        QStringLiteral("number 1 skips, Past 2 Years")));
+    // Made when read, from what the canvas shows at that moment.
+    const auto description = [&screen] {
+        return QAccessible::queryAccessibleInterface(screen.clientArea())
+            ->text(QAccessible::Description);
+    };
+    EXPECT_TRUE(description().contains(QStringLiteral("number 1 skips, Past 2 Years")));
     screen.button(cmdNumberUp)->click();
-    EXPECT_TRUE(
-        screen.clientArea()->accessibleDescription().contains(QStringLiteral("number 2 skips")));
+    EXPECT_TRUE(description().contains(QStringLiteral("number 2 skips")));
     for (const QPushButton* button : screen.findChildren<QPushButton*>()) {
         EXPECT_EQ(button->accessibleName(), button->text());
     }
