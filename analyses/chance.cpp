@@ -194,12 +194,33 @@ double expectedOutsideTwoSd(int draws) {
         return 0;
     }
     const CountBaseline baseline = countBaseline(draws);
+    // The band's lowest and highest counts, found with the test that marks a number's
+    // count, from a first guess a step or two off at most; the expectation itself is
+    // inside (its sd is over 0.38 from one draw on).
+    int lowest =
+        std::clamp(static_cast<int>(std::ceil(baseline.expected - 2 * baseline.sd)), 0, draws);
+    while (lowest > 0 && !outsideTwoSd(lowest - 1, baseline)) {
+        --lowest;
+    }
+    while (outsideTwoSd(lowest, baseline)) {
+        ++lowest;
+    }
+    int highest = std::clamp(static_cast<int>(std::floor(baseline.expected + 2 * baseline.sd)),
+                             lowest, draws);
+    while (highest < draws && !outsideTwoSd(highest + 1, baseline)) {
+        ++highest;
+    }
+    while (outsideTwoSd(highest, baseline)) {
+        --highest;
+    }
+    // Outside the band: the two tails beyond it.
     const boost::math::binomial_distribution<double, Policy> binomial(draws, numberShare);
     double outside = 0;
-    for (int count = 0; count <= draws; ++count) {
-        if (outsideTwoSd(count, baseline)) {
-            outside += boost::math::pdf(binomial, count);
-        }
+    if (lowest > 0) {
+        outside += boost::math::cdf(binomial, lowest - 1);
+    }
+    if (highest < draws) {
+        outside += boost::math::cdf(boost::math::complement(binomial, highest));
     }
     return highestNumber * outside;
 }

@@ -3,6 +3,8 @@
 // the paint itself), and the counting kernels behind them.
 #include <benchmark/benchmark.h>
 
+#include "analyses/chance.h"
+#include "analyses/chance_screen.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
@@ -27,6 +29,34 @@ BENCHMARK(layoutScreen<ConjunctionAnalyzerWindow, ScreenState::conjunctionAnalyz
 BENCHMARK(layoutScreen<OverdueChartWindow, ScreenState::overdueChart>)->Name("layoutOverdueChart");
 BENCHMARK(layoutScreen<FrequencyChartWindow, ScreenState::frequencyChart>)
     ->Name("layoutFrequencyChart");
+BENCHMARK(layoutScreen<ChanceWindow, ScreenState::chance>)->Name("layoutChance");
+
+// The figures of the chance screen's opening view, one by one.
+void chanceCounts(benchmark::State& state) {
+    const DrawHistory history = loadInitialDrawHistory();
+    const NumberCounts counts = periodCounts(history, 1);
+    const int draws = periodDraws(1, history.drawCount());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(countsAgainstChance(counts, draws));
+    }
+}
+BENCHMARK(chanceCounts);
+
+void chanceOutsideBand(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(expectedOutsideTwoSd(static_cast<int>(state.range(0))));
+    }
+}
+BENCHMARK(chanceOutsideBand)->Arg(231)->Arg(1040);
+
+void chanceLongestGap(benchmark::State& state) {
+    const DrawHistory history = loadInitialDrawHistory();
+    for (auto _ : state) {
+        const LongestGap gap = longestGap(currentGaps(history.drawArchive()));
+        benchmark::DoNotOptimize(gapChanceOfAnyNumber(gap.gap));
+    }
+}
+BENCHMARK(chanceLongestGap);
 
 void countPeriod(benchmark::State& state) {
     const DrawHistory history = loadInitialDrawHistory();

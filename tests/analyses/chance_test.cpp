@@ -145,6 +145,26 @@ TEST(Chance, CountsAgainstChanceFindsTheLargestZAndCorrectsItsP) {
     EXPECT_NEAR(flat.chiSquareP.value(), 1.0, 1e-12);
 }
 
+// 33 times the exact chance of a count more than 2 sd from the expectation (rational
+// arithmetic, each count judged by (33 k - 6 d)^2 > 648 d): the two tails beyond the band,
+// with one count or none on a side for the shortest histories.
+TEST(Chance, ExpectedOutsideTheBandIsBothTailsBeyondIt) {
+    const std::pair<int, double> cases[] = {
+        {0, 0},
+        {1, 6},  // one draw: a count of 1 lies outside, 0 inside
+        {2, 1.090909090909091},
+        {11, 1.146578588178466},
+        {12, 1.677662569410316},
+        {208, 1.582108817139455},
+        {231, 1.623850211072805},
+        {1040, 1.609116398525281},
+    };
+    for (const auto& [draws, expected] : cases) {
+        SCOPED_TRACE(std::to_string(draws) + " draws");
+        EXPECT_NEAR(expectedOutsideTwoSd(draws), expected, 1e-12 * std::max(expected, 1.0));
+    }
+}
+
 TEST(Chance, SkipSharesAreGeometricAndAddUpToOne) {
     EXPECT_NEAR(expectedSkipShare(0, SkipShare::exactly), 6.0 / 33, 1e-15);
     EXPECT_NEAR(expectedSkipShare(2, SkipShare::exactly), 6.0 / 33 * 27 / 33 * 27 / 33, 1e-15);
