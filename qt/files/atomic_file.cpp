@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -222,11 +222,64 @@ WriteOutcome writeFileAtomically(const QString& path, std::string_view bytes, Wr
     return outcome;
 }
 
+namespace {
+
+// Whether `text` holds `count` ASCII digits from `from` on.
+bool digitsAt(QStringView text, qsizetype from, qsizetype count) {
+    if (count <= 0 || from < 0 || from + count > text.size()) {
+        return false;
+    }
+    const QStringView digits = text.sliced(from, count);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "recovered-", the date and time as 8 and 6 digits, then nothing or "-" and a counter.
+bool isRecoveryStamp(QStringView text) {
+    constexpr QStringView head = u"recovered-";
+    constexpr qsizetype stamp = 8 + 1 + 6;
+    if (!text.startsWith(head) || !digitsAt(text, head.size(), 8) ||
+        text.size() < head.size() + stamp || text[head.size() + 8] != u'-' ||
+        !digitsAt(text, head.size() + 9, 6)) {
+        return false;
+    }
+    const QStringView counter = text.sliced(head.size() + stamp);
+    return counter.isEmpty() ||
+           (counter.front() == u'-' && digitsAt(counter, 1, counter.size() - 1));
+}
+
+// Whether `text` is `prefix` followed by a recovery stamp.
+bool isStampAfter(QStringView text, QStringView prefix) {
+    return text.startsWith(prefix) && isRecoveryStamp(text.sliced(prefix.size()));
+}
+
+}  // namespace
+
+bool isRecoveryFileName(const QString& name, const QString& target) {
+    return name.startsWith(target) && isStampAfter(QStringView(name).sliced(target.size()), u".");
+}
+
 bool isOwnTemporaryName(const QString& name, const QString& target) {
-    const QRegularExpression own(
-        QStringLiteral("^\\.%1(\\.recovered-[0-9]{8}-[0-9]{6}(-[0-9]+)?)?%2[A-Za-z0-9]{8}$")
-            .arg(QRegularExpression::escape(target), QRegularExpression::escape(temporaryMark)));
-    return own.match(name).hasMatch();
+    // "." target, maybe a recovery file's stamp, the mark, then 8 letters or digits.
+    constexpr qsizetype randomLength = 8;
+    QStringView rest(name);
+    if (!rest.startsWith(u'.') || !rest.sliced(1).startsWith(target) ||
+        rest.size() < 1 + target.size() + temporaryMark.size() + randomLength) {
+        return false;
+    }
+    rest = rest.sliced(1 + target.size());
+    const QStringView random = rest.last(randomLength);
+    if (!std::all_of(random.begin(), random.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        })) {
+        return false;
+    }
+    rest.chop(randomLength);
+    if (!rest.endsWith(temporaryMark)) {
+        return false;
+    }
+    rest.chop(temporaryMark.size());
+    return rest.isEmpty() || isStampAfter(rest, u".");
 }
 
 int removeLeftoverTemporaries(const QString& dataPath, std::chrono::seconds minAge) {

@@ -64,6 +64,10 @@ QString followedPath(const QString& path);
 /// for `target` or for a recovery file of `target` (`target`.recovered-...).
 bool isOwnTemporaryName(const QString& name, const QString& target);
 
+/// True when `name` (no folder) is the name of a recovery file of `target`:
+/// `target`.recovered-YYYYMMDD-HHMMSS, maybe with "-" and a counter after it.
+bool isRecoveryFileName(const QString& name, const QString& target);
+
 /// Removes from the folder of `dataPath` the temporaries that saves of this program for
 /// that file left (its own naming only, regular files owned by this user, modified at
 /// least `minAge` ago). Returns how many were removed.

@@ -8,12 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
 #include "history/history_file.h"
+#include "qt/files/atomic_file.h"
 #include "qt/files/own_files.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/files/state_folder.h"
@@ -70,8 +70,6 @@ QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& histor
 
 QStringList recoveryFiles(const QString& dataPath) {
     const QFileInfo data(followedPath(dataPath));
-    const QRegularExpression name(QStringLiteral("^%1\\.recovered-[0-9]{8}-[0-9]{6}(-[0-9]+)?$")
-                                      .arg(QRegularExpression::escape(data.fileName())));
     QStringList found;
     QString unused;
     const QString stateFolder = recoveryStateFolder(dataPath, false, unused);
@@ -83,7 +81,7 @@ QStringList recoveryFiles(const QString& dataPath) {
         for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             struct stat info {};
             const QString path = folder.filePath(entry);
-            if (name.match(entry).hasMatch() &&
+            if (isRecoveryFileName(entry, data.fileName()) &&
                 ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
                 info.st_uid == ::geteuid()) {
                 found << path;

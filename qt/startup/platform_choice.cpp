@@ -6,10 +6,22 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <algorithm>
 
 #include "qt/startup/command_line.h"
 
 namespace duzor {
+namespace {
+
+// The plugin libraries (*.so) in `dir`. Picked out by name here: a wildcard filter of
+// QDir compiles a regular expression, which would be the only one of a start-up.
+QStringList librariesIn(const QDir& dir) {
+    QStringList libraries = dir.entryList(QDir::Files);
+    libraries.removeIf([](const QString& name) { return !name.endsWith(QStringLiteral(".so")); });
+    return libraries;
+}
+
+}  // namespace
 
 DisplayEnvironment currentDisplayEnvironment() {
     DisplayEnvironment environment;
@@ -18,8 +30,10 @@ DisplayEnvironment currentDisplayEnvironment() {
     environment.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                          QStringLiteral("/platforms"));
-    environment.waylandPlugin =
-        !platforms.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty();
+    const QStringList libraries = librariesIn(platforms);
+    environment.waylandPlugin = std::any_of(
+        libraries.begin(), libraries.end(),
+        [](const QString& name) { return name.startsWith(QStringLiteral("libqwayland")); });
     return environment;
 }
 
@@ -70,7 +84,7 @@ QStringList installedPlatforms(const QString& extraFolder) {
     QStringList names;
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        for (const QString& file : librariesIn(dir)) {
             // The metadata is read from the file; the plugin is not loaded.
             const QJsonObject meta = QPluginLoader(dir.filePath(file))
                                          .metaData()

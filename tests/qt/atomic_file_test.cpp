@@ -131,6 +131,54 @@ TEST_F(AtomicFileTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextStartClears
     }
 }
 
+// The program's own names, letter by letter: a temporary is "." target, maybe a recovery
+// file's stamp, ".duzor-save-" and 8 letters or digits; a recovery file is target,
+// ".recovered-", 8 and 6 digits and maybe a counter. Digits are ASCII ones only.
+TEST(OwnFileNames, TemporariesAndRecoveryFilesAreKnownByTheirWholeName) {
+    const QString target = QStringLiteral("draws.csv");
+    const struct {
+        const char* name;
+        bool temporary;
+        bool recovery;
+    } cases[] = {
+        {".draws.csv.duzor-save-AbCd1234", true, false},
+        {".draws.csv.recovered-20240102-030405.duzor-save-x1y2z3w4", true, false},
+        {".draws.csv.recovered-20240102-030405-12.duzor-save-x1y2z3w4", true, false},
+        {".draws.csv.duzor-save-AbCd123", false, false},    // 7 after the mark
+        {".draws.csv.duzor-save-AbCd12345", false, false},  // 9
+        {".draws.csv.duzor-save-AbCd-234", false, false},
+        {".draws.csv.recovered-2024010-030405.duzor-save-x1y2z3w4", false, false},
+        {".draws.csv.recovered-20240102-030405-.duzor-save-x1y2z3w4", false, false},
+        {".draws.csv.bak.duzor-save-AbCd1234", false, false},
+        {".draws.csv2.duzor-save-AbCd1234", false, false},
+        {"draws.csv.recovered-20240102-030405", false, true},
+        {"draws.csv.recovered-20240102-030405-3", false, true},
+        {"draws.csv.recovered-20240102-0304056", false, false},
+        {"draws.csv.recovered-20240102_030405", false, false},
+        {"draws.csv.recovered-20240102-030405-", false, false},
+        {"draws.csv.recovered-20240102-030405-3a", false, false},
+        {"draws.csv.recovered-20240102-030405.csv", false, false},
+        {"draws.csvXrecovered-20240102-030405", false, false},
+        {"other.csv.recovered-20240102-030405", false, false},
+        {".draws.csv.recovered-20240102-030405", false, false},
+        {"draws.csv", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(isOwnTemporaryName(name, target), c.temporary) << c.name;
+        EXPECT_EQ(isRecoveryFileName(name, target), c.recovery) << c.name;
+    }
+    // Arabic-Indic digits are digits to Unicode, not to the program's names.
+    const QString arabic =
+        QStringLiteral("draws.csv.recovered-2024010") + QChar(0x0662) + QStringLiteral("-030405");
+    EXPECT_FALSE(isRecoveryFileName(arabic, target));
+    // A name with a character a regular expression would treat specially matches itself.
+    EXPECT_TRUE(isRecoveryFileName(QStringLiteral("d(r)a*ws.csv.recovered-20240102-030405"),
+                                   QStringLiteral("d(r)a*ws.csv")));
+    EXPECT_FALSE(isRecoveryFileName(QStringLiteral("draaws.csv.recovered-20240102-030405"),
+                                    QStringLiteral("dra*ws.csv")));
+}
+
 TEST_F(AtomicFileTest, OnlyTheProgramsOwnOldTemporariesAreRemoved) {
     writeFile(path_, "data");
     const QStringList own{
