@@ -365,6 +365,9 @@ TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
                 ::raise(SIGTERM);
             } else if (turnsWhileHeld == 3) {
                 disk.allow(copySync + 1);  // and a recovery file, were one written
+                // The wait may serve a turn more before it sees the copy done: none is
+                // counted once the sync is let go.
+                loop.stop();
             }
         });
         loop.start();
