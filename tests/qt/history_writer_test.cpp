@@ -165,6 +165,18 @@ class Fallback {
     std::thread thread_;  // last: it starts once the rest is made
 };
 
+// The program on a history of tableRows draws, its saves going through a HistoryWriter to
+// the data file at `path` on `disk`.
+struct WrittenApp {
+    WrittenApp(const QString& path, SaveDisk& disk)
+        : store(path, disk), writer(store), t(plainHistory(tableRows)) {
+        t.app->session().setHistoryKeeper(&writer);
+    }
+    QtHistoryStore store;
+    HistoryWriter writer;
+    TestApp t;
+};
+
 class HistoryWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -177,10 +189,9 @@ class HistoryWriterTest : public ::testing::Test {
 
 TEST_F(HistoryWriterTest, ACommitReturnsWhileASlowDiskSyncsAndLaterOnesWaitInOrder) {
     SlowDisk disk;
-    QtHistoryStore store(path_, disk);
-    HistoryWriter writer(store);
-    TestApp t(plainHistory(tableRows));
-    t.app->session().setHistoryKeeper(&writer);
+    WrittenApp program(path_, disk);
+    HistoryWriter& writer = program.writer;
+    TestApp& t = program.t;
     ResultLog log(t.app->session());
     writer.setListener(&log);
 
@@ -206,10 +217,8 @@ TEST_F(HistoryWriterTest, ACommitReturnsWhileASlowDiskSyncsAndLaterOnesWaitInOrd
 
 TEST_F(HistoryWriterTest, TheEndWaitsForTheSaveUnderWay) {
     SlowDisk disk;
-    QtHistoryStore store(path_, disk);
-    HistoryWriter writer(store);
-    TestApp t(plainHistory(tableRows));
-    t.app->session().setHistoryKeeper(&writer);
+    WrittenApp program(path_, disk);
+    TestApp& t = program.t;
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     disk.waitForSyncs(1);
     std::thread opener([&disk] {
@@ -228,10 +237,9 @@ TEST_F(HistoryWriterTest, TheEndWaitsForTheSaveUnderWay) {
 // the notice is seen (or after ten seconds, for the test to fail rather than hang).
 TEST_F(HistoryWriterTest, WaitingForTheDiskKeepsTheWindowsAliveAndSaysSaving) {
     SlowDisk disk;
-    QtHistoryStore store(path_, disk);
-    HistoryWriter writer(store);
-    TestApp t(plainHistory(tableRows));
-    t.app->session().setHistoryKeeper(&writer);
+    WrittenApp program(path_, disk);
+    HistoryWriter& writer = program.writer;
+    TestApp& t = program.t;
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     disk.waitForSyncs(1);
     const auto noticeShown = [] {
@@ -296,10 +304,9 @@ TEST_F(HistoryWriterTest, SaveAsAndTheRecoveryFileAreWrittenWithTheEventLoopRunn
         SCOPED_TRACE(row.name);
         QFile::remove(path_);
         CountedSyncDisk disk;
-        QtHistoryStore store(path_, disk);
-        HistoryWriter writer(store);
-        TestApp t(plainHistory(tableRows));
-        t.app->session().setHistoryKeeper(&writer);
+        WrittenApp program(path_, disk);
+        HistoryWriter& writer = program.writer;
+        TestApp& t = program.t;
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
 
         int turnsWhileHeld = 0;
@@ -342,10 +349,9 @@ TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
         QFile::remove(path_);
         QFile::remove(copy);
         CountedSyncDisk disk;
-        QtHistoryStore store(path_, disk);
-        HistoryWriter writer(store);
-        TestApp t(plainHistory(tableRows));
-        t.app->session().setHistoryKeeper(&writer);
+        WrittenApp program(path_, disk);
+        HistoryWriter& writer = program.writer;
+        TestApp& t = program.t;
         const ProgramEnds ends(*t.app);
         disk.full = fromTheEnd;
         // The copy's sync is the first where the saves fail (they stop at their writes).
@@ -394,10 +400,9 @@ TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
 
 TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHoldsEverything) {
     FullDisk disk;
-    QtHistoryStore store(path_, disk);
-    HistoryWriter writer(store);
-    TestApp t(plainHistory(tableRows));
-    t.app->session().setHistoryKeeper(&writer);
+    WrittenApp program(path_, disk);
+    HistoryWriter& writer = program.writer;
+    TestApp& t = program.t;
 
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
     EXPECT_TRUE(t.windows.messages.empty());  // the result has not come back yet
@@ -437,10 +442,8 @@ TEST_F(HistoryWriterTest, TheEndOfALostDisplayRunsNoEventsWhileItWaits) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         SleepyDisk disk;
-        QtHistoryStore store(path_, disk);
-        HistoryWriter writer(store);
-        TestApp t(plainHistory(tableRows));
-        t.app->session().setHistoryKeeper(&writer);
+        WrittenApp program(path_, disk);
+        TestApp& t = program.t;
         // What follows the hook in the test program (its own teardown) is not the run's.
         const ProgramEnds ends(*t.app, [&marker] {
             writeFile(marker, "yes");
