@@ -353,7 +353,8 @@ TEST_F(SecondStartTest, ABadLockIsTakenOverWithOneLine) {
     {
         test::RunningProgram next(home_);
         ASSERT_TRUE(next.waitForLock(home_.lockPath()));
-        const QByteArray err = next.standardError();
+        // The lock is written before its line is said: wait for the line itself.
+        const QByteArray err = next.waitForError(" was left by process");
         EXPECT_TRUE(err.contains(QFile::encodeName(home_.lockPath()) + " was left by process"))
             << err.constData();
     }
@@ -362,8 +363,9 @@ TEST_F(SecondStartTest, ABadLockIsTakenOverWithOneLine) {
     ASSERT_TRUE(QFile::link(nowhere, home_.lockPath()));
     test::RunningProgram next(home_);
     ASSERT_TRUE(next.waitForLock(home_.lockPath()));
-    EXPECT_TRUE(next.standardError().contains("was a symbolic link"))
-        << next.standardError().constData();
+    const QByteArray err = next.waitForError("was a symbolic link");
+    EXPECT_TRUE(err.contains(QFile::encodeName(home_.lockPath()) + " was a symbolic link"))
+        << err.constData();
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
