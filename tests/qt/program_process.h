@@ -1,7 +1,8 @@
 #pragma once
 // Runs the real program as a child process on the offscreen platform with a private
 // HOME and XDG tree of its own: to the end, or in the background while a test watches
-// what it writes to standard error.
+// what it writes to standard error and its locks. Every wait ends on what it waits for,
+// or at a deadline far above what a start takes.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -12,6 +13,27 @@
 #include <QTemporaryDir>
 
 namespace duzor::test {
+
+/// Whether the file at `path` names process `pid` first, as a lock does once it is held
+/// (the file is made before it is locked and written).
+inline bool namesProcess(const QString& path, qint64 pid) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           file.readAll().startsWith(QByteArray::number(pid) + '\n');
+}
+
+/// Waits up to `ms` while `process` runs for `done()` to hold; whether it holds.
+template <typename Done>
+bool waitWhileRunning(QProcess& process, Done done, int ms = 20000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired() || process.state() != QProcess::Running) {
+            return done();
+        }
+        process.waitForFinished(50);
+    }
+    return true;
+}
 
 struct ProgramRun {
     int exitCode = -1;  // -2 when it crashed, -1 when it did not end in time
