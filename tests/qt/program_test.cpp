@@ -73,6 +73,14 @@ class ProgramTest : public ::testing::Test {
         return duzor::test::waitWhileRunning(
             process, [&] { return duzor::test::namesProcess(lock, process.processId()); });
     }
+    /// Waits for the running instance `process` to answer a second start: its socket
+    /// listens once its main window is up, a while after it holds the lock.
+    bool waitForSocket(QProcess& process) const {
+        const QString socket = runtime_.path() + QStringLiteral("/runtime/duzor-analyzer.socket");
+        return waitForLock(process, lockPath()) && duzor::test::waitWhileRunning(process, [&] {
+                   return duzor::test::listensAt(socket);
+               });
+    }
     QTemporaryDir runtime_;
 };
 
@@ -321,7 +329,7 @@ TEST_F(ProgramTest, SnapshotsMatchTheReferencePictures) {
 TEST_F(ProgramTest, ASecondStartEndsAtOnceWhileTheFirstRuns) {
     QProcess first;
     startInteractive(first);
-    ASSERT_TRUE(waitForLock(first, lockPath()));
+    ASSERT_TRUE(waitForSocket(first));
     QProcess second;
     startInteractive(second);
     ASSERT_TRUE(second.waitForFinished(30000));
