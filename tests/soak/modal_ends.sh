@@ -154,6 +154,8 @@ setup_exit_question() {
     wait_until_gone "$entry_date_title" || fail "the date screen did not close"
     click_client "$(wait_for_window "$main_title")" 319 295  # Exit Program
     title="$message_title"
+    # The end waits for the save first, past 200 ms with a "Saving…" notice of that title.
+    wait_for_modal_window "$title" >/dev/null || fail "no question on Exit Program"
 }
 
 # Ctrl+O: the file dialog of File > Import Draws.
