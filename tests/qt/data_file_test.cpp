@@ -101,17 +101,16 @@ TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
     };
     QProcess first;
     start(first, dir_.filePath(QStringLiteral("runtime-1")));
-    for (int i = 0; i < 200 && !QFile::exists(lock_); ++i) {
-        first.waitForFinished(50);
-    }
-    ASSERT_TRUE(QFile::exists(lock_));
+    // Held once the lock names the first run: the file is made before it is locked.
+    ASSERT_TRUE(test::waitWhileRunning(
+        first, [&] { return test::namesProcess(lock_, first.processId()); }));
     QProcess second;
     start(second, dir_.filePath(QStringLiteral("runtime-2")));
     QByteArray said;
-    for (int i = 0; i < 200 && !said.contains('\n'); ++i) {
-        second.waitForReadyRead(50);
+    test::waitWhileRunning(second, [&] {
         said += second.readAllStandardError();
-    }
+        return said.contains("another run of the program");
+    });
     EXPECT_TRUE(said.contains("another run of the program (process " +
                               QByteArray::number(first.processId()) + ")"))
         << said.constData();

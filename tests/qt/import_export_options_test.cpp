@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstring>
 #include <vector>
 
@@ -139,14 +138,9 @@ TEST_F(ImportExportOptions, AnImportOfNoRegularFileIsRefusedAtOnce) {
 }
 
 TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {
-    QProcess running;
-    running.setProcessEnvironment(environment());
-    running.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
-    ASSERT_TRUE(running.waitForStarted());
-    const QDir runtime(home_.runtimeDir());
-    for (int i = 0; i < 200 && runtime.entryList({QStringLiteral("*.lock")}).isEmpty(); ++i) {
-        QThread::msleep(50);
-    }
+    // Held once the lock names it: the file is made before it is locked.
+    duzor::test::RunningProgram running(home_);
+    ASSERT_TRUE(running.waitForLock(home_.lockPath())) << running.standardError().constData();
     const QString file = write(QStringLiteral("new.csv"), twoNewDraws);
     const ProgramRun r = run({QStringLiteral("--import"), file});
     EXPECT_EQ(r.exitCode, 1);
@@ -154,8 +148,6 @@ TEST_F(ImportExportOptions, AnImportWaitsForTheRunningProgramToEnd) {
     EXPECT_FALSE(QFile::exists(dataFile()));
     // A dry run changes nothing, so it runs.
     EXPECT_EQ(run({QStringLiteral("--import"), file, QStringLiteral("--dry-run")}).exitCode, 0);
-    running.kill();
-    running.waitForFinished();
 }
 
 TEST_F(ImportExportOptions, ExportStatsWritesOneFilePerScreen) {

@@ -1,17 +1,59 @@
 #pragma once
 // Runs the real program as a child process on the offscreen platform with a private
 // HOME and XDG tree of its own: to the end, or in the background while a test watches
-// what it writes to standard error.
+// what it writes to standard error, its locks and its socket. Every wait ends on what it
+// waits for, or at a deadline far above what a start takes.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 namespace duzor::test {
+
+/// Whether the file at `path` names process `pid` first, as a lock does once it is held
+/// (the file is made before it is locked and written).
+inline bool namesProcess(const QString& path, qint64 pid) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           file.readAll().startsWith(QByteArray::number(pid) + '\n');
+}
+
+/// Whether a socket listens at `path` (a file left there by a killed run does not).
+inline bool listensAt(const QString& path) {
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    // Num RefCount Protocol Flags Type St Inode Path; the flags of a listening one hold
+    // __SO_ACCEPTCON.
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && line.endsWith(' ' + name) &&
+            (fields[3].toUInt(nullptr, 16) & 0x10000) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Waits up to `ms` while `process` runs for `done()` to hold; whether it holds.
+template <typename Done>
+bool waitWhileRunning(QProcess& process, Done done, int ms = 20000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired() || process.state() != QProcess::Running) {
+            return done();
+        }
+        process.waitForFinished(50);
+    }
+    return true;
+}
 
 struct ProgramRun {
     int exitCode = -1;  // -2 when it crashed, -1 when it did not end in time
@@ -38,6 +80,7 @@ class ProgramHome {
     QString path() const { return home_.path(); }
     QString runtimeDir() const { return home_.filePath(QStringLiteral("runtime")); }
     QString lockPath() const { return runtimeDir() + QStringLiteral("/duzor-analyzer.lock"); }
+    QString socketPath() const { return runtimeDir() + QStringLiteral("/duzor-analyzer.socket"); }
 
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -124,6 +167,18 @@ class RunningProgram {
             err_ += process_.readAllStandardError();
         }
         return false;
+    }
+    /// Waits up to `ms` for this run to listen at the socket `path`, where a second start
+    /// asks it to come to the front: it listens once its main window is up, some time
+    /// after it holds the lock that the second start finds first.
+    bool waitForSocket(const QString& path, int ms = 20000) {
+        return waitWhileRunning(
+            process_,
+            [&] {
+                err_ += process_.readAllStandardError();
+                return listensAt(path);
+            },
+            ms);
     }
     QByteArray standardError() {
         err_ += process_.readAllStandardError();

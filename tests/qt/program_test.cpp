@@ -10,9 +10,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "private_environment.h"
+#include "program_process.h"
 
 namespace {
 
@@ -63,20 +63,23 @@ class ProgramTest : public ::testing::Test {
         process.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
         ASSERT_TRUE(process.waitForStarted());
     }
-    bool lockFileExists() const {
-        return !QDir(runtime_.path() + QStringLiteral("/runtime"))
-                    .entryList({QStringLiteral("duzor-analyzer.lock")}, QDir::Files)
-                    .isEmpty();
+    QString lockPath() const {
+        return runtime_.path() + QStringLiteral("/runtime/duzor-analyzer.lock");
     }
-    /// Waits up to ten seconds for a running instance to hold its lock.
-    bool waitForLock() const {
-        for (int i = 0; i < 200; ++i) {
-            if (lockFileExists()) {
-                return true;
-            }
-            QThread::msleep(50);
-        }
-        return false;
+    bool lockFileExists() const { return QFileInfo::exists(lockPath()); }
+    /// Waits for the running instance `process` to hold its lock: the file is made before
+    /// it is locked and then names the process.
+    static bool waitForLock(QProcess& process, const QString& lock) {
+        return duzor::test::waitWhileRunning(
+            process, [&] { return duzor::test::namesProcess(lock, process.processId()); });
+    }
+    /// Waits for the running instance `process` to answer a second start: its socket
+    /// listens once its main window is up, a while after it holds the lock.
+    bool waitForSocket(QProcess& process) const {
+        const QString socket = runtime_.path() + QStringLiteral("/runtime/duzor-analyzer.socket");
+        return waitForLock(process, lockPath()) && duzor::test::waitWhileRunning(process, [&] {
+                   return duzor::test::listensAt(socket);
+               });
     }
     QTemporaryDir runtime_;
 };
@@ -326,7 +329,7 @@ TEST_F(ProgramTest, SnapshotsMatchTheReferencePictures) {
 TEST_F(ProgramTest, ASecondStartEndsAtOnceWhileTheFirstRuns) {
     QProcess first;
     startInteractive(first);
-    ASSERT_TRUE(waitForLock());
+    ASSERT_TRUE(waitForSocket(first));
     QProcess second;
     startInteractive(second);
     ASSERT_TRUE(second.waitForFinished(30000));
@@ -345,7 +348,7 @@ TEST_F(ProgramTest, ALockLeftByACrashedRunDoesNotStopTheNextStart) {
     // A crash leaves the lock file behind: kill -9 the first instance.
     QProcess first;
     startInteractive(first);
-    ASSERT_TRUE(waitForLock());
+    ASSERT_TRUE(waitForLock(first, lockPath()));
     first.kill();
     first.waitForFinished();
     ASSERT_TRUE(lockFileExists());

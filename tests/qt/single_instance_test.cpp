@@ -310,6 +310,9 @@ class SecondStartTest : public ::testing::Test {
 TEST_F(SecondStartTest, TheFirstComesToTheFrontAndTheSecondEndsSilently) {
     test::RunningProgram first(home_);
     ASSERT_TRUE(first.waitForLock(home_.lockPath())) << first.standardError().constData();
+    // The lock is held before the main window is up and the socket listens: a second
+    // start waits for the socket a while, then says the first did not come to the front.
+    ASSERT_TRUE(first.waitForSocket(home_.socketPath())) << first.standardError().constData();
     const test::ProgramRun second = home_.run({});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.err, QByteArray());
@@ -467,6 +470,10 @@ TEST_F(SecondStartTest, WithoutARuntimeFolderTheCacheFolderHoldsTheLock) {
     }
     EXPECT_TRUE(locked);
     EXPECT_EQ(modeOf(QFileInfo(lock).path()), S_IFDIR | 0700);
+    // The second start asks the first through its socket, which listens a while after the
+    // lock is held.
+    const QString socket = QFileInfo(lock).path() + QStringLiteral("/duzor-analyzer.socket");
+    ASSERT_TRUE(test::waitWhileRunning(first, [&] { return test::listensAt(socket); }));
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});

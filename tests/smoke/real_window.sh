@@ -191,6 +191,8 @@ press "$screen" "F1 Return"
 wait_for_window "^Regression Analyses Help\$"
 [ "$(transient_for "$found")" = "$(hex "$screen")" ] || fail "the help is not over its screen"
 skips_taskbar "$found" || fail "the help asks for a task-bar entry of its own"
+# Visible comes before focused: an Escape sent earlier would reach the screen under it.
+within active_is "$found" || fail "the help did not get the keys"
 timeout 5 xdotool key Escape
 wait_until_gone "^Regression Analyses Help\$"
 within active_is "$screen" || fail "the screen did not get the keys back after its help closed"
@@ -210,7 +212,7 @@ for minimised in "$main" "$screen"; do
     within is_state "$main" Normal || fail "the main window did not come back"
     within is_state "$screen" Normal || fail "the screen did not come back with the main window"
     within active_is "$screen" || fail "the screen is not the active window"
-    above "$screen" "$main" || fail "the screen is not in front of the main window"
+    within above "$screen" "$main" || fail "the screen is not in front of the main window"
 done
 echo "a minimised main window came back with its open screen in front"
 
@@ -228,6 +230,13 @@ timeout 5 xdotool type --delay 5 "$picture"
 timeout 5 xdotool key Return
 two_named() { [ "$(timeout 5 xdotool search --onlyvisible --name "^Save Picture\$" | wc -l)" -ge 2 ]; }
 within two_named || fail "no question whether to replace $picture"
+# The question is visible before it has the keys: Alt+Y goes once it is the active window.
+question_active() {
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$active" ] && [ "$((active))" -ne 0 ] && [ "$((active))" -ne "$dialog" ] &&
+        [ "$(timeout 5 xdotool getwindowname "$((active))" 2>/dev/null)" = "Save Picture" ]
+}
+within question_active || fail "the question whether to replace $picture did not get the keys"
 timeout 5 xdotool key alt+y
 wait_until_gone "^Save Picture\$"
 written() { [ -s "$picture" ]; }

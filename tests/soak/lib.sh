@@ -88,6 +88,25 @@ wait_for_window() {
     return 1
 }
 
+# Prints the id of the visible modal window (a message or a question) whose title
+# matches $1, waiting up to 10 seconds. The "Saving…" notice that a wait for a slow disk
+# shows has the title of the messages too, but is not modal.
+wait_for_modal_window() {
+    n=0
+    while [ "$n" -lt 100 ]; do
+        for id in $(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            if timeout 5 xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MODAL
+            then
+                echo "$id"
+                return 0
+            fi
+        done
+        n=$((n + 1))
+        sleep 0.1
+    done
+    return 1
+}
+
 # Succeeds once no visible window's title matches $1, waiting up to 10 seconds.
 wait_until_gone() {
     n=0

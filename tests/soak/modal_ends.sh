@@ -84,12 +84,14 @@ setup_picture_dialog() {
 }
 
 # The message of a failed save (the data folder is in the way, then cleared): the draw
-# is held unsaved while it is open.
+# is held unsaved while it is open. The save runs on a thread of its own after the entry
+# screen has closed: the way is cleared once its message says it failed.
 setup_save_message() {
     make_home
     echo "in the way" >"$data_dir"
     start_program
     commit_last_draw 3 33
+    wait_for_window "$message_title" >/dev/null || fail "no message about the failed save"
     rm "$data_dir"
     held=$kept_line
     title="$message_title"
@@ -152,6 +154,8 @@ setup_exit_question() {
     wait_until_gone "$entry_date_title" || fail "the date screen did not close"
     click_client "$(wait_for_window "$main_title")" 319 295  # Exit Program
     title="$message_title"
+    # The end waits for the save first, past 200 ms with a "Saving…" notice of that title.
+    wait_for_modal_window "$title" >/dev/null || fail "no question on Exit Program"
 }
 
 # Ctrl+O: the file dialog of File > Import Draws.

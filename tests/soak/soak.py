@@ -110,10 +110,26 @@ class Soak:
             return False
         os.environ["DISPLAY"] = ":" + number
         if shutil.which("openbox"):
-            self.x_processes.append(subprocess.Popen(
-                ["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            time.sleep(0.5)
+            openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            self.x_processes.append(openbox)
+            # Up once it announces itself on the root window: a fixed pause can run out on
+            # a loaded machine, and the first windows would come up unmanaged.
+            deadline = time.time() + 20
+            while not self.window_manager_announced() and openbox.poll() is None:
+                if time.time() > deadline:
+                    print("NOTE: openbox did not announce itself; soaking without it")
+                    break
+                time.sleep(0.05)
         return True
+
+    def window_manager_announced(self):
+        try:
+            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                  capture_output=True, text=True, timeout=5)
+        except (OSError, subprocess.TimeoutExpired):
+            return False
+        return "window id" in done.stdout
 
     def stop_x(self):
         for process in reversed(self.x_processes):
@@ -250,7 +266,12 @@ class Soak:
         if self.log_name is None:
             return
         with open(self.log_name, errors="replace") as log:
-            lines = log.read().splitlines()
+            text = log.read()
+        # Whole lines only: a line read while the program writes it is read again, whole,
+        # the next time (a part of it can match, with fewer numbers).
+        if self.process is not None and self.process.poll() is None:
+            text = text[:text.rfind("\n") + 1]
+        lines = text.splitlines()
         for line in lines[self.lines_read:]:
             match = LINE.search(line)
             if not match:
