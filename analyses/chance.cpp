@@ -189,30 +189,34 @@ bool outsideTwoSd(int count, const CountBaseline& baseline) {
     return std::fabs(count - baseline.expected) > 2 * baseline.sd;
 }
 
+namespace {
+
+// The band's last count of `draws` going from the whole number `guess` by `step` (-1 for
+// its lowest, +1 for its highest), found with the test that marks a number's count. The
+// guess lies in the band but for rounding (its sd is over 0.38 from one draw on), a step
+// off at most.
+int bandEdge(double guess, int step, int draws, const CountBaseline& baseline) {
+    int edge = std::clamp(static_cast<int>(guess), 0, draws);
+    while (edge + step >= 0 && edge + step <= draws && !outsideTwoSd(edge + step, baseline)) {
+        edge += step;
+    }
+    while (outsideTwoSd(edge, baseline)) {
+        edge -= step;
+    }
+    return edge;
+}
+
+}  // namespace
+
 double expectedOutsideTwoSd(int draws) {
     if (draws <= 0) {
         return 0;
     }
     const CountBaseline baseline = countBaseline(draws);
-    // The band's lowest and highest counts, found with the test that marks a number's
-    // count, from a first guess a step or two off at most; the expectation itself is
-    // inside (its sd is over 0.38 from one draw on).
-    int lowest =
-        std::clamp(static_cast<int>(std::ceil(baseline.expected - 2 * baseline.sd)), 0, draws);
-    while (lowest > 0 && !outsideTwoSd(lowest - 1, baseline)) {
-        --lowest;
-    }
-    while (outsideTwoSd(lowest, baseline)) {
-        ++lowest;
-    }
-    int highest = std::clamp(static_cast<int>(std::floor(baseline.expected + 2 * baseline.sd)),
-                             lowest, draws);
-    while (highest < draws && !outsideTwoSd(highest + 1, baseline)) {
-        ++highest;
-    }
-    while (outsideTwoSd(highest, baseline)) {
-        --highest;
-    }
+    const int lowest =
+        bandEdge(std::ceil(baseline.expected - 2 * baseline.sd), -1, draws, baseline);
+    const int highest =
+        bandEdge(std::floor(baseline.expected + 2 * baseline.sd), +1, draws, baseline);
     // Outside the band: the two tails beyond it.
     const boost::math::binomial_distribution<double, Policy> binomial(draws, numberShare);
     double outside = 0;

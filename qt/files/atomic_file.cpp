@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t chunkBytes = 64 * 1024;
 constexpr int maxLinkHops = 40;
 const QString temporaryMark = QStringLiteral(".duzor-save-");
+constexpr int randomLength = 8;  // the letters and digits after the mark
 
 class RealDisk final : public SaveDisk {
   public:
@@ -45,7 +46,7 @@ qint64 nanoseconds(const struct timespec& t) {
 QString randomSuffix() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < randomLength; ++i) {
         suffix += QLatin1Char(letters[QRandomGenerator::system()->bounded(62)]);
     }
     return suffix;
@@ -260,8 +261,7 @@ bool isRecoveryFileName(const QString& name, const QString& target) {
 }
 
 bool isOwnTemporaryName(const QString& name, const QString& target) {
-    // "." target, maybe a recovery file's stamp, the mark, then 8 letters or digits.
-    constexpr qsizetype randomLength = 8;
+    // "." target, maybe a recovery file's stamp, the mark, then the letters or digits.
     QStringView rest(name);
     if (!rest.startsWith(u'.') || !rest.sliced(1).startsWith(target) ||
         rest.size() < 1 + target.size() + temporaryMark.size() + randomLength) {
