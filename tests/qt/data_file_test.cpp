@@ -102,8 +102,7 @@ TEST_F(DataFileTest, ARunWithAnotherRuntimeFolderFindsTheFileInUse) {
     QProcess first;
     start(first, dir_.filePath(QStringLiteral("runtime-1")));
     // Held once the lock names the first run: the file is made before it is locked.
-    ASSERT_TRUE(test::waitWhileRunning(
-        first, [&] { return test::namesProcess(lock_, first.processId()); }));
+    ASSERT_TRUE(test::waitForLock(first, lock_));
     QProcess second;
     start(second, dir_.filePath(QStringLiteral("runtime-2")));
     QByteArray said;

@@ -55,6 +55,21 @@ bool waitWhileRunning(QProcess& process, Done done, int ms = 20000) {
     return true;
 }
 
+/// Waits while `process` runs for the lock at `path` to name it: held (the file is made
+/// before it is locked and written).
+inline bool waitForLock(QProcess& process, const QString& path, int ms = 20000) {
+    return waitWhileRunning(
+        process, [&] { return namesProcess(path, process.processId()); }, ms);
+}
+
+/// Waits while `process` runs for it to listen at the socket `path`, where a second start
+/// asks it to come to the front: it listens once its main window is up, some time after it
+/// holds the lock that the second start finds first.
+inline bool waitForSocket(QProcess& process, const QString& path, int ms = 20000) {
+    return waitWhileRunning(
+        process, [&] { return listensAt(path); }, ms);
+}
+
 struct ProgramRun {
     int exitCode = -1;  // -2 when it crashed, -1 when it did not end in time
     QByteArray out;
@@ -154,31 +169,14 @@ class RunningProgram {
         err_ += process_.readAllStandardError();
         return err_;
     }
-    /// Waits up to `ms` for the file at `path` to name this process first.
+    /// Waits up to `ms` for the lock at `path` to name this run (the free waitForLock),
+    /// keeping what it says meanwhile.
     bool waitForLock(const QString& path, int ms = 20000) {
-        const QDeadlineTimer deadline(ms);
-        const QByteArray first = QByteArray::number(pid()) + '\n';
-        while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly) && file.readAll().startsWith(first)) {
-                return true;
-            }
-            process_.waitForReadyRead(50);
-            err_ += process_.readAllStandardError();
-        }
-        return false;
+        return keepingErrors([&] { return test::waitForLock(process_, path, ms); });
     }
-    /// Waits up to `ms` for this run to listen at the socket `path`, where a second start
-    /// asks it to come to the front: it listens once its main window is up, some time
-    /// after it holds the lock that the second start finds first.
+    /// Waits up to `ms` for this run to listen at the socket `path` (the free waitForSocket).
     bool waitForSocket(const QString& path, int ms = 20000) {
-        return waitWhileRunning(
-            process_,
-            [&] {
-                err_ += process_.readAllStandardError();
-                return listensAt(path);
-            },
-            ms);
+        return keepingErrors([&] { return test::waitForSocket(process_, path, ms); });
     }
     QByteArray standardError() {
         err_ += process_.readAllStandardError();
@@ -186,6 +184,13 @@ class RunningProgram {
     }
 
   private:
+    template <typename Wait>
+    bool keepingErrors(Wait wait) {
+        const bool done = wait();
+        err_ += process_.readAllStandardError();
+        return done;
+    }
+
     QProcess process_;
     QByteArray err_;
 };

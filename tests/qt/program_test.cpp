@@ -66,21 +66,10 @@ class ProgramTest : public ::testing::Test {
     QString lockPath() const {
         return runtime_.path() + QStringLiteral("/runtime/duzor-analyzer.lock");
     }
+    QString socketPath() const {
+        return runtime_.path() + QStringLiteral("/runtime/duzor-analyzer.socket");
+    }
     bool lockFileExists() const { return QFileInfo::exists(lockPath()); }
-    /// Waits for the running instance `process` to hold its lock: the file is made before
-    /// it is locked and then names the process.
-    static bool waitForLock(QProcess& process, const QString& lock) {
-        return duzor::test::waitWhileRunning(
-            process, [&] { return duzor::test::namesProcess(lock, process.processId()); });
-    }
-    /// Waits for the running instance `process` to answer a second start: its socket
-    /// listens once its main window is up, a while after it holds the lock.
-    bool waitForSocket(QProcess& process) const {
-        const QString socket = runtime_.path() + QStringLiteral("/runtime/duzor-analyzer.socket");
-        return waitForLock(process, lockPath()) && duzor::test::waitWhileRunning(process, [&] {
-                   return duzor::test::listensAt(socket);
-               });
-    }
     QTemporaryDir runtime_;
 };
 
@@ -329,7 +318,8 @@ TEST_F(ProgramTest, SnapshotsMatchTheReferencePictures) {
 TEST_F(ProgramTest, ASecondStartEndsAtOnceWhileTheFirstRuns) {
     QProcess first;
     startInteractive(first);
-    ASSERT_TRUE(waitForSocket(first));
+    ASSERT_TRUE(duzor::test::waitForLock(first, lockPath()));
+    ASSERT_TRUE(duzor::test::waitForSocket(first, socketPath()));
     QProcess second;
     startInteractive(second);
     ASSERT_TRUE(second.waitForFinished(30000));
@@ -348,7 +338,7 @@ TEST_F(ProgramTest, ALockLeftByACrashedRunDoesNotStopTheNextStart) {
     // A crash leaves the lock file behind: kill -9 the first instance.
     QProcess first;
     startInteractive(first);
-    ASSERT_TRUE(waitForLock(first, lockPath()));
+    ASSERT_TRUE(duzor::test::waitForLock(first, lockPath()));
     first.kill();
     first.waitForFinished();
     ASSERT_TRUE(lockFileExists());

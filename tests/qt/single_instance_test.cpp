@@ -463,17 +463,12 @@ TEST_F(SecondStartTest, WithoutARuntimeFolderTheCacheFolderHoldsTheLock) {
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
     ASSERT_TRUE(first.waitForStarted());
-    bool locked = false;
-    for (int i = 0; i < 400 && !locked; ++i) {
-        locked = contentOf(lock).startsWith(QByteArray::number(first.processId()) + '\n');
-        first.waitForReadyRead(50);
-    }
-    EXPECT_TRUE(locked);
+    EXPECT_TRUE(test::waitForLock(first, lock));
     EXPECT_EQ(modeOf(QFileInfo(lock).path()), S_IFDIR | 0700);
     // The second start asks the first through its socket, which listens a while after the
     // lock is held.
     const QString socket = QFileInfo(lock).path() + QStringLiteral("/duzor-analyzer.socket");
-    ASSERT_TRUE(test::waitWhileRunning(first, [&] { return test::listensAt(socket); }));
+    ASSERT_TRUE(test::waitForSocket(first, socket));
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(DUZOR_ANALYZER_EXE), QStringList{});
