@@ -43,16 +43,13 @@ void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         drawCountBaseline(surface, scale, periodDraws(period, history().drawCount()), {50, 5});
     }
 }
 
 void FrequencyAnalyzerWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 std::string FrequencyAnalyzerWindow::description() const {

@@ -25,7 +25,7 @@ class FrequencyAnalyzerWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 };
 
 }  // namespace duzor

@@ -98,16 +98,13 @@ void OverdueChartWindow::paint(DrawingSurface& surface) const {
             surface.drawLine({45, top - 1}, {x, top - 1}, dottedPen(colour::magenta));
         }
     }
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         surface.putText({60, 5}, nextDrawChanceText(), colour::darkGreen);
     }
 }
 
 void OverdueChartWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 std::string OverdueChartWindow::description() const {

@@ -48,7 +48,7 @@ class OverdueChartWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 };
 
 }  // namespace duzor

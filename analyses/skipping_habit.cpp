@@ -114,7 +114,7 @@ void SkippingHabitWindow::paint(DrawingSurface& s) const {
     s.drawLine({539, 35}, {539, 363}, thick);
     s.putText({500, 7}, "Tested Number:", colour::navy);
     // Under the table: what the overlay's figures are, or the strip cleared of them.
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         s.putText({100, 370}, "chance alone: the skips expected of each length (E hides)",
                   colour::darkGreen);
     } else {
@@ -124,10 +124,7 @@ void SkippingHabitWindow::paint(DrawingSurface& s) const {
 }
 
 void SkippingHabitWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 void SkippingHabitWindow::privateCommand(int command, DrawingSurface& surface) const {
@@ -153,7 +150,7 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
             s.fillBox({x, clearTop}, {x + cellClearWidth, clearTop + cellClearHeight}, 1,
                       colour::lightGrey);
             const int skip = 10 * t + u;
-            if (overlay_ == ChanceOverlay::shown) {
+            if (overlay_.shown()) {
                 const SkipShare kind =
                     skip == skipCells - 1 ? SkipShare::orMore : SkipShare::exactly;
                 if (const std::string text = expectedSkipText(skip, kind, skips); !text.empty()) {

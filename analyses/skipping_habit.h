@@ -41,7 +41,7 @@ class SkippingHabitWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 
     /// The tested number, every cell and the period caption; the frame stays.
     void drawSkippingTable(DrawingSurface& surface) const;

@@ -49,17 +49,14 @@ void FrequencyChartWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         const int draws = std::clamp(shared().selectedDraw + 1, 0, history().drawCount());
         drawCountBaseline(surface, scale, draws, {300, 5});
     }
 }
 
 void FrequencyChartWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 std::string FrequencyChartWindow::description() const {
