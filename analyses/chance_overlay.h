@@ -5,6 +5,7 @@
 // count of each skip length on the Skipping Habit Table. Hidden when a screen opens.
 
 #include <string>
+#include <string_view>
 
 #include "analyses/chance.h"
 #include "analyses/number_bar_chart.h"
@@ -14,6 +15,11 @@ namespace duzor {
 
 /// The key that shows or hides the overlay ('e' for E with or without Shift).
 inline constexpr char chanceOverlayKey = 'e';
+
+/// The line of the bar charts' help dialogs on the key E.
+inline constexpr std::string_view chanceOverlayBarChartHelp =
+    "Key E shows or hides what chance alone gives: the expected count and the band of two "
+    "standard deviations around it. It starts hidden.";
 
 // Whether a screen shows what chance alone gives beside its own figures: a screen holds
 // one, hidden when the screen opens, and hands it the keys typed in the screen.

@@ -14,10 +14,10 @@
 #include "../support/fixtures.h"
 #include "../support/table_walks.h"
 #include "app/analyzer_app.h"
-#include "app/menus.h"
 #include "app/screen_table.h"
 #include "qt/startup/snapshot.h"
 #include "shell/command_ids.h"
+#include "shell/screen_resources.h"
 
 namespace duzor {
 namespace {

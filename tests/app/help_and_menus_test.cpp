@@ -7,8 +7,8 @@
 #include <map>
 
 #include "../support/table_walks.h"
-#include "app/menus.h"
 #include "shell/command_ids.h"
+#include "shell/screen_resources.h"
 #include "shell_fixtures.h"
 
 namespace duzor {
