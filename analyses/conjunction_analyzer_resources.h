@@ -1,10 +1,12 @@
 #pragma once
-// The resources of the Conjunction Analyzer: its menu with its Help item and the help
-// dialog that item opens.
+// The resources of the Conjunction Analyzer: its menu with its Help item, the help dialog
+// that item opens, and the file of figures it exports (--export-stats).
 
 #include <array>
 
+#include "analyses/conjunction_analyzer.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 
 namespace duzor {
@@ -28,5 +30,8 @@ inline constexpr std::array<MenuItem, 1> conjunctionAnalyzerHelpItems{
 inline constexpr std::array<MenuItem, 1> conjunctionAnalyzerMenuPopups{
     {{"Help", 0, conjunctionAnalyzerHelpItems}}};
 inline constexpr MenuDefinition conjunctionAnalyzerMenu{"menu3", conjunctionAnalyzerMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> conjunctionAnalyzerFigures{
+    {{"conjunction-analyzer.csv", conjunctionAnalyzerCsv}}};
 
 }  // namespace duzor

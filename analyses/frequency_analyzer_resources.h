@@ -1,11 +1,13 @@
 #pragma once
-// The resources of the Frequency Analyzer: its menu with its Help item and the help dialog
-// that item opens.
+// The resources of the Frequency Analyzer: its menu with its Help item, the help dialog
+// that item opens, and the file of figures it exports (--export-stats).
 
 #include <array>
 
 #include "analyses/chance_overlay.h"
+#include "analyses/frequency_analyzer.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 
 namespace duzor {
@@ -25,5 +27,8 @@ inline constexpr std::array<MenuItem, 1> frequencyAnalyzerHelpItems{
 inline constexpr std::array<MenuItem, 1> frequencyAnalyzerMenuPopups{
     {{"Help", 0, frequencyAnalyzerHelpItems}}};
 inline constexpr MenuDefinition frequencyAnalyzerMenu{"menu1", frequencyAnalyzerMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> frequencyAnalyzerFigures{
+    {{"frequency-analyzer.csv", frequencyAnalyzerCsv}}};
 
 }  // namespace duzor

@@ -1,10 +1,12 @@
 #pragma once
-// The resources of the 'OVERDUE' Chart: its menu with its Help item and the help dialog
-// that item opens.
+// The resources of the 'OVERDUE' Chart: its menu with its Help item, the help dialog that
+// item opens, and the file of figures it exports (--export-stats).
 
 #include <array>
 
+#include "analyses/overdue_chart.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 
 namespace duzor {
@@ -32,5 +34,8 @@ inline constexpr std::array<MenuItem, 1> overdueChartHelpItems{
 inline constexpr std::array<MenuItem, 1> overdueChartMenuPopups{
     {{"Help", 0, overdueChartHelpItems}}};
 inline constexpr MenuDefinition overdueChartMenu{"menu4", overdueChartMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> overdueChartFigures{
+    {{"overdue-chart.csv", overdueChartCsv}}};
 
 }  // namespace duzor

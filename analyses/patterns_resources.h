@@ -1,10 +1,12 @@
 #pragma once
-// The resources of the Patterns screen: its menu with its Help item and the help dialog
-// that item opens.
+// The resources of the Patterns screen: its menu with its Help item, the help dialog that
+// item opens, and the file of figures it exports (--export-stats).
 
 #include <array>
 
+#include "analyses/patterns.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 
 namespace duzor {
@@ -27,5 +29,7 @@ inline constexpr std::array<MenuItem, 1> patternsHelpItems{
     {{"Patterns Help", cmdHelpPatterns, {}, &patternsHelp}}};
 inline constexpr std::array<MenuItem, 1> patternsMenuPopups{{{"Help", 0, patternsHelpItems}}};
 inline constexpr MenuDefinition patternsMenu{"menu6", patternsMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> patternsFigures{{{"patterns.csv", patternsCsv}}};
 
 }  // namespace duzor

@@ -1,10 +1,12 @@
 #pragma once
-// The resources of the Regression Analyzer: its menu ("Number to Test", Help) and the help
-// dialog that its Help item opens.
+// The resources of the Regression Analyzer: its menu ("Number to Test", Help), the help
+// dialog that its Help item opens, and the file of figures it exports (--export-stats).
 
 #include <array>
 
+#include "analyses/regression_analyzer.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 #include "shell/shared_menus.h"
 
@@ -46,5 +48,8 @@ inline constexpr std::array<MenuItem, 1> regressionAnalyzerHelpItems{
 inline constexpr std::array<MenuItem, 2> regressionAnalyzerMenuPopups{
     {numberToTestPopup, {"Help", 0, regressionAnalyzerHelpItems}}};
 inline constexpr MenuDefinition regressionAnalyzerMenu{"menu2", regressionAnalyzerMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> regressionAnalyzerFigures{
+    {{"regression-analyzer.csv", regressionAnalyzerCsv}}};
 
 }  // namespace duzor

@@ -6,6 +6,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -190,6 +191,26 @@ std::string SkippingHabitWindow::description() const {
            periodInWords(period) +
            (period == sinceFirstDrawPeriod ? ", " + std::to_string(h.drawCount()) + " draws" : "") +
            ". Skips of " + (skips.empty() ? std::string("none") : skips) + ".";
+}
+
+std::string skippingHabitCsv(const DrawHistory& history) {
+    constexpr TimePeriod openingPeriod = 1;
+    CsvText csv;
+    csv.field("number");
+    for (int g = 0; g < skipCells - 1; ++g) {
+        csv.field("skip_" + std::to_string(g));
+    }
+    csv.field("skip_" + std::to_string(skipCells - 1) + "_or_more").endRow();
+    const int length = skipPeriodLength(openingPeriod, history.drawCount() - 1);
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const SkipCounts counts = countSkips(history.drawArchive(), n, length);
+        csv.field(n);
+        for (const int count : counts) {
+            csv.field(count);
+        }
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

@@ -1,10 +1,13 @@
 #pragma once
 // The resources of the Skipping Habit Table: its menu ("Number to Test", "Time Period",
-// Help) and the help dialog that its Help item opens.
+// Help), the help dialog that its Help item opens, and the file of figures it exports
+// (--export-stats).
 
 #include <array>
 
+#include "analyses/skipping_habit.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 #include "shell/shared_menus.h"
 
@@ -40,5 +43,8 @@ inline constexpr std::array<MenuItem, 1> skippingHabitHelpItems{
 inline constexpr std::array<MenuItem, 3> skippingHabitMenuPopups{
     {numberToTestPopup, timePeriodPopup, {"Help", 0, skippingHabitHelpItems}}};
 inline constexpr MenuDefinition skippingHabitMenu{"menu9", skippingHabitMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> skippingHabitFigures{
+    {{"skipping-habit-table.csv", skippingHabitCsv}}};
 
 }  // namespace duzor

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -63,6 +64,16 @@ std::string FrequencyChartWindow::description() const {
     return std::string(title()) + ": how often each number was drawn from " + dateInWords(0) +
            " to " + dateInWords(shared().selectedDraw) + ". Times drawn: " +
            numberCountsInWords(archiveCounts(history(), shared().selectedDraw)) + ".";
+}
+
+std::string frequencyChartCsv(const DrawHistory& history) {
+    const NumberCounts counts = archiveCounts(history, history.drawCount() - 1);
+    CsvText csv;
+    csv.field("number").field("count").endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        csv.field(n).field(counts[static_cast<std::size_t>(n)]).endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

@@ -1,13 +1,15 @@
 #pragma once
 // The resources of the Frequency Chart and of its date screen "Frequency Chart - Select
 // Date": the date screen's help in the main window's Help popup, the date screen's menu
-// ("Go Back", "Go Forward", Help) and the chart's, and the help dialogs their Help items
-// open.
+// ("Go Back", "Go Forward", Help) and the chart's, the help dialogs their Help items open,
+// and the file of figures the chart exports (--export-stats).
 
 #include <array>
 
 #include "analyses/chance_overlay.h"
+#include "archive/frequency_chart.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 #include "shell/shared_menus.h"
 
@@ -78,5 +80,8 @@ inline constexpr std::array<MenuItem, 1> frequencyChartHelpItems{
 inline constexpr std::array<MenuItem, 1> frequencyChartMenuPopups{
     {{"Help", 0, frequencyChartHelpItems}}};
 inline constexpr MenuDefinition frequencyChartMenu{"menu_1", frequencyChartMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> frequencyChartFigures{
+    {{"frequency-chart.csv", frequencyChartCsv}}};
 
 }  // namespace duzor

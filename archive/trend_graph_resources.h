@@ -1,12 +1,15 @@
 #pragma once
 // The resources of the Trend Graph and of its date screen "Archives - Trend Graph Select
 // Date": the date screen's help in the main window's Help popup, the date screen's menu
-// ("Go Back", "Go Forward", Help) and the graph's ("Number to Test", Help), and the help
-// dialogs their Help items open.
+// ("Go Back", "Go Forward", Help) and the graph's ("Number to Test", Help), the help
+// dialogs their Help items open, and the file of figures the graph exports (--export-
+// stats).
 
 #include <array>
 
+#include "archive/trend_graph.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 #include "shell/shared_menus.h"
 
@@ -81,5 +84,7 @@ inline constexpr std::array<MenuItem, 1> trendGraphHelpItems{
 inline constexpr std::array<MenuItem, 2> trendGraphMenuPopups{
     {numberToTestPopup, {"Help", 0, trendGraphHelpItems}}};
 inline constexpr MenuDefinition trendGraphMenu{"menu_2", trendGraphMenuPopups};
+
+inline constexpr std::array<FigureFile, 1> trendGraphFigures{{{"trend-graph.csv", trendGraphCsv}}};
 
 }  // namespace duzor

@@ -9,9 +9,11 @@
 #include <set>
 
 #include "../support/fixtures.h"
+#include "analyses/chance_screen.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
+#include "analyses/patterns.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_habit.h"
 #include "archive/frequency_chart.h"
