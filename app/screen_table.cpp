@@ -42,6 +42,39 @@ std::unique_ptr<AnalyzerWindow> make(ScreenServices& services, const ScreenIdent
 
 using S = ScreenState;
 
+// Where the row stands among the main window's buttons: its launcher's place, or that of
+// the screen below it; after every launcher when neither has one.
+int buttonOrder(std::span<const ScreenDefinition> rows, const ScreenDefinition& row) {
+    const ScreenDefinition* r = &row;
+    while (!r->opener.launcher && r->parent && *r->parent != ScreenState::main) {
+        r = &rows[static_cast<std::size_t>(stateNumber(*r->parent))];
+    }
+    return r->opener.launcher ? r->opener.launcher->creationOrder : 1 << 20;
+}
+
+std::vector<const ScreenDefinition*> inButtonOrder(std::span<const ScreenDefinition> rows) {
+    std::vector<const ScreenDefinition*> ordered;
+    for (const ScreenDefinition& row : rows) {
+        ordered.push_back(&row);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [rows](const auto* a, const auto* b) {
+        return buttonOrder(rows, *a) < buttonOrder(rows, *b);
+    });
+    return ordered;
+}
+
+// The main window with a launcher for each row that asks for one, in their creation order.
+std::unique_ptr<AnalyzerWindow> makeMainWindow(ScreenServices& services,
+                                               const ScreenIdentity& identity) {
+    std::vector<ButtonDefinition> launchers;
+    for (const ScreenDefinition* row : inButtonOrder(screenTable())) {
+        if (const auto& b = row->opener.launcher) {
+            launchers.push_back({row->opener.command, b->text, b->x, b->y, b->width, b->height});
+        }
+    }
+    return std::make_unique<MainWindow>(services, identity, std::move(launchers));
+}
+
 ScreenOpener launcher(int command, LauncherButton button) {
     return {command, button, std::nullopt};
 }
@@ -66,7 +99,7 @@ std::vector<ScreenDefinition> builtInRows() {
     // identity: state, title, menu name; menu; item in the main Help popup; parent; opener;
     // make; figures
     {{S::main, "Zentrova 'Duzor 6/33' Analyzer", "menum"}, &mainMenuOwnPopups,
-        std::nullopt, std::nullopt, ownButton(0), make<MainWindow>},
+        std::nullopt, std::nullopt, ownButton(0), makeMainWindow},
     {{S::frequencyAnalyzer, "Frequency Analyzer", "menu1"}, &frequencyAnalyzerMenu,
         mainHelpItem("Frequency Analyzer Help", cmdHelpFrequencyAnalyzer, frequencyAnalyzerHelp),
         S::main, launcher(cmdLaunchFrequencyAnalyzer, {"Frequency Analyses", 10, 260, 229, 35, 0}),
@@ -121,27 +154,6 @@ std::vector<ScreenDefinition> builtInRows() {
     };
 }
 // clang-format on
-
-// Where the row stands among the main window's buttons: its launcher's place, or that of
-// the screen below it; after every launcher when neither has one.
-int buttonOrder(std::span<const ScreenDefinition> rows, const ScreenDefinition& row) {
-    const ScreenDefinition* r = &row;
-    while (!r->opener.launcher && r->parent && *r->parent != ScreenState::main) {
-        r = &rows[static_cast<std::size_t>(stateNumber(*r->parent))];
-    }
-    return r->opener.launcher ? r->opener.launcher->creationOrder : 1 << 20;
-}
-
-std::vector<const ScreenDefinition*> inButtonOrder(std::span<const ScreenDefinition> rows) {
-    std::vector<const ScreenDefinition*> ordered;
-    for (const ScreenDefinition& row : rows) {
-        ordered.push_back(&row);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(), [rows](const auto* a, const auto* b) {
-        return buttonOrder(rows, *a) < buttonOrder(rows, *b);
-    });
-    return ordered;
-}
 
 // The main window's menu: its own popups, then a popup for each name that the rows'
 // menu entries give (in the order first named), then "Help" with the rows' help items,
