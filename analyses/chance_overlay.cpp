@@ -7,8 +7,11 @@
 
 namespace duzor {
 
-ChanceOverlay toggled(ChanceOverlay overlay) {
-    return overlay == ChanceOverlay::shown ? ChanceOverlay::hidden : ChanceOverlay::shown;
+void ChanceOverlay::keyTyped(char key, ScreenServices& services, AnalyzerWindow& screen) {
+    if (key == chanceOverlayKey) {
+        shown_ = !shown_;
+        services.requestRepaint(screen);
+    }
 }
 
 void drawCountBaseline(DrawingSurface& surface, const ChartScale& scale, int draws, Point textAt) {

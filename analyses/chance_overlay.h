@@ -5,20 +5,34 @@
 // count of each skip length on the Skipping Habit Table. Hidden when a screen opens.
 
 #include <string>
+#include <string_view>
 
 #include "analyses/chance.h"
 #include "analyses/number_bar_chart.h"
+#include "shell/window_types.h"
 
 namespace duzor {
 
 /// The key that shows or hides the overlay ('e' for E with or without Shift).
 inline constexpr char chanceOverlayKey = 'e';
 
-// Whether a screen shows what chance alone gives beside its own figures.
-enum class ChanceOverlay { hidden, shown };
+/// The line of the bar charts' help dialogs on the key E.
+inline constexpr std::string_view chanceOverlayBarChartHelp =
+    "Key E shows or hides what chance alone gives: the expected count and the band of two "
+    "standard deviations around it. It starts hidden.";
 
-/// The other state of `overlay`.
-ChanceOverlay toggled(ChanceOverlay overlay);
+// Whether a screen shows what chance alone gives beside its own figures: a screen holds
+// one, hidden when the screen opens, and hands it the keys typed in the screen.
+class ChanceOverlay {
+  public:
+    bool shown() const { return shown_; }
+    /// E shows or hides the overlay and asks for the repaint of `screen`; other keys do
+    /// nothing.
+    void keyTyped(char key, ScreenServices& services, AnalyzerWindow& screen);
+
+  private:
+    bool shown_ = false;
+};
 
 /// On a NumberBarChart with `scale`: a solid dark green line at the expected count of
 /// `draws` draws and dotted blue lines two sd above and below it, each where it falls on

@@ -1,10 +1,12 @@
 #pragma once
-// The resources of the screen "What Chance Alone Gives": its own menu with its Help item
-// and the help dialog that item opens.
+// The resources of the screen "What Chance Alone Gives": its own menu with its Help item,
+// the help dialog that item opens, and the files of figures it exports (--export-stats).
 
 #include <array>
 
+#include "analyses/chance_screen.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 
 namespace duzor {
@@ -53,5 +55,9 @@ inline constexpr std::array<MenuItem, 1> chanceHelpItems{
     {{"What Chance Alone Gives Help", cmdHelpChance, {}, &chanceHelpDialog}}};
 inline constexpr std::array<MenuItem, 1> chanceMenuPopups{{{"Help", 0, chanceHelpItems}}};
 inline constexpr MenuDefinition chanceMenu{"menu_chance", chanceMenuPopups};
+
+inline constexpr std::array<FigureFile, 3> chanceFigures{{{"chance.csv", chanceCsv},
+                                                          {"chance-summary.csv", chanceSummaryCsv},
+                                                          {"chance-gaps.csv", chanceGapsCsv}}};
 
 }  // namespace duzor

@@ -6,6 +6,7 @@
 
 #include "analyses/frequency_analyzer.h"
 #include "history/number_text.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -148,6 +149,60 @@ std::string ChanceWindow::description() const {
                        probabilityText(c.chiSquareP, 3), ", the largest deviation, number ",
                        std::to_string(c.maxZNumber), ", p = ", probabilityText(c.maxZP, 3), ". ",
                        everyDrawSentence});
+}
+
+// Reals and probabilities of the exported figures carry nine significant digits.
+constexpr int chanceFigureDigits = 9;
+
+std::string chanceCsv(const DrawHistory& history) {
+    CsvText csv;
+    csv.field("period").field("number").field("count").field("expected").field("sd");
+    csv.field("z").field("p_two_sided").endRow();
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        const NumberCounts counts = periodCounts(history, p);
+        const int draws = periodDraws(p, history.drawCount());
+        const CountBaseline baseline = countBaseline(draws);
+        for (int n = lowestNumber; n <= highestNumber; ++n) {
+            const int count = counts[static_cast<std::size_t>(n)];
+            csv.field(periodColumnName(p)).field(n).field(count);
+            csv.field(significantText(baseline.expected, chanceFigureDigits))
+                .field(significantText(baseline.sd, chanceFigureDigits));
+            csv.field(significantText(zScore(count, draws), chanceFigureDigits))
+                .field(probabilityText(binomialTwoSided(count, draws), chanceFigureDigits));
+            csv.endRow();
+        }
+    }
+    return csv.take();
+}
+
+std::string chanceSummaryCsv(const DrawHistory& history) {
+    CsvText csv;
+    csv.field("period").field("draws").field("chi_square").field("df").field("p_value");
+    csv.field("max_abs_z").field("max_z_number").field("p_max_z_corrected").endRow();
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        const int draws = periodDraws(p, history.drawCount());
+        const CountsAgainstChance c = countsAgainstChance(periodCounts(history, p), draws);
+        csv.field(periodColumnName(p)).field(draws);
+        csv.field(significantText(c.chiSquare, chanceFigureDigits));
+        csv.field(chanceDegreesOfFreedom).field(probabilityText(c.chiSquareP, chanceFigureDigits));
+        csv.field(significantText(c.maxAbsZ, chanceFigureDigits)).field(c.maxZNumber);
+        csv.field(probabilityText(c.maxZP, chanceFigureDigits)).endRow();
+    }
+    return csv.take();
+}
+
+std::string chanceGapsCsv(const DrawHistory& history) {
+    const NumberGaps gaps = currentGaps(history.drawArchive());
+    CsvText csv;
+    csv.field("number").field("current_gap").field("p_this_number").field("p_any_number");
+    csv.endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const int gap = gaps[static_cast<std::size_t>(n)];
+        csv.field(n).field(gap).field(
+            probabilityText(gapChanceOfOneNumber(gap), chanceFigureDigits));
+        csv.field(probabilityText(gapChanceOfAnyNumber(gap), chanceFigureDigits)).endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

@@ -6,6 +6,8 @@
 // draw.
 
 #include "analyses/chance.h"
+
+#include <string>
 #include "shell/window_types.h"
 
 namespace duzor {
@@ -26,6 +28,19 @@ ChanceChartScale chanceChartScale(const NumberCounts& counts, const CountBaselin
 /// The sentence every analysis stands beside.
 inline constexpr std::string_view everyDrawSentence =
     "Every number has a 6 in 33 (18.2 %) chance in every draw, whatever it did before.";
+
+/// What chance alone gives for each period and number (--export-stats): period (named as
+/// periodColumnName names it), number, count, expected, sd, z, p_two_sided (exact
+/// binomial); every real with nine significant digits.
+std::string chanceCsv(const DrawHistory& history);
+
+/// One row per period: period, draws, chi_square, df, p_value, max_abs_z, max_z_number,
+/// p_max_z_corrected (33 times the two-sided p of that number, at most 1).
+std::string chanceSummaryCsv(const DrawHistory& history);
+
+/// Over the whole history: number, current_gap, p_this_number ((27/33)^gap),
+/// p_any_number (the chance that some number is away that long).
+std::string chanceGapsCsv(const DrawHistory& history);
 
 class ChanceWindow final : public ScreenWindow {
   public:

@@ -5,6 +5,7 @@
 
 #include "analyses/frequency_analyzer.h"
 #include "history/number_text.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -122,6 +123,22 @@ std::string ConjunctionAnalyzerWindow::description() const {
            numberInWords(tested) + ", " + periodInWords(period) + "; " + numberInWords(tested) +
            " drawn " + timesInWords(counted.drawnTimes) +
            ". Times together: " + numberCountsInWords(counted.counts, tested) + ".";
+}
+
+std::string conjunctionAnalyzerCsv(const DrawHistory& history) {
+    constexpr TimePeriod openingPeriod = 1;
+    CsvText csv;
+    csv.field("number").field("drawn").numberColumns("with_").endRow();
+    for (int chosen = lowestNumber; chosen <= highestNumber; ++chosen) {
+        const ConjunctionCounts counted = conjunctionCounts(history, openingPeriod, chosen);
+        csv.field(chosen).field(counted.drawnTimes);
+        for (int n = lowestNumber; n <= highestNumber; ++n) {
+            csv.field(n == chosen ? std::string()
+                                  : std::to_string(counted.counts[static_cast<std::size_t>(n)]));
+        }
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

@@ -2,6 +2,8 @@
 // The Conjunction Analyzer screen: how often each number came up with a chosen number.
 
 #include "analyses/number_bar_chart.h"
+
+#include <string>
 #include "shell/typed_number.h"
 #include "shell/window_types.h"
 
@@ -24,6 +26,11 @@ int numberAtClickX(int x);
 
 /// This screen's chart parameters for the chosen number.
 NumberBarChart conjunctionChartLayout(int testedNumber);
+
+/// The figures of the opening view for every chosen number (--export-stats), over the
+/// past 2 years: number (the chosen one), drawn (its own count), then with_1 .. with_33,
+/// the draws holding both; the chosen number's own column is empty.
+std::string conjunctionAnalyzerCsv(const DrawHistory& history);
 
 class ConjunctionAnalyzerWindow final : public ScreenWindow {
   public:

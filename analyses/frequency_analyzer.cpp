@@ -1,5 +1,6 @@
 // The Frequency Analyzer screen: how often each number was drawn in a recent period.
 #include "analyses/frequency_analyzer.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 #include <algorithm>
@@ -43,16 +44,13 @@ void FrequencyAnalyzerWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         drawCountBaseline(surface, scale, periodDraws(period, history().drawCount()), {50, 5});
     }
 }
 
 void FrequencyAnalyzerWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 std::string FrequencyAnalyzerWindow::description() const {
@@ -60,6 +58,32 @@ std::string FrequencyAnalyzerWindow::description() const {
     return std::string(title()) + ": how often each number was drawn, " + periodInWords(period) +
            ", " + std::to_string(periodLength[static_cast<std::size_t>(period)]) +
            " draws. Times drawn: " + numberCountsInWords(periodCounts(history(), period)) + ".";
+}
+
+std::string_view periodColumnName(TimePeriod period) {
+    static constexpr std::array<std::string_view, periodCount + 1> names{
+        "", "past_2_years", "past_year", "past_6_months", "past_3_months", "past_6_weeks"};
+    return names[static_cast<std::size_t>(period)];
+}
+
+std::string frequencyAnalyzerCsv(const DrawHistory& history) {
+    auto at = [](int i) { return static_cast<std::size_t>(i); };
+    CsvText csv;
+    csv.field("number");
+    std::array<NumberCounts, periodCount + 1> counts{};
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        csv.field(periodColumnName(p));
+        counts[at(p)] = periodCounts(history, p);
+    }
+    csv.endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        csv.field(n);
+        for (TimePeriod p = 1; p <= periodCount; ++p) {
+            csv.field(counts[at(p)][at(n)]);
+        }
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

@@ -1,6 +1,7 @@
 #pragma once
 // The Frequency Analyzer screen: how often each number was drawn in a recent period.
 
+#include <string>
 #include <string_view>
 
 #include "analyses/chance_overlay.h"
@@ -16,6 +17,14 @@ NumberCounts periodCounts(const DrawHistory& history, TimePeriod period);
 /// The caption of `period` (1..5), "Past 2 Years - 208 Draws" .. "Past 6 Weeks - 12 Draws".
 std::string_view periodCaption(TimePeriod period);
 
+/// The name of `period` (1..5) as a column or a field of the exported figures:
+/// "past_2_years" .. "past_6_weeks".
+std::string_view periodColumnName(TimePeriod period);
+
+/// The figures of every period (--export-stats): number, then the count of each of the
+/// five periods (past_2_years .. past_6_weeks).
+std::string frequencyAnalyzerCsv(const DrawHistory& history);
+
 class FrequencyAnalyzerWindow final : public ScreenWindow {
   public:
     FrequencyAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);
@@ -25,7 +34,7 @@ class FrequencyAnalyzerWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 };
 
 }  // namespace duzor

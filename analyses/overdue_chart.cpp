@@ -5,6 +5,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -98,16 +99,13 @@ void OverdueChartWindow::paint(DrawingSurface& surface) const {
             surface.drawLine({45, top - 1}, {x, top - 1}, dottedPen(colour::magenta));
         }
     }
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         surface.putText({60, 5}, nextDrawChanceText(), colour::darkGreen);
     }
 }
 
 void OverdueChartWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 std::string OverdueChartWindow::description() const {
@@ -117,11 +115,26 @@ std::string OverdueChartWindow::description() const {
     std::vector<std::string> ratings(highestNumber + 1);
     for (int n = lowestNumber; n <= highestNumber; ++n) {
         const std::size_t i = static_cast<std::size_t>(n);
-        ratings[i] = fixedText(overdueBarHeight(scores.score[i], pixels) / 33.0, 2);
+        ratings[i] =
+            fixedText(overdueBarHeight(scores.score[i], pixels) / overduePixelsPerRating, 2);
     }
     return std::string(title()) +
            ": the overdue rating, 0 to 10, of every number over the last two years. Ratings: " +
            numberFiguresInWords(ratings) + ".";
+}
+
+std::string overdueChartCsv(const DrawHistory& history) {
+    const OverdueScores scores = overdueScores(history);
+    const int pixels = pixelsPerScore(scores.span);
+    CsvText csv;
+    csv.field("number").field("score").field("rating").endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const double score = scores.score[static_cast<std::size_t>(n)];
+        csv.field(n).field(fixedText(score, 4));
+        csv.field(fixedText(overdueBarHeight(score, pixels) / overduePixelsPerRating, 2));
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

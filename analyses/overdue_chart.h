@@ -3,6 +3,7 @@
 // score over five slices of the two-year table, the recent slices weighing more.
 
 #include <array>
+#include <string>
 
 #include "analyses/chance_overlay.h"
 #include "analyses/number_bar_chart.h"
@@ -39,6 +40,13 @@ int pixelsPerScore(double span);
 /// The bar height of a shifted score: the scaled score truncated to a multiple of 4.
 int overdueBarHeight(double score, int pixelsPerScore);
 
+/// The pixels of the 0-to-10 rating axis for one step of the rating.
+inline constexpr double overduePixelsPerRating = 33.0;
+
+/// The figures of the chart (--export-stats): number, score (the shifted weighted score,
+/// 4 decimals), rating (the bar's height on the 0-to-10 axis, 2 decimals).
+std::string overdueChartCsv(const DrawHistory& history);
+
 class OverdueChartWindow final : public ScreenWindow {
   public:
     OverdueChartWindow(ScreenServices& services, const ScreenIdentity& identity);
@@ -48,7 +56,7 @@ class OverdueChartWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 };
 
 }  // namespace duzor

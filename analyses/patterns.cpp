@@ -1,8 +1,10 @@
 // The Patterns screen: a map of the last 208 draws with one number highlighted.
 #include "analyses/patterns.h"
 
+#include "history/history_file.h"
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -94,6 +96,21 @@ std::string PatternsWindow::description() const {
            " draws from " + dateInWords(h.drawIndexOfRow(1)) + " to " +
            dateInWords(h.drawIndexOfRow(tableRows)) + ". Drawn " + timesInWords(hits) +
            (hits == 0 ? "." : ", on " + marked + ".");
+}
+
+std::string patternsCsv(const DrawHistory& history) {
+    CsvText csv;
+    csv.field("draw_index").field("date").numberColumns("drawn_").endRow();
+    const TwoYearTable& table = history.twoYearTable();
+    for (int row = 1; row <= tableRows; ++row) {
+        const int index = history.drawIndexOfRow(row);
+        csv.field(index).field(isoDateOfDraw(index));
+        for (int n = lowestNumber; n <= highestNumber; ++n) {
+            csv.field(table[static_cast<std::size_t>(row)].contains(n) ? "1" : "0");
+        }
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

@@ -25,6 +25,11 @@ constexpr int patternColumnX(int row) {
 /// The indicated number in three characters: " 7 ", "23 ".
 std::string indicatedNumberText(int number);
 
+/// The figures of the map (--export-stats), one row per draw of the two-year table,
+/// oldest first: draw_index, date, then drawn_1 .. drawn_33, 1 where the draw holds the
+/// number and 0 elsewhere.
+std::string patternsCsv(const DrawHistory& history);
+
 class PatternsWindow final : public ScreenWindow {
   public:
     PatternsWindow(ScreenServices& services, const ScreenIdentity& identity);

@@ -1,11 +1,13 @@
 // The Regression Analyzer screen: the trend of one number's drawing frequency in every period.
 #include "analyses/regression_analyzer.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -197,6 +199,28 @@ std::string RegressionAnalyzerWindow::description() const {
                 " against 18.18%.";
     }
     return text;
+}
+
+std::string regressionAnalyzerCsv(const DrawHistory& history) {
+    static constexpr std::array<std::string_view, periodCount + 1> periodNames{
+        "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
+    CsvText csv;
+    csv.field("number").field("period").field("regression_factor_x1000").field("correlation");
+    csv.field("correlation_squared_percent").field("frequency_percent").endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        for (TimePeriod p = 1; p <= periodCount; ++p) {
+            const PeriodRegression r = regressPeriod(history.twoYearTable(), n, p);
+            const double c = r.correlation.value_or(0);
+            // The texts the screen writes, without their padding and dashes.
+            csv.field(n).field(periodNames[static_cast<std::size_t>(p)]);
+            csv.field(
+                std::fabs(r.regressionFactor) >= 10 ? "" : fixedText(1000 * r.regressionFactor, 2));
+            csv.field(r.correlation ? fixedText(c, 4) : "");
+            csv.field(r.correlation ? fixedText(100 * c * c, 3) : "");
+            csv.field(fixedText(100 * r.meanY, 2)).endRow();
+        }
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

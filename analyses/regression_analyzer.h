@@ -60,6 +60,13 @@ struct LineSegment {
 /// x 629, its left end at the period's first row, raised or lowered by the fitted rise.
 LineSegment regressionLine(const PeriodRegression& r, TimePeriod period);
 
+/// The figures of every number and period (--export-stats): number, period ("Past 2
+/// Years" ..), then the four figures of a period row as the screen writes them, without
+/// padding: regression_factor_x1000 (2 decimals), correlation (4),
+/// correlation_squared_percent (3), frequency_percent (2); a figure the screen shows as
+/// dashes is empty.
+std::string regressionAnalyzerCsv(const DrawHistory& history);
+
 class RegressionAnalyzerWindow final : public ScreenWindow {
   public:
     RegressionAnalyzerWindow(ScreenServices& services, const ScreenIdentity& identity);

@@ -6,6 +6,7 @@
 
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -114,7 +115,7 @@ void SkippingHabitWindow::paint(DrawingSurface& s) const {
     s.drawLine({539, 35}, {539, 363}, thick);
     s.putText({500, 7}, "Tested Number:", colour::navy);
     // Under the table: what the overlay's figures are, or the strip cleared of them.
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         s.putText({100, 370}, "chance alone: the skips expected of each length (E hides)",
                   colour::darkGreen);
     } else {
@@ -124,10 +125,7 @@ void SkippingHabitWindow::paint(DrawingSurface& s) const {
 }
 
 void SkippingHabitWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 void SkippingHabitWindow::privateCommand(int command, DrawingSurface& surface) const {
@@ -153,7 +151,7 @@ void SkippingHabitWindow::drawSkippingTable(DrawingSurface& s) const {
             s.fillBox({x, clearTop}, {x + cellClearWidth, clearTop + cellClearHeight}, 1,
                       colour::lightGrey);
             const int skip = 10 * t + u;
-            if (overlay_ == ChanceOverlay::shown) {
+            if (overlay_.shown()) {
                 const SkipShare kind =
                     skip == skipCells - 1 ? SkipShare::orMore : SkipShare::exactly;
                 if (const std::string text = expectedSkipText(skip, kind, skips); !text.empty()) {
@@ -193,6 +191,26 @@ std::string SkippingHabitWindow::description() const {
            periodInWords(period) +
            (period == sinceFirstDrawPeriod ? ", " + std::to_string(h.drawCount()) + " draws" : "") +
            ". Skips of " + (skips.empty() ? std::string("none") : skips) + ".";
+}
+
+std::string skippingHabitCsv(const DrawHistory& history) {
+    constexpr TimePeriod openingPeriod = 1;
+    CsvText csv;
+    csv.field("number");
+    for (int g = 0; g < skipCells - 1; ++g) {
+        csv.field("skip_" + std::to_string(g));
+    }
+    csv.field("skip_" + std::to_string(skipCells - 1) + "_or_more").endRow();
+    const int length = skipPeriodLength(openingPeriod, history.drawCount() - 1);
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const SkipCounts counts = countSkips(history.drawArchive(), n, length);
+        csv.field(n);
+        for (const int count : counts) {
+            csv.field(count);
+        }
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

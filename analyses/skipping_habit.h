@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "analyses/chance_overlay.h"
@@ -31,6 +32,11 @@ SkipCounts countSkips(std::span<const Draw> drawArchive, int number, int length)
 /// The caption of `period` (1..6) written at (240, 7).
 std::string_view skipPeriodCaption(TimePeriod period);
 
+/// The figures of the opening view for every number (--export-stats), over the past 2
+/// years: number, then skip_0 .. skip_98 and skip_99_or_more, the count of skips of each
+/// length.
+std::string skippingHabitCsv(const DrawHistory& history);
+
 class SkippingHabitWindow final : public ScreenWindow {
   public:
     SkippingHabitWindow(ScreenServices& services, const ScreenIdentity& identity);
@@ -41,7 +47,7 @@ class SkippingHabitWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 
     /// The tested number, every cell and the period caption; the frame stays.
     void drawSkippingTable(DrawingSurface& surface) const;

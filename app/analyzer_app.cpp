@@ -7,10 +7,10 @@
 #include "analyses/random_set.h"
 #include "app/commands.h"
 #include "app/keys.h"
-#include "app/menus.h"
 #include "app/screen_table.h"
 #include "archive/date_panel.h"
 #include "shell/command_ids.h"
+#include "shell/screen_resources.h"
 
 namespace duzor {
 namespace {

@@ -1,33 +1,17 @@
-// The main window: a launcher button for every top-level screen of the screen table, in
-// their creation order, then "Exit Program".
+// The main window: the launcher buttons it is given, then "Exit Program"; its logo and
+// its description.
 #include "app/main_window.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "app/screen_table.h"
 #include "shell/command_ids.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
 namespace {
 
-std::vector<ButtonDefinition> mainWindowButtons() {
-    std::vector<const ScreenDefinition*> launched;
-    for (const ScreenDefinition& row : screenTable()) {
-        if (row.opener.launcher) {
-            launched.push_back(&row);
-        }
-    }
-    std::sort(launched.begin(), launched.end(), [](const auto* a, const auto* b) {
-        return a->opener.launcher->creationOrder < b->opener.launcher->creationOrder;
-    });
-    std::vector<ButtonDefinition> buttons;
-    for (const ScreenDefinition* row : launched) {
-        const LauncherButton& b = *row->opener.launcher;
-        buttons.push_back({row->opener.command, b.text, b.x, b.y, b.width, b.height});
-    }
+std::vector<ButtonDefinition> withExitProgram(std::vector<ButtonDefinition> buttons) {
     buttons.push_back({cmdExitProgram, "Exit Program", 259, 260, 120, 70});
     return buttons;
 }
@@ -42,8 +26,10 @@ std::string countInWords(std::size_t count) {
 
 }  // namespace
 
-MainWindow::MainWindow(ScreenServices& services, const ScreenIdentity& identity)
-    : AnalyzerWindow(services, identity, mainWindowButtons(), WindowFrame::main) {}
+MainWindow::MainWindow(ScreenServices& services, const ScreenIdentity& identity,
+                       std::vector<ButtonDefinition> launchers)
+    : AnalyzerWindow(services, identity, withExitProgram(std::move(launchers)), WindowFrame::main) {
+}
 
 void MainWindow::paint(DrawingSurface& surface) const {
     surface.copyBitmap(logoPosition, Bitmap::logo);

@@ -1,6 +1,8 @@
 #pragma once
-// The main window: the logo, a launcher for each screen whose row asks for one, and
-// "Exit Program".
+// The main window: the logo, the launchers of the screens that the screen table gives it,
+// and "Exit Program".
+
+#include <vector>
 
 #include "shell/window_types.h"
 
@@ -10,7 +12,9 @@ inline constexpr Point logoPosition{221, 75};
 
 class MainWindow final : public AnalyzerWindow {
   public:
-    MainWindow(ScreenServices& services, const ScreenIdentity& identity);
+    /// `launchers` in their creation order; "Exit Program" follows them.
+    MainWindow(ScreenServices& services, const ScreenIdentity& identity,
+               std::vector<ButtonDefinition> launchers);
     /// Copies the logo to (221, 75); the light grey background comes from the window.
     void paint(DrawingSurface& surface) const override;
     std::string description() const override;

@@ -8,19 +8,28 @@
 #include "analyses/chance_resources.h"
 #include "analyses/chance_screen.h"
 #include "analyses/conjunction_analyzer.h"
+#include "analyses/conjunction_analyzer_resources.h"
 #include "analyses/frequency_analyzer.h"
+#include "analyses/frequency_analyzer_resources.h"
 #include "analyses/overdue_chart.h"
+#include "analyses/overdue_chart_resources.h"
 #include "analyses/patterns.h"
+#include "analyses/patterns_resources.h"
+#include "analyses/random_generator_resources.h"
 #include "analyses/random_generator_screen.h"
 #include "analyses/regression_analyzer.h"
+#include "analyses/regression_analyzer_resources.h"
 #include "analyses/skipping_habit.h"
-#include "app/dialogs.h"
+#include "analyses/skipping_habit_resources.h"
 #include "app/main_window.h"
-#include "app/menus.h"
+#include "app/main_window_resources.h"
 #include "archive/date_selection.h"
 #include "archive/draw_entry.h"
+#include "archive/draw_entry_resources.h"
 #include "archive/frequency_chart.h"
+#include "archive/frequency_chart_resources.h"
 #include "archive/trend_graph.h"
+#include "archive/trend_graph_resources.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -32,6 +41,39 @@ std::unique_ptr<AnalyzerWindow> make(ScreenServices& services, const ScreenIdent
 }
 
 using S = ScreenState;
+
+// Where the row stands among the main window's buttons: its launcher's place, or that of
+// the screen below it; after every launcher when neither has one.
+int buttonOrder(std::span<const ScreenDefinition> rows, const ScreenDefinition& row) {
+    const ScreenDefinition* r = &row;
+    while (!r->opener.launcher && r->parent && *r->parent != ScreenState::main) {
+        r = &rows[static_cast<std::size_t>(stateNumber(*r->parent))];
+    }
+    return r->opener.launcher ? r->opener.launcher->creationOrder : 1 << 20;
+}
+
+std::vector<const ScreenDefinition*> inButtonOrder(std::span<const ScreenDefinition> rows) {
+    std::vector<const ScreenDefinition*> ordered;
+    for (const ScreenDefinition& row : rows) {
+        ordered.push_back(&row);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [rows](const auto* a, const auto* b) {
+        return buttonOrder(rows, *a) < buttonOrder(rows, *b);
+    });
+    return ordered;
+}
+
+// The main window with a launcher for each row that asks for one, in their creation order.
+std::unique_ptr<AnalyzerWindow> makeMainWindow(ScreenServices& services,
+                                               const ScreenIdentity& identity) {
+    std::vector<ButtonDefinition> launchers;
+    for (const ScreenDefinition* row : inButtonOrder(screenTable())) {
+        if (const auto& b = row->opener.launcher) {
+            launchers.push_back({row->opener.command, b->text, b->x, b->y, b->width, b->height});
+        }
+    }
+    return std::make_unique<MainWindow>(services, identity, std::move(launchers));
+}
 
 ScreenOpener launcher(int command, LauncherButton button) {
     return {command, button, std::nullopt};
@@ -54,25 +96,26 @@ MenuItem mainHelpItem(std::string_view text, int command, const DialogDefinition
 // clang-format off
 std::vector<ScreenDefinition> builtInRows() {
     return {
-    // identity: state, title, menu name; menu; item in the main Help popup; parent; opener; make
+    // identity: state, title, menu name; menu; item in the main Help popup; parent; opener;
+    // make; figures
     {{S::main, "Zentrova 'Duzor 6/33' Analyzer", "menum"}, &mainMenuOwnPopups,
-        std::nullopt, std::nullopt, ownButton(0), make<MainWindow>},
+        std::nullopt, std::nullopt, ownButton(0), makeMainWindow},
     {{S::frequencyAnalyzer, "Frequency Analyzer", "menu1"}, &frequencyAnalyzerMenu,
         mainHelpItem("Frequency Analyzer Help", cmdHelpFrequencyAnalyzer, frequencyAnalyzerHelp),
         S::main, launcher(cmdLaunchFrequencyAnalyzer, {"Frequency Analyses", 10, 260, 229, 35, 0}),
-        make<FrequencyAnalyzerWindow>},
+        make<FrequencyAnalyzerWindow>, frequencyAnalyzerFigures},
     {{S::regressionAnalyzer, "Regression Analyzer", "menu2"}, &regressionAnalyzerMenu,
         mainHelpItem("Regression Analyzer Help", cmdHelpRegressionAnalyzer, regressionAnalyzerHelp),
         S::main, launcher(cmdLaunchRegressionAnalyzer, {"Regression Analyses", 30, 295, 229, 35, 1}),
-        make<RegressionAnalyzerWindow>},
+        make<RegressionAnalyzerWindow>, regressionAnalyzerFigures},
     {{S::conjunctionAnalyzer, "Conjunction Analyzer", "menu3"}, &conjunctionAnalyzerMenu,
         mainHelpItem("Conjunction Analyzer Help", cmdHelpConjunctionAnalyzer, conjunctionAnalyzerHelp),
         S::main, launcher(cmdLaunchConjunctionAnalyzer, {"Conjunction Analyses", 50, 330, 229, 35, 2}),
-        make<ConjunctionAnalyzerWindow>},
+        make<ConjunctionAnalyzerWindow>, conjunctionAnalyzerFigures},
     {{S::overdueChart, "'OVERDUE' Chart", "menu4"}, &overdueChartMenu,
         mainHelpItem("'OVERDUE' Chart Help", cmdHelpOverdueChart, overdueChartHelp),
         S::main, launcher(cmdLaunchOverdueChart, {"'OVERDUE' Chart", 70, 365, 229, 35, 3}),
-        make<OverdueChartWindow>},
+        make<OverdueChartWindow>, overdueChartFigures},
     {{S::frequencyChartDate, "Frequency Chart - Select Date", "menu5"}, &frequencyChartDateMenu,
         mainHelpItem("Frequency Chart Help", cmdHelpFrequencyChartMain, frequencyChartMainHelp),
         S::main, launcher(cmdLaunchFrequencyChartDate, {"Frequency Chart", 90, 400, 229, 35, 4}),
@@ -80,7 +123,7 @@ std::vector<ScreenDefinition> builtInRows() {
     {{S::patterns, "Patterns", "menu6"}, &patternsMenu,
         mainHelpItem("'Patterns' Help", cmdHelpPatterns, patternsHelp),
         S::main, launcher(cmdLaunchPatterns, {"Patterns", 399, 260, 229, 35, 5}),
-        make<PatternsWindow>},
+        make<PatternsWindow>, patternsFigures},
     {{S::entryDate, "Enter New or Change Old Data - Select Date", "menu7"}, &entryDateMenu,
         mainHelpItem("Enter New or Change Old Data Help", cmdHelpEntryMain, entryMainHelp),
         S::main, launcher(cmdLaunchEntryDate, {"Enter New or Change Old Data", 339, 365, 229, 35, 8}),
@@ -92,20 +135,22 @@ std::vector<ScreenDefinition> builtInRows() {
     {{S::skippingHabit, "Skipping Habit Table", "menu9"}, &skippingHabitMenu,
         mainHelpItem("Skipping Habit Table Help", cmdHelpSkippingHabit, skippingHabitHelp),
         S::main, launcher(cmdLaunchSkippingHabit, {"Skipping Habit Table", 379, 295, 229, 35, 6}),
-        make<SkippingHabitWindow>},
+        make<SkippingHabitWindow>, skippingHabitFigures},
     {{S::randomGenerator, "Random Numbers Generator", "menu0"}, &randomGeneratorMenu,
         mainHelpItem("Random Generator Help", cmdHelpRandomGenerator, randomGeneratorHelp),
         S::main, launcher(cmdLaunchRandomGenerator, {"Random Generator", 319, 400, 229, 35, 9}),
         make<RandomGeneratorWindow>},
     {{S::frequencyChart, "Frequency Chart", "menu_1"}, &frequencyChartMenu,
-        std::nullopt, S::frequencyChartDate, ownButton(cmdOpenSecondLevel), make<FrequencyChartWindow>},
+        std::nullopt, S::frequencyChartDate, ownButton(cmdOpenSecondLevel), make<FrequencyChartWindow>,
+        frequencyChartFigures},
     {{S::trendGraph, "Trend Graph", "menu_2"}, &trendGraphMenu,
-        std::nullopt, S::trendGraphDate, ownButton(cmdOpenSecondLevel), make<TrendGraphWindow>},
+        std::nullopt, S::trendGraphDate, ownButton(cmdOpenSecondLevel), make<TrendGraphWindow>,
+        trendGraphFigures},
     {{S::drawEntry, "Enter New Data", "menu_3"}, &drawEntryMenu,
         std::nullopt, S::entryDate, ownButton(cmdOpenSecondLevel), make<DrawEntryWindow>},
     {{S::chance, "What Chance Alone Gives", "menu_chance"}, &chanceMenu,
         std::nullopt, S::main, menuItemOpener(cmdLaunchChance, {"Tools", "What Chance Alone Gives"}),
-        make<ChanceWindow>},
+        make<ChanceWindow>, chanceFigures},
     };
 }
 // clang-format on
@@ -124,18 +169,11 @@ class MainMenu {
                 itemsOf(entry.popup).push_back({entry.text, row.opener.command, {}, nullptr});
             }
         }
-        std::vector<const ScreenDefinition*> helped;
-        for (const ScreenDefinition& row : rows) {
-            if (row.mainHelp) {
-                helped.push_back(&row);
-            }
-        }
-        std::stable_sort(helped.begin(), helped.end(), [](const auto* a, const auto* b) {
-            return buttonOrder(*a) < buttonOrder(*b);
-        });
         std::vector<MenuItem>& help = itemsOf("Help");
-        for (const ScreenDefinition* row : helped) {
-            help.push_back(*row->mainHelp);
+        for (const ScreenDefinition* row : inButtonOrder(rows)) {
+            if (row->mainHelp) {
+                help.push_back(*row->mainHelp);
+            }
         }
         popups_.assign(mainMenuOwnPopups.popups.begin(), mainMenuOwnPopups.popups.end());
         for (std::size_t i = 0; i < popupNames_.size(); ++i) {
@@ -146,9 +184,6 @@ class MainMenu {
     const MenuDefinition& menu() const { return menu_; }
 
   private:
-    static int buttonOrder(const ScreenDefinition& row) {
-        return row.opener.launcher ? row.opener.launcher->creationOrder : 1 << 20;
-    }
     // "Help" is asked for last, so it stands at the end.
     std::vector<MenuItem>& itemsOf(std::string_view popup) {
         const auto it = std::find(popupNames_.begin(), popupNames_.end(), popup);
@@ -219,6 +254,10 @@ void addScreen(const ScreenDefinition& row) {
     }
     t.rows.push_back(row);
     t.mainMenu.compose(t.rows);
+}
+
+std::vector<const ScreenDefinition*> rowsInButtonOrder() {
+    return inButtonOrder(table().rows);
 }
 
 const ScreenDefinition& screenDefinition(ScreenState state) {

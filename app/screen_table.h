@@ -3,9 +3,10 @@
 // who it is (state, title), its menu (whose help items open its help dialogs) and its item
 // in the main window's Help popup, where it sits (parent) and what opens it there (a
 // launcher button of the main window, an item of the main window's menu, or a button of
-// the parent screen), and how it is made. Launching, exits, snapshots, greyed items,
-// keys and the main window's buttons, menu and description all read the rows; adding a
-// screen is a row here plus its own files.
+// the parent screen), how it is made, and the files of figures it exports. Launching,
+// exits, snapshots, greyed items, keys, the main window's buttons, menu and description
+// and the figures export all read the rows; adding a screen is a row here plus its own
+// files.
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/figure_files.h"
 #include "shell/screen_resources.h"
 #include "shell/window_types.h"
 
@@ -58,6 +60,8 @@ struct ScreenDefinition {
     std::optional<ScreenState> parent;
     ScreenOpener opener;
     ScreenFactory make = nullptr;
+    /// The files of its figures that --export-stats writes, in this order; none for most.
+    std::span<const FigureFile> figures{};
 };
 
 /// Every row, in the order of the screen states 0, 1, 2, ...
@@ -67,6 +71,11 @@ std::span<const ScreenDefinition> screenTable();
 /// parent has a row, its menu is named as its identity says. Throws std::invalid_argument
 /// otherwise. Rows are added before any window opens.
 void addScreen(const ScreenDefinition& row);
+
+/// Every row in the order of the main window's buttons: a screen opened from another
+/// goes with the launcher of the screen below it, and the rows without a launcher come
+/// after those with one, in the order of their states.
+std::vector<const ScreenDefinition*> rowsInButtonOrder();
 
 /// The row of `state`.
 const ScreenDefinition& screenDefinition(ScreenState state);

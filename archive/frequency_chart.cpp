@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -49,23 +50,30 @@ void FrequencyChartWindow::paint(DrawingSurface& surface) const {
     const ChartScale scale = chart.scaleOf(counts);
     chart.drawValueAxis(surface, scale);
     chart.drawBars(surface, counts, scale);
-    if (overlay_ == ChanceOverlay::shown) {
+    if (overlay_.shown()) {
         const int draws = std::clamp(shared().selectedDraw + 1, 0, history().drawCount());
         drawCountBaseline(surface, scale, draws, {300, 5});
     }
 }
 
 void FrequencyChartWindow::keyTyped(char key) {
-    if (key == chanceOverlayKey) {
-        overlay_ = toggled(overlay_);
-        services().requestRepaint(*this);
-    }
+    overlay_.keyTyped(key, services(), *this);
 }
 
 std::string FrequencyChartWindow::description() const {
     return std::string(title()) + ": how often each number was drawn from " + dateInWords(0) +
            " to " + dateInWords(shared().selectedDraw) + ". Times drawn: " +
            numberCountsInWords(archiveCounts(history(), shared().selectedDraw)) + ".";
+}
+
+std::string frequencyChartCsv(const DrawHistory& history) {
+    const NumberCounts counts = archiveCounts(history, history.drawCount() - 1);
+    CsvText csv;
+    csv.field("number").field("count").endRow();
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        csv.field(n).field(counts[static_cast<std::size_t>(n)]).endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

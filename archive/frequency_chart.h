@@ -2,6 +2,8 @@
 // The Frequency Chart screen: the number counts of the whole history up to a chosen draw.
 
 #include "analyses/chance_overlay.h"
+
+#include <string>
 #include "analyses/number_bar_chart.h"
 #include "shell/window_types.h"
 
@@ -14,6 +16,9 @@ NumberCounts archiveCounts(const DrawHistory& history, int lastDraw);
 /// This screen's chart parameters: a real scale of at least 0.1, labels 4 wide.
 NumberBarChart frequencyChartLayout();
 
+/// The figures of the chart up to the last draw (--export-stats): number, count.
+std::string frequencyChartCsv(const DrawHistory& history);
+
 class FrequencyChartWindow final : public ScreenWindow {
   public:
     FrequencyChartWindow(ScreenServices& services, const ScreenIdentity& identity);
@@ -23,7 +28,7 @@ class FrequencyChartWindow final : public ScreenWindow {
     void keyTyped(char key) override;
 
   private:
-    ChanceOverlay overlay_ = ChanceOverlay::hidden;
+    ChanceOverlay overlay_;
 };
 
 }  // namespace duzor

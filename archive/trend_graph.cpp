@@ -2,10 +2,13 @@
 #include "archive/trend_graph.h"
 
 #include <algorithm>
+#include <array>
 
 #include "history/draw_dates.h"
+#include "history/history_file.h"
 #include "history/number_text.h"
 #include "shell/command_ids.h"
+#include "shell/figure_files.h"
 #include "shell/screen_words.h"
 
 namespace duzor {
@@ -117,6 +120,33 @@ std::string TrendGraphWindow::description() const {
            dateInWords(trendLastDraw(first, end)) + ". In grid steps, the walk starts at " +
            value(0) + " and ends at " + value(last) + "; highest " + value(highest) + " " +
            after(highest) + ", lowest " + value(lowest) + " " + after(lowest) + ".";
+}
+
+int trendExportFirstDraw(const DrawHistory& history) {
+    return std::max(0, history.drawCount() - trendMaxDraws);
+}
+
+std::string trendGraphCsv(const DrawHistory& history) {
+    auto at = [](int i) { return static_cast<std::size_t>(i); };
+    const int first = trendExportFirstDraw(history);
+    const int end = history.drawCount();
+    std::array<std::vector<Point>, highestNumber + 1> walks;
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        walks[at(n)] = trendWalk(history.drawArchive(), n, first, end);
+    }
+    CsvText csv;
+    csv.field("draw_index").field("date").numberColumns("number_").endRow();
+    // Point k of a walk (k >= 1) is its height after draw first + k - 1; the axis reads
+    // (220 - y) / 18.
+    for (int k = 1; k < static_cast<int>(walks[lowestNumber].size()); ++k) {
+        const int index = first + k - 1;
+        csv.field(index).field(isoDateOfDraw(index));
+        for (int n = lowestNumber; n <= highestNumber; ++n) {
+            csv.field(fixedText((baseLineY - walks[at(n)][at(k)].y) / double{gridStep}, 2));
+        }
+        csv.endRow();
+    }
+    return csv.take();
 }
 
 }  // namespace duzor

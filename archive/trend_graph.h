@@ -25,6 +25,16 @@ std::string trendSpanText(int first, int end);
 /// The last draw the walk plots.
 int trendLastDraw(int first, int end);
 
+/// The first draw that trendGraphCsv walks from: the graph holds at most trendMaxDraws,
+/// ending with the last draw.
+int trendExportFirstDraw(const DrawHistory& history);
+
+/// The figures of the graph up to the last draw (--export-stats): the walks of every
+/// number over the draws from trendExportFirstDraw, one row per draw: draw_index, date,
+/// then number_1 .. number_33, the height of each walk after that draw in units of the
+/// graph's axis (+1 is one grid step), 2 decimals.
+std::string trendGraphCsv(const DrawHistory& history);
+
 class TrendGraphWindow final : public ScreenWindow {
   public:
     TrendGraphWindow(ScreenServices& services, const ScreenIdentity& identity);

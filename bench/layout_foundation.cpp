@@ -2,7 +2,7 @@
 // the recording double (paint_bench times the paint itself).
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
+#include "app/screen_table.h"
 #include "bench/layout_support.h"
 #include "history/draw_history.h"
 #include "history/initial_draws.h"
@@ -31,8 +31,8 @@ BENCHMARK(loadLargeHistory);
 
 void mainWindowLayout(benchmark::State& state) {
     BenchServices services;
-    MainWindow window(services, identityOf(ScreenState::main));
-    layoutLoop(state, window);
+    const auto window = makeScreen(ScreenState::main, services);
+    layoutLoop(state, *window);
 }
 BENCHMARK(mainWindowLayout);
 

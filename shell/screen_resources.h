@@ -1,10 +1,12 @@
 #pragma once
 // What a window's menu and its dialogs are made of: popups and items (a help item names
-// the dialog it opens), and the dialog resources with their controls. A screen's menu and
-// help dialog can live in the screen's own files; the screen table points at them.
+// the dialog it opens), and the dialog resources with their controls; and the walks over
+// a menu that the screen table and the handlers use. Each screen's menu and help dialogs
+// live in the screen's own files; the screen table points at them.
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace duzor {
 
@@ -50,5 +52,14 @@ struct MenuDefinition {
     std::string_view name;
     std::span<const MenuItem> popups;  // top-level popups, left to right; Help last
 };
+
+/// The command of every item of `menu`, popups left to right, items top to bottom.
+std::vector<int> menuCommands(const MenuDefinition& menu);
+
+/// The item of `menu` with `command`; nullptr when it has none.
+const MenuItem* findItem(const MenuDefinition& menu, int command);
+
+/// True when two resource names (menus, dialogs) are the same without regard to case.
+bool sameResourceName(std::string_view a, std::string_view b);
 
 }  // namespace duzor

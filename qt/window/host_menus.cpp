@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/menus.h"
 #include "app/screen_table.h"
 #include "qt/window/menu_bar_layout.h"
 #include "qt/window/qt_text.h"
 #include "qt/window/qt_window_host.h"
+#include "shell/screen_resources.h"
 #include "shell/window_types.h"
 
 namespace duzor {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/dialogs.h"
+#include "shell/screen_resources.h"
 
 class QDialog;
 class QWidget;

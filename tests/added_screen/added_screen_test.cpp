@@ -1,7 +1,7 @@
 // A screen that only this test adds, as a contributor would add one: a row and the
 // screen's own files (here: this file), nothing else. It opens from its launcher on the
 // main window, another from an item of the main window's menu; both close with their
-// Exit button, have their help, and are snapshotted.
+// Exit button, have their help, and are snapshotted; the first exports a file of figures.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,10 +14,11 @@
 #include "../support/fixtures.h"
 #include "../support/table_walks.h"
 #include "app/analyzer_app.h"
-#include "app/menus.h"
 #include "app/screen_table.h"
+#include "app/stats_export.h"
 #include "qt/startup/snapshot.h"
 #include "shell/command_ids.h"
+#include "shell/screen_resources.h"
 
 namespace duzor {
 namespace {
@@ -40,6 +41,14 @@ constexpr MenuDefinition addedMenu{"menu_added", addedPopups};
 constexpr MenuDefinition toolsMenu{"menu_tools", addedPopups};
 
 constexpr Point boxTopLeft{100, 100};
+
+std::string addedCsv(const DrawHistory& history) {
+    CsvText csv;
+    csv.field("draws").endRow();
+    csv.field(history.drawCount()).endRow();
+    return csv.take();
+}
+constexpr std::array<FigureFile, 1> addedFigures{{{"added-screen.csv", addedCsv}}};
 
 class AddedWindow final : public ScreenWindow {
   public:
@@ -66,13 +75,23 @@ void addTheScreens() {
          MenuItem{"Added Screen Help", cmdHelpAdded, {}, &addedHelp},
          ScreenState::main,
          {cmdLaunchAdded, LauncherButton{"Added Screen", 259, 340, 120, 40, 10}, std::nullopt},
-         makeAdded});
+         makeAdded,
+         addedFigures});
     addScreen({{toolsState, "Tools Screen", "menu_tools"},
                &toolsMenu,
                std::nullopt,
                ScreenState::main,
                {cmdToolsItem, std::nullopt, MainMenuEntry{"Tools", "Tools Screen"}},
                makeAdded});
+}
+
+// The count of the main window's launchers as its description writes it: in words up to
+// twelve, in figures beyond.
+std::string launcherCountText(std::size_t count) {
+    static constexpr std::array<std::string_view, 13> words{
+        "No",    "One",   "Two",  "Three", "Four",   "Five",  "Six",
+        "Seven", "Eight", "Nine", "Ten",   "Eleven", "Twelve"};
+    return count < words.size() ? std::string(words[count]) : std::to_string(count);
 }
 
 std::vector<int> itemsOfPopup(const MenuDefinition& menu, std::string_view popup) {
@@ -93,13 +112,19 @@ TEST(AddedScreen, OpensFromItsLauncherClosesAndHasItsHelp) {
     ASSERT_NE(launcher, launchers.end());
     EXPECT_EQ(launcher->text, "Added Screen");
     EXPECT_EQ(launchers.back().command, cmdExitProgram);
-    EXPECT_NE(t.app->description(t.app->mainWindow()).find("Eleven buttons open the screens"),
-              std::string::npos);
+    const std::string count = launcherCountText(launchers.size() - 1);
+    EXPECT_NE(t.app->description(t.app->mainWindow()).find(count + " buttons open the screens"),
+              std::string::npos)
+        << count;
 
-    // The main window's Help lists it after the built-in screens.
+    // The main window's Help lists it after the built-in screens, in the order of their
+    // launchers (the Random Generator's last).
     const MenuDefinition& mainMenu = screenMenu(ScreenState::main);
     EXPECT_EQ(mainMenu.popups.back().text, "Help");
-    EXPECT_EQ(itemsOfPopup(mainMenu, "Help").back(), cmdHelpAdded);
+    const std::vector<int> help = itemsOfPopup(mainMenu, "Help");
+    const auto added = std::find(help.begin(), help.end(), cmdHelpAdded);
+    ASSERT_NE(added, help.end());
+    EXPECT_LT(std::find(help.begin(), help.end(), cmdHelpRandomGenerator), added);
     t.press(cmdHelpAdded);
     ASSERT_EQ(t.windows.dialogs.size(), 1U);
     EXPECT_EQ(t.windows.dialogs.back().resource, "DIALOG_ADDED");
@@ -135,12 +160,12 @@ TEST(AddedScreen, OpensFromItsLauncherClosesAndHasItsHelp) {
 TEST(AddedScreen, OpensFromAnItemOfTheMainWindowsMenu) {
     TestApp t;
     const MenuDefinition& mainMenu = screenMenu(ScreenState::main);
-    ASSERT_EQ(mainMenu.popups.size(), 3U);  // About, Tools, Help
-    EXPECT_EQ(mainMenu.popups[1].text, "Tools");
+    EXPECT_EQ(mainMenu.popups.back().text, "Help");
     // The added row's item comes after those of the built-in rows.
     const std::vector<int> tools = itemsOfPopup(mainMenu, "Tools");
-    ASSERT_FALSE(tools.empty());
-    EXPECT_EQ(tools.back(), cmdToolsItem);
+    const auto item = std::find(tools.begin(), tools.end(), cmdToolsItem);
+    ASSERT_NE(item, tools.end());
+    EXPECT_LT(std::find(tools.begin(), tools.end(), cmdLaunchChance), item);
     t.press(cmdToolsItem);
     EXPECT_EQ(t.shared().screenState, toolsState);
     // While it is open the item is greyed and does nothing.
@@ -150,6 +175,21 @@ TEST(AddedScreen, OpensFromAnItemOfTheMainWindowsMenu) {
     t.press(cmdExit);
     EXPECT_EQ(t.shared().screenState, ScreenState::main);
     EXPECT_TRUE(t.app->isMenuItemEnabled(t.app->mainWindow(), cmdToolsItem));
+}
+
+// Its figures are exported with the others: its launcher stands after the built-in ones,
+// so its file comes before those of "What Chance Alone Gives" (from the menu).
+TEST(AddedScreen, ItsFiguresAreExportedThroughItsRow) {
+    const std::vector<StatsFile> files = statsExport(loadInitialDrawHistory());
+    auto place = [&files](std::string_view name) {
+        return std::find_if(files.begin(), files.end(),
+                            [name](const StatsFile& file) { return file.name == name; });
+    };
+    const auto added = place("added-screen.csv");
+    ASSERT_NE(added, files.end());
+    EXPECT_EQ(added->csv, "draws\n231\n");
+    EXPECT_LT(place("trend-graph.csv"), added);
+    EXPECT_LT(added, place("chance.csv"));
 }
 
 TEST(AddedScreen, RowsThatDoNotFitAreRefused) {
@@ -203,8 +243,7 @@ TEST(AddedScreen, IsSnapshottedAfterTheBuiltInScreens) {
         EXPECT_EQ(picture.pixelColor(boxTopLeft.x, boxTopLeft.y), QColor(Qt::blue));
     }
     EXPECT_FALSE(QFileInfo::exists(
-        QDir(folder.path())
-            .filePath(QStringLiteral("screen-%1.png").arg(stateNumber(toolsState) + 1))));
+        QDir(folder.path()).filePath(QStringLiteral("screen-%1.png").arg(screenTable().size()))));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
 #include "shell/command_ids.h"
 
@@ -117,6 +120,85 @@ TEST(ChanceScreen, ARiggedHistoryShowsItsTinyChancesAndStaysInside) {
             EXPECT_TRUE(test->text.ends_with("p = 2.43e-1405")) << test->text;
             EXPECT_TRUE(textStarting(s, "Longest current gap: 208 draws (number 7)"));
             EXPECT_NE(t.app->topWindow().description().find("p = 2.43e-1405"), std::string::npos);
+        }
+    }
+}
+
+// The significant digits of a decimal text ("0.0500026" has 6, "1.00000e-80" has 6).
+int significantDigits(const std::string& text) {
+    const std::string mantissa = text.substr(0, text.find('e'));
+    std::string digits;
+    for (const char c : mantissa) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? static_cast<int>(digits.size())
+                                      : static_cast<int>(digits.size() - first);
+}
+
+// The relative difference of a text's value from an exact one given as mantissa and
+// decimal exponent, read without a double so that 1e-1405 compares as well.
+double relativeError(const std::string& text, double mantissa, int exponent) {
+    const std::size_t e = text.find('e');
+    const double m = std::stod(text.substr(0, e));
+    const int x = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    return std::fabs(m * std::pow(10.0, x - exponent) - mantissa) / mantissa;
+}
+
+TEST(ChanceFigures, HaveARowPerPeriodAndNumberAndOnePerPeriod) {
+    const DrawHistory h = loadInitialDrawHistory();
+    csvOfShape(chanceCsv(h), {"period,number,count,expected,sd,z,p_two_sided", 165, 7});
+    csvOfShape(
+        chanceSummaryCsv(h),
+        {"period,draws,chi_square,df,p_value,max_abs_z,max_z_number,p_max_z_corrected", 5, 8});
+    csvOfShape(chanceGapsCsv(h), {"number,current_gap,p_this_number,p_any_number", 33, 4});
+}
+
+TEST(ChanceFigures, ThoseOfARiggedHistoryKeepTheirDigits) {
+    // 1..6 in each of 208 draws: the other 27 numbers never came. Exact values from
+    // rational arithmetic.
+    const DrawHistory h = plainHistory(tableRows);
+    const auto chance = csvRows(chanceCsv(h));
+    const auto summary = csvRows(chanceSummaryCsv(h));
+    const auto gaps = csvRows(chanceGapsCsv(h));
+
+    const CsvRow& one = chance[1];  // past 2 years, number 1
+    EXPECT_EQ((CsvRow{one[0], one[1], one[2]}), (CsvRow{"past_2_years", "1", "208"}));
+    EXPECT_LT(relativeError(one[3], 3.78181818181818, 1), 1e-8);
+    EXPECT_LT(relativeError(one[4], 5.56256674210122, 0), 1e-8);
+    EXPECT_LT(relativeError(one[5], 3.05941170815567, 1), 1e-8);
+    EXPECT_LT(relativeError(one[6], 2.021112931843, -154), 1e-8);
+    const CsvRow& seven = chance[7];
+    EXPECT_EQ(seven[2], "0");
+    EXPECT_LT(relativeError(seven[5], -6.79869268479038, 0), 1e-8);
+    EXPECT_LT(relativeError(seven[6], 1.492084593641, -18), 1e-8);
+    EXPECT_EQ(chance[1 + 33 * 4][0], "past_6_weeks");
+
+    EXPECT_EQ(summary[1][0], "past_2_years");
+    EXPECT_EQ(summary[1][1], "208");
+    EXPECT_LT(relativeError(summary[1][2], 6.656, 3), 1e-8);
+    EXPECT_EQ(summary[1][3], "32");
+    EXPECT_LT(relativeError(summary[1][4], 2.433188009934, -1405), 1e-8);
+    EXPECT_EQ(summary[1][6], "1");
+    EXPECT_LT(relativeError(summary[1][7], 6.669672675083, -153), 1e-8);
+    EXPECT_LT(relativeError(summary[2][4], 3.457105274498, -687), 1e-8);
+    EXPECT_LT(relativeError(summary[5][4], 6.075763630465, -62), 1e-8);
+    EXPECT_EQ(summary[5][1], "12");
+
+    EXPECT_EQ(gaps[1], (CsvRow{"1", "0", "1.00000000", "1.00000000"}));
+    EXPECT_EQ(gaps[33][1], "208");
+    EXPECT_LT(relativeError(gaps[33][2], 7.460422968207, -19), 1e-8);
+    EXPECT_LT(relativeError(gaps[33][3], 2.461939579508, -17), 1e-8);
+
+    for (const auto* rows : {&chance, &summary, &gaps}) {
+        for (std::size_t r = 1; r < rows->size(); ++r) {
+            for (const std::string& field : (*rows)[r]) {
+                if (field.find('.') != std::string::npos) {
+                    EXPECT_GE(significantDigits(field), 6) << field;
+                }
+            }
         }
     }
 }

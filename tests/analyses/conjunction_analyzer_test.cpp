@@ -6,6 +6,7 @@
 
 #include <numeric>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
 #include "bar_reading.h"
 #include "history/number_text.h"
@@ -144,6 +145,23 @@ TEST(ConjunctionScreen, ChosenNumberHasAYellowLabelAndNoBar) {
     EXPECT_EQ(barOf(surface, 20).pen.colour, colour::navy);
     EXPECT_EQ(guidesOf(surface, 20).at(0).from, (Point{44, 355 - 317}));
     EXPECT_EQ(barOf(surface, 1).to.y, 356);
+}
+
+// The exported figures: a row per chosen number over the past 2 years, its own column
+// empty.
+TEST(ConjunctionAnalyzerFigures, AreTheCountsWithEveryChosenNumber) {
+    const DrawHistory h = loadInitialDrawHistory();
+    const auto rows = csvOfShape(conjunctionAnalyzerCsv(h), {"number,drawn,with_1,with_2", 33, 35});
+    auto at = [](int i) { return static_cast<std::size_t>(i); };
+    for (const int n : {1, 7, 33}) {
+        SCOPED_TRACE(n);
+        const ConjunctionCounts counted = conjunctionCounts(h, 1, n);
+        EXPECT_EQ(rows[at(n)][0], std::to_string(n));
+        EXPECT_EQ(rows[at(n)][1], std::to_string(counted.drawnTimes));
+        EXPECT_EQ(rows[at(n)][at(1 + n)], "");  // its own column
+        const int other = n == 33 ? 32 : n + 1;
+        EXPECT_EQ(rows[at(n)][at(1 + other)], std::to_string(counted.counts[at(other)]));
+    }
 }
 
 }  // namespace

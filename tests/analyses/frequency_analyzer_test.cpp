@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
 #include "bar_reading.h"
 #include "shell/command_ids.h"
@@ -64,6 +65,23 @@ TEST(FrequencyAnalyzerScreen, DrawsTheCountsOfThePeriod) {
     EXPECT_EQ(surface.textAt({8, 347 - 17})->colour, colour::navy);
     EXPECT_FALSE(surface.textAt({8, 347 - 16}).has_value());
     EXPECT_FALSE(surface.drawsOutsideClientArea());
+}
+
+// The exported figures: a row per number, the count of each period as the screen counts it.
+TEST(FrequencyAnalyzerFigures, AreTheCountsOfEveryPeriod) {
+    const DrawHistory h = loadInitialDrawHistory();
+    const auto rows = csvOfShape(
+        frequencyAnalyzerCsv(h),
+        {"number,past_2_years,past_year,past_6_months,past_3_months,past_6_weeks", 33, 6});
+    for (const int n : {1, 7, 33}) {
+        SCOPED_TRACE(n);
+        const auto& row = rows[static_cast<std::size_t>(n)];
+        ASSERT_EQ(row[0], std::to_string(n));
+        for (TimePeriod p = 1; p <= periodCount; ++p) {
+            EXPECT_EQ(row[static_cast<std::size_t>(p)],
+                      std::to_string(periodCounts(h, p)[static_cast<std::size_t>(n)]));
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
 #include "bar_reading.h"
+#include "history/number_text.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -123,6 +125,20 @@ TEST(OverdueChartScreen, BarsInStepsOfFourAgainstTheRatingAxis) {
         }
     }
     EXPECT_EQ(ratingTicks, 10);
+}
+
+// The exported figures: each number's score and its bar read on the 0-to-10 axis.
+TEST(OverdueChartFigures, AreTheScoresAndTheBarsOnTheAxis) {
+    const DrawHistory h = loadInitialDrawHistory();
+    const OverdueScores scores = overdueScores(h);
+    const int pixels = pixelsPerScore(scores.span);
+    const auto rows = csvOfShape(overdueChartCsv(h), {"number,score,rating", 33, 3});
+    for (int n = lowestNumber; n <= highestNumber; ++n) {
+        const double score = scores.score[static_cast<std::size_t>(n)];
+        EXPECT_EQ(rows[static_cast<std::size_t>(n)],
+                  (CsvRow{std::to_string(n), fixedText(score, 4),
+                          fixedText(overdueBarHeight(score, pixels) / 33.0, 2)}));
+    }
 }
 
 }  // namespace

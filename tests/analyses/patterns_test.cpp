@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
+#include "history/history_file.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -153,6 +155,24 @@ TEST(Patterns, SixMarksPerColumnOneYellowWhereTheDrawHoldsTheNumber) {
     }
     EXPECT_GT(columnsWithSeven, 0);
     EXPECT_FALSE(s.drawsOutsideClientArea());
+}
+
+// The exported figures: a row per draw of the map, 1 for each number it holds.
+TEST(PatternsFigures, MarkEveryDrawOfTheTable) {
+    const DrawHistory h = loadInitialDrawHistory();
+    const auto rows = csvOfShape(patternsCsv(h), {"draw_index,date,drawn_1,drawn_2", 208, 35});
+    for (const int row : {1, 208}) {
+        const CsvRow& line = rows[static_cast<std::size_t>(row)];
+        const int index = h.drawIndexOfRow(row);
+        EXPECT_EQ(line[0], std::to_string(index));
+        EXPECT_EQ(line[1], isoDateOfDraw(index));
+        for (int n = lowestNumber; n <= highestNumber; ++n) {
+            EXPECT_EQ(line[static_cast<std::size_t>(1 + n)],
+                      h.twoYearTable()[static_cast<std::size_t>(row)].contains(n) ? "1" : "0");
+        }
+    }
+    EXPECT_EQ(rows[208][0], "230");
+    EXPECT_EQ(rows[208][2 + 2], "1");  // draw 230 holds 3
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
+#include "history/number_text.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -159,6 +162,42 @@ TEST(RegressionAnalyzer, NumberUpChangesTheRowsNotTheLabels) {
     EXPECT_EQ(s.textAt({205, 78})->text, "  55.94");
     EXPECT_EQ(s.textAt({570, 78})->text, "{18.18%}");
     EXPECT_EQ(linesOf(s, 2, colour::navy).size(), 208U);  // the draw ticks
+}
+
+// The exported figures: the texts of the screen's period rows, without padding, for
+// every number and period.
+TEST(RegressionAnalyzerFigures, AreTheScreensTexts) {
+    // Number 9 is drawn in draws 200..205 only: its past 6 weeks (draws 196..207) hold
+    // hits, so the row has every figure; number 20 is never drawn: its correlation is
+    // undefined and the screen shows dashes.
+    std::vector<std::pair<int, Draw>> overrides;
+    for (int i = 200; i <= 205; ++i) {
+        overrides.push_back({i, drawOf({9, 2, 3, 4, 5, 6})});
+    }
+    const DrawHistory h = plainHistory(tableRows, overrides);
+    const auto rows =
+        csvOfShape(regressionAnalyzerCsv(h), {"number,period,regression_factor_x1000,correlation,"
+                                              "correlation_squared_percent,frequency_percent",
+                                              165, 6});
+    auto rowOf = [&rows](int n, TimePeriod p) {
+        return rows[static_cast<std::size_t>(5 * (n - 1) + p)];
+    };
+    const std::array<std::string, periodCount + 1> periodNames{
+        "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
+    for (TimePeriod p = 1; p <= periodCount; ++p) {
+        SCOPED_TRACE(p);
+        const PeriodRegression r = regressPeriod(h.twoYearTable(), 9, p);
+        ASSERT_TRUE(r.correlation);
+        auto trimmed = [](std::string text) { return text.substr(text.find_first_not_of(' ')); };
+        EXPECT_EQ(rowOf(9, p),
+                  (CsvRow{"9", periodNames[static_cast<std::size_t>(p)],
+                          trimmed(regressionFactorText(r)), trimmed(correlationText(r)),
+                          fixedText(100 * *r.correlation * *r.correlation, 3),
+                          fixedText(100 * r.meanY, 2)}));
+        EXPECT_EQ(rowOf(20, p)[3], "");
+        EXPECT_EQ(rowOf(20, p)[4], "");
+        EXPECT_EQ(rowOf(20, p)[5], "0.00");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
 #include "shell/command_ids.h"
 
@@ -156,6 +157,22 @@ TEST(SkippingHabit, SinceFirstDrawCaptionShowsTheDrawCountInYellow) {
     EXPECT_EQ(count->colour, colour::yellow);
     EXPECT_EQ(redraw.textAt({240, 7})->text, "  Draws since February 4, 1995");
     EXPECT_EQ(redraw.textAt({240, 7})->colour, colour::blue);
+}
+
+// The exported figures: a row per number, the skips of each length over the past 2 years.
+TEST(SkippingHabitFigures, AreTheSkipsOfEveryNumber) {
+    const DrawHistory h = loadInitialDrawHistory();
+    const auto rows = csvOfShape(skippingHabitCsv(h), {"number,skip_0,skip_1", 33, 101});
+    EXPECT_EQ(rows[0].back(), "skip_99_or_more");
+    for (const int n : {1, 7, 33}) {
+        SCOPED_TRACE(n);
+        const SkipCounts skips = countSkips(h.drawArchive(), n, 208);
+        for (int g = 0; g < skipCells; ++g) {
+            ASSERT_EQ(rows[static_cast<std::size_t>(n)][static_cast<std::size_t>(1 + g)],
+                      std::to_string(skips[static_cast<std::size_t>(g)]))
+                << "skip " << g;
+        }
+    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "../support/table_walks.h"
-#include "app/menus.h"
 #include "shell/command_ids.h"
+#include "shell/screen_resources.h"
 #include "shell_fixtures.h"
 
 namespace duzor {
@@ -19,7 +19,7 @@ struct HelpEntry {
     std::string_view caption;
 };
 
-// The help and About commands with their dialogs and captions.
+// The built-in help and About commands with their dialogs and captions.
 const std::map<int, HelpEntry> helpTable{
     {12, {"About", "About "}},
     {109, {"DIALOG_1", "Frequency Analyses Help"}},
@@ -52,44 +52,48 @@ void forEachItem(std::span<const MenuItem> items, const std::function<void(const
 }
 
 // The Help popup and the About popup of each window's menu, pressed in front: every
-// item opens its own dialog with the window in front as parent, and changes nothing.
+// item opens the dialog it names with the window in front as parent, and changes
+// nothing; the built-in dialogs are those of the table above.
 TEST(HelpDialogs, EveryHelpItemOpensItsOwnDialogOverTheWindowInFront) {
     std::map<int, int> opened;  // command -> times opened
-    for (int n = 0; n <= stateNumber(ScreenState::chance); ++n) {
+    for (const ScreenDefinition& row : screenTable()) {
         TestApp t;
-        openScreen(t, static_cast<ScreenState>(n));
+        openScreen(t, row.identity.state);
         AnalyzerWindow& front = t.app->topWindow();
         SCOPED_TRACE(std::string(front.title()));
         const MenuDefinition* menu = findMenu(front.menuName());
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->popups.back().text, "Help");
-        std::vector<int> items;
+        std::vector<const MenuItem*> items;
         forEachItem(menu->popups.back().popup,
-                    [&](const MenuItem& item) { items.push_back(item.command); });
-        if (n == 0) {
+                    [&](const MenuItem& item) { items.push_back(&item); });
+        if (row.identity.state == ScreenState::main) {
             forEachItem(menu->popups.front().popup,
-                        [&](const MenuItem& item) { items.push_back(item.command); });
+                        [&](const MenuItem& item) { items.push_back(&item); });
         }
-        for (const int command : items) {
-            const auto entry = helpTable.find(command);
-            ASSERT_NE(entry, helpTable.end()) << command;
+        for (const MenuItem* item : items) {
+            ASSERT_NE(item->dialog, nullptr) << item->command;
             const std::size_t before = t.windows.dialogs.size();
             std::string state = observe(t);
-            t.press(command);
-            ASSERT_EQ(t.windows.dialogs.size(), before + 1) << command;
+            t.press(item->command);
+            ASSERT_EQ(t.windows.dialogs.size(), before + 1) << item->command;
             EXPECT_EQ(t.windows.dialogs.back().parent, &front);
-            EXPECT_EQ(t.windows.dialogs.back().resource, entry->second.resource);
-            const DialogDefinition* dialog = findDialog(t.windows.dialogs.back().resource);
-            ASSERT_NE(dialog, nullptr) << command;
-            EXPECT_EQ(dialog->caption, entry->second.caption);
+            EXPECT_EQ(t.windows.dialogs.back().resource, item->dialog->name);
+            EXPECT_EQ(findDialog(t.windows.dialogs.back().resource), item->dialog);
+            if (const auto entry = helpTable.find(item->command); entry != helpTable.end()) {
+                EXPECT_EQ(item->dialog->name, entry->second.resource);
+                EXPECT_EQ(item->dialog->caption, entry->second.caption);
+            }
             t.windows.dialogs.pop_back();
             EXPECT_EQ(observe(t), state);
-            ++opened[command];
+            ++opened[item->command];
         }
     }
-    // Every help command is reachable; the main menu's and a screen's items are shared
-    // only where both menus list them.
-    EXPECT_EQ(opened.size(), helpTable.size());
+    // Every built-in help command is reachable; the main menu's and a screen's
+    // items are shared only where both menus list them.
+    for (const auto& [command, entry] : helpTable) {
+        EXPECT_TRUE(opened.contains(command)) << entry.resource;
+    }
     EXPECT_EQ(opened[cmdHelpFrequencyChartMain], 1);
     EXPECT_EQ(opened[cmdHelpSkippingHabit], 2);
 }
@@ -102,7 +106,10 @@ TEST(DialogResources, AreFoundWithoutRegardToCase) {
     for (const std::string_view unknown : {"DIALOG_10", "DIALOG_5c", "DIALOG_", "About ", ""}) {
         EXPECT_EQ(findDialog(unknown), nullptr) << unknown;
     }
-    EXPECT_EQ(allDialogs().size(), 18U);  // 17 help dialogs and the About box
+    // Each dialog a menu opens is found by its own name, which no other dialog has.
+    for (const DialogDefinition* dialog : allDialogs()) {
+        EXPECT_EQ(findDialog(dialog->name), dialog) << dialog->name;
+    }
     EXPECT_EQ(findMenu("MENU_2"), findMenu("menu_2"));
     EXPECT_EQ(findMenu("menu10"), nullptr);
 }

@@ -3,7 +3,8 @@
 // number being typed.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "shell/command_ids.h"
@@ -15,36 +16,37 @@ namespace {
 struct KeyCase {
     Key key;
     const char* name;
-    std::map<int, int> buttonOfState;  // screen state -> the button the key stands for
+    std::vector<int> buttons;     // the buttons the key stands for, where a screen has one
+    std::set<int> builtInStates;  // the built-in screens that have one
 };
-
-std::map<int, int> inStates(std::set<int> states, int button) {
-    std::map<int, int> result;
-    for (const int state : states) {
-        result[state] = button;
-    }
-    return result;
-}
 
 const std::vector<KeyCase>& keyCases() {
     static const std::vector<KeyCase> cases{
-        {Key::up, "Up", inStates({2, 9, 12}, cmdNumberUp)},
-        {Key::down, "Down", inStates({2, 9, 12}, cmdNumberDown)},
-        {Key::left, "Left", inStates({5, 7, 8}, cmdDrawBack)},
-        {Key::right, "Right", inStates({5, 7, 8}, cmdDrawAhead)},
-        {Key::pageUp, "Page Up", inStates({5, 7, 8}, cmdEightDrawsBack)},
-        {Key::pageDown, "Page Down", inStates({5, 7, 8}, cmdEightDrawsAhead)},
-        {Key::home, "Home", inStates({5, 8}, cmdFirstEnteredDraw)},
-        {Key::end, "End", inStates({5, 7, 8}, cmdLastEnteredDraw)},
-        {Key::enter, "Enter", inStates({5, 7, 8}, cmdOpenSecondLevel)},
-        {Key::escape, "Escape",
-         [] {
-             auto exits = inStates({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, cmdExit);
-             exits.merge(inStates({11, 12, 13}, cmdExitSecondLevel));
-             return exits;
-         }()},
+        {Key::up, "Up", {cmdNumberUp}, {2, 9, 12}},
+        {Key::down, "Down", {cmdNumberDown}, {2, 9, 12}},
+        {Key::left, "Left", {cmdDrawBack}, {5, 7, 8}},
+        {Key::right, "Right", {cmdDrawAhead}, {5, 7, 8}},
+        {Key::pageUp, "Page Up", {cmdEightDrawsBack}, {5, 7, 8}},
+        {Key::pageDown, "Page Down", {cmdEightDrawsAhead}, {5, 7, 8}},
+        {Key::home, "Home", {cmdFirstEnteredDraw}, {5, 8}},
+        {Key::end, "End", {cmdLastEnteredDraw}, {5, 7, 8}},
+        {Key::enter, "Enter", {cmdOpenSecondLevel}, {5, 7, 8}},
+        {Key::escape,
+         "Escape",
+         {cmdExit, cmdExitSecondLevel},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
     };
     return cases;
+}
+
+// The button of `window` that `c` stands for; nothing when it has none.
+std::optional<int> buttonOfKey(const KeyCase& c, const AnalyzerWindow& window) {
+    for (const ButtonDefinition& button : window.buttons()) {
+        if (std::find(c.buttons.begin(), c.buttons.end(), button.command) != c.buttons.end()) {
+            return button.command;
+        }
+    }
+    return std::nullopt;
 }
 
 // Opens the screen of `state` with a selection away from the bounds on the date screens,
@@ -60,25 +62,39 @@ void openAwayFromBounds(TestApp& t, ScreenState state) {
 
 TEST(Keys, EachKeyDoesWhatItsButtonDoesAndNothingWhereThereIsNone) {
     for (const KeyCase& c : keyCases()) {
-        for (int s = stateNumber(ScreenState::main); s <= stateNumber(ScreenState::drawEntry);
-             ++s) {
+        for (const ScreenDefinition& row : screenTable()) {
+            const int s = stateNumber(row.identity.state);
             SCOPED_TRACE(std::string(c.name) + " in state " + std::to_string(s));
-            const auto state = static_cast<ScreenState>(s);
             TestApp byKey;
             TestApp byButton;
-            openAwayFromBounds(byKey, state);
-            openAwayFromBounds(byButton, state);
+            openAwayFromBounds(byKey, row.identity.state);
+            openAwayFromBounds(byButton, row.identity.state);
             const std::string before = observe(byKey);
+            const std::optional<int> button = buttonOfKey(c, byKey.app->topWindow());
             const bool used = byKey.app->keyPressed(byKey.app->topWindow(), c.key);
-            const auto button = c.buttonOfState.find(s);
-            if (button != c.buttonOfState.end()) {
-                byButton.press(button->second);
+            if (button) {
+                byButton.press(*button);
                 EXPECT_TRUE(used);
                 EXPECT_NE(observe(byKey), before);
             }
-            EXPECT_FALSE(used && button == c.buttonOfState.end());
+            EXPECT_FALSE(used && !button);
             EXPECT_EQ(observe(byKey), observe(byButton));
         }
+    }
+}
+
+// The built-in screens that have each key's button.
+TEST(Keys, TheBuiltInScreensHaveTheKeysOfTheirButtons) {
+    for (const KeyCase& c : keyCases()) {
+        std::set<int> states;
+        for (int s = 0; s <= stateNumber(ScreenState::chance); ++s) {
+            TestApp t;
+            openScreen(t, static_cast<ScreenState>(s));
+            if (buttonOfKey(c, t.app->topWindow())) {
+                states.insert(s);
+            }
+        }
+        EXPECT_EQ(states, c.builtInStates) << c.name;
     }
 }
 

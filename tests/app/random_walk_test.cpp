@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "../support/fixtures.h"
+#include "../support/table_walks.h"
 #include "shell/command_ids.h"
 #include "shell_fixtures.h"
 
@@ -61,20 +62,12 @@ std::vector<int> commandNumbers() {
     return numbers;
 }
 
-ScreenState dateStateOf(ScreenState secondLevel) {
-    switch (secondLevel) {
-        case ScreenState::frequencyChart:
-            return ScreenState::frequencyChartDate;
-        case ScreenState::trendGraph:
-            return ScreenState::trendGraphDate;
-        default:
-            return ScreenState::entryDate;
-    }
-}
-
-bool isDateState(ScreenState s) {
-    return s == ScreenState::frequencyChartDate || s == ScreenState::trendGraphDate ||
-           s == ScreenState::entryDate;
+// The rows the walk reaches: every screen but those opened from an item of the main
+// window's menu, which the walk does not send.
+std::size_t reachableRows() {
+    return static_cast<std::size_t>(
+        std::count_if(screenTable().begin(), screenTable().end(),
+                      [](const ScreenDefinition& row) { return !row.opener.menuItem; }));
 }
 
 // What is wrong after a step; empty when nothing is.
@@ -83,10 +76,10 @@ std::string brokenInvariant(const TestApp& t) {
     const SharedState& s = t.app->shared();
     const int state = stateNumber(s.screenState);
     const auto windows = t.app->openWindows();
-    if (state < 0 || state > 13) {
+    if (state < 0 || state >= static_cast<int>(screenTable().size())) {
         return "screenState out of range";
     }
-    const std::size_t expectedWindows = state == 0 ? 1 : state <= 10 ? 2 : 3;
+    const std::size_t expectedWindows = static_cast<std::size_t>(screenLevel(s.screenState)) + 1;
     if (windows.size() != expectedWindows) {
         out << windows.size() << " windows open in state " << state;
         return out.str();
@@ -96,7 +89,8 @@ std::string brokenInvariant(const TestApp& t) {
     }
     if (windows.front()->screenState() != ScreenState::main ||
         windows.back()->screenState() != s.screenState ||
-        (windows.size() == 3 && windows[1]->screenState() != dateStateOf(s.screenState))) {
+        (windows.size() == 3 &&
+         windows[1]->screenState() != screenDefinition(s.screenState).parent)) {
         return "the open windows do not match screenState";
     }
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -107,25 +101,20 @@ std::string brokenInvariant(const TestApp& t) {
         }
     }
 
-    for (const int item : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
+    for (const int item : menuCommands(screenMenu(ScreenState::main))) {
         if (t.app->isMenuItemEnabled(*windows.front(), item) != (state == 0) ||
             t.windows.itemEnabled(windows.front(), item) != (state == 0)) {
             out << "main menu item " << item << " in state " << state;
             return out.str();
         }
     }
-    if (windows.size() >= 2 && isDateState(windows[1]->screenState())) {
+    // The menu of a screen over the main window is greyed while a screen covers it.
+    if (windows.size() >= 2) {
         const bool covered = windows.size() == 3;
-        std::vector<int> items{windows[1]->screenState() == ScreenState::frequencyChartDate ? 1131
-                               : windows[1]->screenState() == ScreenState::trendGraphDate   ? 1161
-                                                                                            : 1151};
-        if (windows[1]->screenState() != ScreenState::entryDate) {
-            items.insert(items.end(), {301, 302, 303, 304, 401, 402, 403, 404});
-        }
-        for (const int item : items) {
+        for (const int item : menuCommands(screenMenu(windows[1]->screenState()))) {
             if (t.app->isMenuItemEnabled(*windows[1], item) == covered ||
                 t.windows.itemEnabled(windows[1], item) == covered) {
-                out << "date screen item " << item << " in state " << state;
+                out << "screen item " << item << " in state " << state;
                 return out.str();
             }
         }
@@ -193,7 +182,10 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
             action << "command " << command << " to " << windows[w]->title();
             t->app->command(*windows[w], command);
         } else if (kind < 60) {
-            const int launcher = cmdLaunchFrequencyAnalyzer + below(10);
+            const auto buttons = t->app->mainWindow().buttons();
+            const int launcher =
+                buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size()) - 1))]
+                    .command;  // all but Exit Program, the last
             action << "launcher " << launcher;
             t->app->command(t->app->mainWindow(), launcher);
         } else if (kind < 67) {
@@ -267,7 +259,7 @@ TEST(RandomWalk, SelectionAndWindowsStayConsistentWhateverArrives) {
         }
     }
     // The walk must have been through every screen for its checks to mean much.
-    EXPECT_EQ(statesSeen.size(), 14U) << "seed " << seed;
+    EXPECT_EQ(statesSeen.size(), reachableRows()) << "seed " << seed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // selection that carries from screen to screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../support/table_walks.h"
@@ -12,8 +13,13 @@
 namespace duzor {
 namespace {
 
-const std::set<int> mainMenuItems{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1030};
 const std::set<int> jumpItems{301, 302, 303, 304, 401, 402, 403, 404};
+
+/// Every item of the menu of the window of `state`.
+std::set<int> itemsOfMenu(ScreenState state) {
+    const std::vector<int> commands = menuCommands(screenMenu(state));
+    return {commands.begin(), commands.end()};
+}
 
 /// The items greyed on `window`, as the window system was last told.
 std::set<int> greyedItems(const TestApp& t, const AnalyzerWindow* window) {
@@ -32,58 +38,35 @@ std::set<int> greyedItems(const TestApp& t, const AnalyzerWindow* window) {
     return greyed;
 }
 
+// What the built-in screens are called and which buttons they make.
 struct Opening {
     ScreenState state;
     std::string_view title;
     std::string_view menu;
-    std::vector<int> buttons;   // commands in creation order
-    std::set<int> greyedBelow;  // on the window it is opened from
+    std::vector<int> buttons;  // commands in creation order
 };
 
 const std::vector<int> periodRow{717, 718, 719, 720, 721, 1013};
 const std::vector<int> dateRow{1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026};
 
 const std::vector<Opening> openings{
-    {ScreenState::frequencyAnalyzer, "Frequency Analyzer", "menu1", periodRow, mainMenuItems},
-    {ScreenState::regressionAnalyzer,
-     "Regression Analyzer",
-     "menu2",
-     {1015, 1016, 1013},
-     mainMenuItems},
-    {ScreenState::conjunctionAnalyzer, "Conjunction Analyzer", "menu3", periodRow, mainMenuItems},
-    {ScreenState::overdueChart, "'OVERDUE' Chart", "menu4", {1013}, mainMenuItems},
-    {ScreenState::frequencyChartDate, "Frequency Chart - Select Date", "menu5", dateRow,
-     mainMenuItems},
-    {ScreenState::patterns, "Patterns", "menu6", {1013}, mainMenuItems},
+    {ScreenState::frequencyAnalyzer, "Frequency Analyzer", "menu1", periodRow},
+    {ScreenState::regressionAnalyzer, "Regression Analyzer", "menu2", {1015, 1016, 1013}},
+    {ScreenState::conjunctionAnalyzer, "Conjunction Analyzer", "menu3", periodRow},
+    {ScreenState::overdueChart, "'OVERDUE' Chart", "menu4", {1013}},
+    {ScreenState::frequencyChartDate, "Frequency Chart - Select Date", "menu5", dateRow},
+    {ScreenState::patterns, "Patterns", "menu6", {1013}},
     {ScreenState::entryDate,
      "Enter New or Change Old Data - Select Date",
      "menu7",
-     {1020, 1013, 1021, 1023, 1022, 1024, 1026},
-     mainMenuItems},
-    {ScreenState::trendGraphDate, "Archives - Trend Graph Select Date", "menu8", dateRow,
-     mainMenuItems},
-    {ScreenState::skippingHabit,
-     "Skipping Habit Table",
-     "menu9",
-     {1015, 1016, 1013},
-     mainMenuItems},
-    {ScreenState::randomGenerator,
-     "Random Numbers Generator",
-     "menu0",
-     {1019, 1013},
-     mainMenuItems},
-    {ScreenState::frequencyChart,
-     "Frequency Chart",
-     "menu_1",
-     {1012},
-     {1131, 301, 302, 303, 304, 401, 402, 403, 404}},
-    {ScreenState::trendGraph,
-     "Trend Graph",
-     "menu_2",
-     {1015, 1016, 1012},
-     {1161, 301, 302, 303, 304, 401, 402, 403, 404}},
-    {ScreenState::drawEntry, "Enter New Data", "menu_3", {1011, 1012}, {1151}},
-    {ScreenState::chance, "What Chance Alone Gives", "menu_chance", periodRow, mainMenuItems},
+     {1020, 1013, 1021, 1023, 1022, 1024, 1026}},
+    {ScreenState::trendGraphDate, "Archives - Trend Graph Select Date", "menu8", dateRow},
+    {ScreenState::skippingHabit, "Skipping Habit Table", "menu9", {1015, 1016, 1013}},
+    {ScreenState::randomGenerator, "Random Numbers Generator", "menu0", {1019, 1013}},
+    {ScreenState::frequencyChart, "Frequency Chart", "menu_1", {1012}},
+    {ScreenState::trendGraph, "Trend Graph", "menu_2", {1015, 1016, 1012}},
+    {ScreenState::drawEntry, "Enter New Data", "menu_3", {1011, 1012}},
+    {ScreenState::chance, "What Chance Alone Gives", "menu_chance", periodRow},
 };
 
 std::vector<int> buttonCommands(const AnalyzerWindow& window) {
@@ -94,29 +77,31 @@ std::vector<int> buttonCommands(const AnalyzerWindow& window) {
     return commands;
 }
 
-// Each row of the transition table: the screen opened, its owner, the items greyed on
-// the window below; then its Exit, which enables them again and uncovers that window.
-TEST(ScreenStates, EachScreenOpensAndClosesAsTheTransitionTableSays) {
-    for (const Opening& o : openings) {
-        SCOPED_TRACE(std::string(o.title));
+// Each row of the screen table: the screen opened over the window of its parent, whose
+// menu is greyed, as is the main window's; then its Exit, which enables them again and
+// uncovers that window.
+TEST(ScreenStates, EachScreenOpensAndClosesAsItsRowSays) {
+    const std::set<int> mainMenuItems = itemsOfMenu(ScreenState::main);
+    for (const ScreenDefinition& row : screenTable().subspan(1)) {
+        SCOPED_TRACE(std::string(row.identity.title));
         TestApp t;
-        openScreen(t, o.state);
+        openScreen(t, row.identity.state);
         const auto windows = t.app->openWindows();
-        const bool second = screenLevel(o.state) == 2;
+        const bool second = screenLevel(row.identity.state) == 2;
         ASSERT_EQ(windows.size(), second ? 3U : 2U);
         AnalyzerWindow* screen = windows.back();
         AnalyzerWindow* below = windows[windows.size() - 2];
-        EXPECT_EQ(t.shared().screenState, o.state);
-        EXPECT_EQ(screen->screenState(), o.state);
-        EXPECT_EQ(screen->title(), o.title);
-        EXPECT_EQ(t.windows.openedTitles.back(), o.title);
-        EXPECT_EQ(screen->menuName(), o.menu);
-        EXPECT_EQ(buttonCommands(*screen), o.buttons);
+        EXPECT_EQ(t.shared().screenState, row.identity.state);
+        EXPECT_EQ(screen->screenState(), row.identity.state);
+        EXPECT_EQ(below->screenState(), *row.parent);
+        EXPECT_EQ(screen->title(), row.identity.title);
+        EXPECT_EQ(t.windows.openedTitles.back(), row.identity.title);
+        EXPECT_EQ(screen->menuName(), row.identity.menu);
         EXPECT_EQ(screen->frame(), WindowFrame::screen);
         EXPECT_EQ(t.windows.owners.at(screen), below);
         EXPECT_EQ(t.windows.open, windows);
 
-        EXPECT_EQ(greyedItems(t, below), o.greyedBelow);
+        EXPECT_EQ(greyedItems(t, below), itemsOfMenu(*row.parent));
         EXPECT_EQ(greyedItems(t, screen), std::set<int>{});
         EXPECT_EQ(greyedItems(t, windows.front()), mainMenuItems);  // for second level too
 
@@ -130,6 +115,32 @@ TEST(ScreenStates, EachScreenOpensAndClosesAsTheTransitionTableSays) {
         ASSERT_FALSE(t.windows.repaints.empty());
         EXPECT_EQ(t.windows.repaints.back().window, below);
         EXPECT_EQ(t.windows.repaints.back().area, wholeClientArea);
+    }
+}
+
+// The greyed items are the whole menu of the window below: on the main window every item
+// (About, Tools and Help), on a date screen its jump menus and its help.
+TEST(ScreenStates, TheItemsGreyedBelowTheBuiltInScreensAreTheirWholeMenus) {
+    EXPECT_TRUE(std::ranges::includes(
+        itemsOfMenu(ScreenState::main),
+        std::set<int>{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1030}));
+    EXPECT_EQ(itemsOfMenu(ScreenState::frequencyChartDate),
+              (std::set<int>{1131, 301, 302, 303, 304, 401, 402, 403, 404}));
+    EXPECT_EQ(itemsOfMenu(ScreenState::trendGraphDate),
+              (std::set<int>{1161, 301, 302, 303, 304, 401, 402, 403, 404}));
+    EXPECT_EQ(itemsOfMenu(ScreenState::entryDate), std::set<int>{1151});
+}
+
+TEST(ScreenStates, TheBuiltInScreensHaveTheirTitlesMenusAndButtons) {
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(std::string(o.title));
+        TestApp t;
+        openScreen(t, o.state);
+        const AnalyzerWindow& screen = t.app->topWindow();
+        EXPECT_EQ(screen.screenState(), o.state);
+        EXPECT_EQ(screen.title(), o.title);
+        EXPECT_EQ(screen.menuName(), o.menu);
+        EXPECT_EQ(buttonCommands(screen), o.buttons);
     }
 }
 
@@ -189,16 +200,16 @@ TEST(ScreenStates, TheDateScreenUnderASecondLevelScreenIgnoresEverything) {
 
 // While any screen is open the main window's buttons and menu items do nothing.
 TEST(ScreenStates, MainWindowButtonsAndItemsDoNothingWhileAScreenIsOpen) {
-    for (int n = 1; n <= stateNumber(ScreenState::drawEntry); ++n) {
+    for (const ScreenDefinition& row : screenTable().subspan(1)) {
         TestApp t;
-        openScreen(t, static_cast<ScreenState>(n));
+        openScreen(t, row.identity.state);
         SCOPED_TRACE(std::string(t.app->topWindow().title()));
         const std::string before = observe(t);
-        for (int command = cmdLaunchFrequencyAnalyzer; command <= cmdExitProgram; ++command) {
-            t.app->command(t.app->mainWindow(), command);
-            EXPECT_EQ(observe(t), before) << "button " << command;
+        for (const ButtonDefinition& button : t.app->mainWindow().buttons()) {
+            t.app->command(t.app->mainWindow(), button.command);
+            EXPECT_EQ(observe(t), before) << "button " << button.command;
         }
-        for (const int item : mainMenuItems) {
+        for (const int item : itemsOfMenu(ScreenState::main)) {
             t.app->command(t.app->mainWindow(), item);
             EXPECT_EQ(observe(t), before) << "menu item " << item;
         }

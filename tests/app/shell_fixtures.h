@@ -49,7 +49,8 @@ inline SpyScreen& openSpy(TestApp& t, ScreenState state) {
 }
 
 /// Everything a command could change, as text: the shared selection, the open windows,
-/// the greyed items, and the counts of repaints, redraws, dialogs and opened windows.
+/// the greyed items of their menus, and the counts of repaints, redraws, dialogs and opened
+/// windows.
 inline std::string observe(const TestApp& t) {
     const SharedState& s = t.app->shared();
     std::ostringstream out;
@@ -58,9 +59,7 @@ inline std::string observe(const TestApp& t) {
         << s.entryRow << " entryEnd " << s.entryEnd << "\nwindows:";
     for (const AnalyzerWindow* window : t.app->openWindows()) {
         out << " [" << window->title() << "; greyed";
-        for (const int command :
-             {12,  101, 102, 103, 104, 105, 106, 109, 110, 111,  112,  113,  114,  115,  116, 117,
-              118, 301, 302, 303, 304, 401, 402, 403, 404, 1131, 1132, 1151, 1152, 1161, 1162}) {
+        for (const int command : menuCommands(screenMenu(window->screenState()))) {
             if (!t.app->isMenuItemEnabled(*window, command)) {
                 out << ' ' << command;
             }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "../analyses/bar_reading.h"
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
 #include "app/screen_table.h"
 
@@ -108,6 +109,17 @@ TEST(FrequencyChartScreen, EqualCountsDrawStubsOnly) {
     for (int n = lowestNumber; n <= highestNumber; ++n) {
         EXPECT_EQ(barOf(surface, n).to.y, 356) << n;
         EXPECT_TRUE(guidesOf(surface, n).empty()) << n;
+    }
+}
+
+// The exported figures: the chart up to the last draw, a row per number.
+TEST(FrequencyChartFigures, AreTheCountsUpToTheLastDraw) {
+    const DrawHistory h = loadInitialDrawHistory();
+    const auto rows = csvOfShape(frequencyChartCsv(h), {"number,count", 33, 2});
+    const NumberCounts whole = archiveCounts(h, h.drawCount() - 1);
+    for (const int n : {1, 7, 33}) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(n)],
+                  (CsvRow{std::to_string(n), std::to_string(whole[static_cast<std::size_t>(n)])}));
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/csv_rows.h"
 #include "../support/fixtures.h"
+#include "history/history_file.h"
+#include "history/number_text.h"
 #include "shell/command_ids.h"
 
 namespace duzor {
@@ -166,6 +169,31 @@ TEST(TrendGraphScreen, GridLabelsAndWalk) {
         ASSERT_EQ(walk[i].from, walk[i - 1].to) << "segment " << i << " joins the previous";
     }
     EXPECT_EQ(walk.back().to, (Point{238, 445}));
+}
+
+// The exported figures: the walks of every number up to the last draw, 600 draws at most.
+TEST(TrendGraphFigures, RunUpToTheLastDraw) {
+    // 700 draws: the graph holds 600, so the walks start at draw 100.
+    const DrawHistory h = plainHistory(700, {{650, drawOf({10, 11, 12, 13, 14, 15})}});
+    ASSERT_EQ(trendExportFirstDraw(h), 100);
+    const auto rows = csvOfShape(trendGraphCsv(h), {"draw_index,date,number_1,number_2", 600, 35});
+    ASSERT_EQ(rows.size(), 601u);
+    EXPECT_EQ(rows[1][0], "100");
+    EXPECT_EQ(rows[600][0], "699");
+    EXPECT_EQ(rows[600][1], isoDateOfDraw(699));
+    for (const int n : {1, 10, 33}) {
+        const std::vector<Point> walk = trendWalk(h.drawArchive(), n, 100, 700);
+        for (const int k : {1, 550, 551, 600}) {
+            const auto at = [](int i) { return static_cast<std::size_t>(i); };
+            EXPECT_EQ(rows[at(k)][at(1 + n)], fixedText((220 - walk[at(k)].y) / 18.0, 2))
+                << "number " << n << ", point " << k;
+        }
+    }
+    // Number 16 is never drawn: one pixel down a draw, 600 pixels in all.
+    EXPECT_EQ(rows[600][2 + 15], "-33.33");
+    const DrawHistory builtIn = loadInitialDrawHistory();
+    EXPECT_EQ(trendExportFirstDraw(builtIn), 0);
+    csvOfShape(trendGraphCsv(builtIn), {"draw_index,date,number_1,number_2", 231, 35});
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "app/screen_table.h"
 #include "file_helpers.h"
 #include "program_process.h"
 
@@ -154,17 +156,15 @@ TEST_F(ImportExportOptions, ExportStatsWritesOneFilePerScreen) {
     const ProgramRun r = run({QStringLiteral("--export-stats"), QStringLiteral("figures/new")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QDir figures(inHome(QStringLiteral("figures/new")));
-    const QStringList expected{QStringLiteral("chance-gaps.csv"),
-                               QStringLiteral("chance-summary.csv"),
-                               QStringLiteral("chance.csv"),
-                               QStringLiteral("conjunction-analyzer.csv"),
-                               QStringLiteral("frequency-analyzer.csv"),
-                               QStringLiteral("frequency-chart.csv"),
-                               QStringLiteral("overdue-chart.csv"),
-                               QStringLiteral("patterns.csv"),
-                               QStringLiteral("regression-analyzer.csv"),
-                               QStringLiteral("skipping-habit-table.csv"),
-                               QStringLiteral("trend-graph.csv")};
+    // The files of figures of every row of the screen table, and nothing else.
+    QStringList expected;
+    for (const duzor::ScreenDefinition& row : duzor::screenTable()) {
+        for (const duzor::FigureFile& file : row.figures) {
+            expected << QString::fromUtf8(file.name.data(),
+                                          static_cast<qsizetype>(file.name.size()));
+        }
+    }
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(figures.entryList(QDir::Files, QDir::Name), expected);
     EXPECT_TRUE(read(figures.filePath(QStringLiteral("frequency-chart.csv")))
                     .startsWith("number,count\n1,"));

@@ -12,8 +12,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
+#include "app/screen_table.h"
 #include "file_helpers.h"
 #include "program_process.h"
 #include "qt/files/bad_file_aside.h"
@@ -129,7 +131,15 @@ TEST_F(OwnFilesTest, SnapshotReplacesAPlantedSymlinkAndLeavesItsTarget) {
     EXPECT_EQ(contentOf(victim()), "the user's own");
     EXPECT_FALSE(isSymLink(target()));
     EXPECT_EQ(QImage(target()).size(), QSize(640, 440));
-    EXPECT_EQ(entries().size(), 15);  // screen-0..14.png and nothing else
+    // A picture of every row of the screen table, screen-0.png first, and nothing else.
+    QStringList pictures;
+    for (const ScreenDefinition& row : screenTable()) {
+        pictures << QStringLiteral("screen-%1.png").arg(stateNumber(row.identity.state));
+    }
+    QStringList written = entries();
+    std::sort(pictures.begin(), pictures.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, pictures);
 }
 
 TEST_F(OwnFilesTest, SnapshotRefusesAFolderAnyUserCanWrite) {

@@ -291,11 +291,12 @@ TEST_F(ShellTest, TypedNumbersReachTheEntryScreenPastItsFocusedButton) {
 // What Chance Alone Gives. E, with or without Shift, reaches a screen past its focused
 // button and shows, then hides, what chance alone gives.
 TEST_F(ShellTest, ToolsOpensTheChanceScreenAndEReachesTheOverlay) {
+    // "About", "Tools" and the popups the rows' menu entries name, the separator, "Help".
     const QList<QAction*> popups = menuBarOf(top())->actions();
-    ASSERT_EQ(popups.size(), 4);  // "About", "Tools", the separator, "Help"
-    EXPECT_EQ(popups[0]->text(), QStringLiteral("About"));
-    EXPECT_EQ(popups[1]->text(), QStringLiteral("Tools"));
-    EXPECT_EQ(popups[3]->text(), QStringLiteral("Help"));
+    ASSERT_GE(popups.size(), 4);
+    EXPECT_EQ(popups.front()->text(), QStringLiteral("About"));
+    EXPECT_EQ(popups.back()->text(), QStringLiteral("Help"));
+    ASSERT_EQ(popups[1]->text(), QStringLiteral("Tools"));
     QAction* chance = popups[1]->menu()->actions().value(0);
     ASSERT_NE(chance, nullptr);
     EXPECT_EQ(chance->text(), QStringLiteral("What Chance Alone Gives"));
