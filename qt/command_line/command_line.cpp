@@ -1,8 +1,8 @@
 // The command line: the table of options, the checks on their values and the help text.
-#include "qt/startup/command_line.h"
+#include "qt/command_line/command_line.h"
 
 #include "player/ledger.h"
-#include "qt/startup/given_arguments.h"
+#include "qt/command_line/given_arguments.h"
 
 #include <QFileInfo>
 #include <algorithm>

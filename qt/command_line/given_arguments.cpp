@@ -1,5 +1,5 @@
 // The command line from its bytes, and the options that cannot go together.
-#include "qt/startup/given_arguments.h"
+#include "qt/command_line/given_arguments.h"
 
 #include <QCommandLineParser>
 #include <QFile>
