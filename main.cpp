@@ -11,6 +11,11 @@
 
 #include "app/analyzer_app.h"
 #include "history/history_file.h"
+#include "qt/command_line/check_tickets_option.h"
+#include "qt/command_line/command_line.h"
+#include "qt/command_line/command_steps.h"
+#include "qt/command_line/given_arguments.h"
+#include "qt/command_line/platform_choice.h"
 #include "qt/files/bad_file_aside.h"
 #include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
@@ -18,16 +23,12 @@
 #include "qt/files/recovery_offer.h"
 #include "qt/files/stats_export_files.h"
 #include "qt/instance/runtime_directory.h"
-#include "qt/command_line/command_line.h"
 #include "qt/startup/draw_import_file.h"
 #include "qt/startup/file_menu.h"
 #include "qt/startup/first_start.h"
-#include "qt/command_line/given_arguments.h"
-#include "qt/command_line/platform_choice.h"
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
 #include "qt/startup/snapshot.h"
-#include "qt/tickets/check_tickets_option.h"
 #include "qt/tickets/desktop_style.h"
 #include "qt/tickets/tickets_tool.h"
 #include "qt/window/program_icon.h"
@@ -36,11 +37,21 @@
 
 namespace {
 
-constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
+using duzor::exitFailure;
 
 void printError(const QString& message) {
-    std::fprintf(stderr, "duzor-analyzer: %s\n", message.toLocal8Bit().constData());
+    duzor::tellOnStandardError(message);
+}
+
+// The exit code of a command that ran without a window: 0 when it was done; why not on
+// standard error and exitFailure when it was not.
+int ended(const duzor::Expected<void, QString>& done) {
+    if (!done) {
+        printError(done.error());
+        return exitFailure;
+    }
+    return 0;
 }
 
 int exportHistory(const QString& target, const duzor::DrawHistory& history) {
@@ -222,9 +233,8 @@ int main(int argc, char** argv) {
     const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
                                                                  : duzor::defaultHistoryPath();
     if (commandLine.isSet(QStringLiteral("check-tickets"))) {
-        return duzor::runCheckTicketsOption(commandLine.value(QStringLiteral("check-tickets")),
-                                            commandLine.value(QStringLiteral("prizes")),
-                                            historyPath);
+        return ended(duzor::runCheckTicketsOption(
+            commandLine.value(QStringLiteral("check-tickets")), commandLine.prizes(), historyPath));
     }
     if (commandLine.isSet(QStringLiteral("import"))) {
         return duzor::runImportOption(commandLine.value(QStringLiteral("import")),

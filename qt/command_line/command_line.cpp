@@ -1,7 +1,6 @@
 // The command line: the table of options, the checks on their values and the help text.
 #include "qt/command_line/command_line.h"
 
-#include "player/ledger.h"
 #include "qt/command_line/given_arguments.h"
 
 #include <QFileInfo>
@@ -221,7 +220,8 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
             return;
         }
         std::string problem;
-        if (!prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString(), problem)) {
+        prizes_ = prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString(), problem);
+        if (!prizes_) {
             refuse(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
             return;
         }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
+#include "player/ledger.h"
 #include "qt/window/vector_pictures.h"
 
 namespace duzor {
@@ -44,6 +46,8 @@ class CommandLine {
     double scale() const { return scale_; }
     /// The picture format of --snapshot: png unless --format chose svg or pdf.
     PictureFormat format() const { return format_; }
+    /// The prize table of --check-tickets, when --prizes gave one.
+    const std::optional<PrizeTable>& prizes() const { return prizes_; }
     /// The CSV file given as the one argument, as an absolute path, to offer for import
     /// when the program starts; empty when none was given.
     const QString& openFile() const { return openFile_; }
@@ -54,6 +58,7 @@ class CommandLine {
     QString text_;
     double scale_ = 1.0;
     PictureFormat format_ = PictureFormat::png;
+    std::optional<PrizeTable> prizes_;
     QString openFile_;
 };
 
