@@ -14,21 +14,23 @@
 #include "qt/command_line/check_tickets_option.h"
 #include "qt/command_line/command_line.h"
 #include "qt/command_line/command_steps.h"
+#include "qt/command_line/export_history_option.h"
+#include "qt/command_line/export_stats_option.h"
 #include "qt/command_line/given_arguments.h"
+#include "qt/command_line/import_option.h"
 #include "qt/command_line/platform_choice.h"
+#include "qt/command_line/snapshot_option.h"
 #include "qt/files/bad_file_aside.h"
 #include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/files/recovery_offer.h"
-#include "qt/files/stats_export_files.h"
 #include "qt/instance/runtime_directory.h"
-#include "qt/startup/draw_import_file.h"
+#include "qt/startup/dropped_import.h"
 #include "qt/startup/file_menu.h"
 #include "qt/startup/first_start.h"
 #include "qt/startup/quit_signals.h"
 #include "qt/startup/single_instance.h"
-#include "qt/startup/snapshot.h"
 #include "qt/tickets/desktop_style.h"
 #include "qt/tickets/tickets_tool.h"
 #include "qt/window/program_icon.h"
@@ -54,32 +56,13 @@ int ended(const duzor::Expected<void, QString>& done) {
     return 0;
 }
 
-int exportHistory(const QString& target, const duzor::DrawHistory& history) {
-    const std::string csv = duzor::historyToCsv(history);
-    if (target == QStringLiteral("-")) {
-        const bool ok = std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() &&
-                        std::fflush(stdout) == 0;
-        if (!ok) {
-            printError(QStringLiteral("cannot write the history to standard output"));
-        }
-        return ok ? 0 : exitFailure;
-    }
-    // A pipe or a device (/dev/stdout, a FIFO) is written to as it is: the atomic
-    // replace would put a regular file in its place.
-    if (const QFileInfo info(target); info.exists() && !info.isFile() && !info.isDir()) {
-        QFile device(target);
-        const auto size = static_cast<qint64>(csv.size());
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            device.write(csv.data(), size) != size) {
-            printError(QStringLiteral("cannot write %1: %2").arg(target, device.errorString()));
-            return exitFailure;
-        }
-        return 0;
-    }
-    if (const auto why = duzor::replaceFileAtomically(target, csv)) {
-        printError(QStringLiteral("cannot write %1: %2").arg(target, *why));
+// The exit code of a command that says what it did: its sentence on standard output.
+int ended(const duzor::Expected<QString, QString>& said) {
+    if (!said) {
+        printError(said.error());
         return exitFailure;
     }
+    duzor::sayOnStandardOutput(*said);
     return 0;
 }
 
@@ -209,12 +192,8 @@ int main(int argc, char** argv) {
     if (!platform.platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform.platform);
     }
-    const bool snapshot = commandLine.isSet(QStringLiteral("snapshot"));
-    if (snapshot) {
-        // The pictures are drawn at the scale asked for, whatever the user's own setting.
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(commandLine.scale()));
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    if (commandLine.isSet(QStringLiteral("snapshot"))) {
+        duzor::drawSnapshotsAtScale(commandLine.scale());
     }
 
     duzor::quietenMissingRuntimeDirectory();
@@ -237,32 +216,21 @@ int main(int argc, char** argv) {
             commandLine.value(QStringLiteral("check-tickets")), commandLine.prizes(), historyPath));
     }
     if (commandLine.isSet(QStringLiteral("import"))) {
-        return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
-                                      commandLine.isSet(QStringLiteral("dry-run")), historyPath);
+        return ended(duzor::runImportOption(commandLine.value(QStringLiteral("import")),
+                                            commandLine.isSet(QStringLiteral("dry-run")),
+                                            historyPath));
     }
-    const QString exportOption = QStringLiteral("export-history");
-    const QString exportStatsOption = QStringLiteral("export-stats");
-    if (!commandLine.isSet(exportOption) && !commandLine.isSet(exportStatsOption) && !snapshot) {
-        return runInteractive(historyPath, commandLine.openFile());
+    if (commandLine.isSet(QStringLiteral("export-history"))) {
+        return ended(duzor::runExportHistoryOption(
+            commandLine.value(QStringLiteral("export-history")), historyPath));
     }
-    const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-    // A bad data file stops the commands at once and stays where it is.
-    if (!found.problem.isEmpty()) {
-        printError(found.problem);
-        return exitFailure;
+    if (commandLine.isSet(QStringLiteral("export-stats"))) {
+        return ended(duzor::runExportStatsOption(commandLine.value(QStringLiteral("export-stats")),
+                                                 historyPath));
     }
-    if (commandLine.isSet(exportOption)) {
-        return exportHistory(commandLine.value(exportOption), found.history);
+    if (commandLine.isSet(QStringLiteral("snapshot"))) {
+        return ended(duzor::runSnapshotOption(commandLine.value(QStringLiteral("snapshot")),
+                                              commandLine.format(), historyPath));
     }
-    QString error;
-    const bool written =
-        snapshot
-            ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
-                                    error, commandLine.format())
-            : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
-    if (!written) {
-        printError(error);
-        return exitFailure;
-    }
-    return 0;
+    return runInteractive(historyPath, commandLine.openFile());
 }
