@@ -1,16 +1,8 @@
 // Program entry: the command line and the platform are settled first, then the Qt
-// application runs a command or the main window.
-#include <unistd.h>
-
+// application runs one command of qt/command_line/ or the program with its windows.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTimer>
 #include <cstdio>
 
-#include "app/analyzer_app.h"
-#include "history/history_file.h"
 #include "qt/command_line/check_tickets_option.h"
 #include "qt/command_line/command_line.h"
 #include "qt/command_line/command_steps.h"
@@ -20,22 +12,10 @@
 #include "qt/command_line/import_option.h"
 #include "qt/command_line/platform_choice.h"
 #include "qt/command_line/snapshot_option.h"
-#include "qt/files/bad_file_aside.h"
-#include "qt/files/data_lock_at_start.h"
-#include "qt/files/history_writer.h"
-#include "qt/files/qt_history_store.h"
-#include "qt/files/recovery_offer.h"
+#include "qt/files/startup_history.h"
 #include "qt/instance/runtime_directory.h"
-#include "qt/startup/dropped_import.h"
-#include "qt/startup/file_menu.h"
-#include "qt/startup/first_start.h"
-#include "qt/startup/quit_signals.h"
-#include "qt/startup/single_instance.h"
+#include "qt/startup/windowed_run.h"
 #include "qt/tickets/desktop_style.h"
-#include "qt/tickets/tickets_tool.h"
-#include "qt/window/program_icon.h"
-#include "qt/window/qt_window_host.h"
-#include "qt/window/qt_window_system.h"
 
 namespace {
 
@@ -64,93 +44,6 @@ int ended(const duzor::Expected<QString, QString>& said) {
     }
     duzor::sayOnStandardOutput(*said);
     return 0;
-}
-
-// Undo and redo beep when there is nothing to undo or redo.
-duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
-    return {[&app] {
-                if (!app.session().undoChange()) {
-                    QApplication::beep();
-                }
-            },
-            [&app] {
-                if (!app.session().redoChange()) {
-                    QApplication::beep();
-                }
-            },
-            [&app, &windows](const QString& path) {
-                duzor::importDroppedFile(app, windows.hostOf(app.mainWindow()), path);
-            }};
-}
-
-// Under DUZOR_SAVE_REPORT, one line on standard error for each draw committed and for
-// each draw whose save is confirmed (the soak test reads them).
-void reportSaves(duzor::AnalyzerApp& app) {
-    if (!qEnvironmentVariableIsEmpty("DUZOR_SAVE_REPORT")) {
-        app.session().setSaveReport([](const std::string& line) {
-            const std::string text = "duzor-analyzer: " + line + "\n";
-            (void)!::write(STDERR_FILENO, text.data(), text.size());
-        });
-    }
-}
-
-// The program with its windows on the data file `historyPath`. The locks in one order for
-// every start: the instance lock first (a start that finds the program running touches no
-// file and asks it to come to the front), then the data file's. Then the leftovers of
-// killed saves removed and the file read, the bad file set aside, a recovery file offered
-// back; saves run on a thread of their own, and every way the run can end goes through
-// the app's end.
-int runInteractive(const QString& historyPath, const QString& openFile) {
-    duzor::installProgramIcon();
-    duzor::SingleInstance instance;
-    if (instance.takeLock(true) != duzor::SingleInstance::Start::first) {
-        return instance.answerSecondStart(openFile);
-    }
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::HostVisibility::onScreen);
-    duzor::QtHistoryStore store(historyPath);
-    if (store.lock() == duzor::DataFileLock::State::held) {
-        duzor::removeLeftoverTemporaries(historyPath);
-    }
-    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-    store.expectFile(found.read);
-    duzor::HistoryWriter writer(store);
-    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
-    app.session().setHistoryKeeper(&writer);
-    reportSaves(app);
-    windowSystem.setEvents(&app);
-    windowSystem.setProgramActions(programActions(app, windowSystem));
-    app.start();
-    instance.serve(windowSystem, [&app, &windowSystem](const QString& path) {
-        duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), path);
-    });
-    duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
-    duzor::TicketsTool tickets(app, historyPath);
-    const duzor::ProgramEnds ends(app, [&store, &instance, &tickets] {
-        store.releaseLock();
-        tickets.releaseLock();
-        instance.releaseLock();
-    });
-    if (!duzor::settleDataFileLock(app, store)) {
-        return 0;
-    }
-    tickets.install(*windowSystem.hostOf(app.mainWindow()));
-    if (!found.problem.isEmpty()) {
-        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
-                                 duzor::setBadFileAside(store, found.problem).toStdString());
-    }
-    duzor::offerRecovery(app, writer, store);
-    if (!app.hasEnded() && !openFile.isEmpty()) {
-        // A file to open is offered as a dropped one, once the main window is shown; the
-        // user is bringing the history up to date, so the first start's word waits.
-        QTimer::singleShot(
-            0, windowSystem.hostOf(app.mainWindow()), [&app, &windowSystem, openFile] {
-                duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), openFile);
-            });
-    } else if (!app.hasEnded()) {
-        duzor::showHistoryEndNoticeWhenDue(*windowSystem.hostOf(app.mainWindow()), app.history(),
-                                           historyPath);
-    }
-    return app.hasEnded() ? 0 : QApplication::exec();
 }
 
 }  // namespace
@@ -232,5 +125,5 @@ int main(int argc, char** argv) {
         return ended(duzor::runSnapshotOption(commandLine.value(QStringLiteral("snapshot")),
                                               commandLine.format(), historyPath));
     }
-    return runInteractive(historyPath, commandLine.openFile());
+    return duzor::runWithWindows(historyPath, commandLine.openFile());
 }
