@@ -1,7 +1,9 @@
 #pragma once
 // The program's command line: every option in one table (commandLineOptions in
-// command_line.cpp), parsed once by QCommandLineParser before any QApplication exists,
-// and what the parse decides: start, print a text and end, or refuse the line.
+// option_table.h), parsed once by QCommandLineParser before any QApplication exists,
+// and what the parse decides: start, print a text and end, or refuse the line. The values
+// with rules are checked and handed on as read (the scale, the format, the prize table);
+// each command's runner is a file of this folder.
 
 #include <QCommandLineParser>
 #include <QString>
