@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/history_session.h"
-#include "history/draw_dates.h"
+#include "history/draw_history.h"
 #include "qt/command_line/command_steps.h"
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
