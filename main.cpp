@@ -1,162 +1,49 @@
 // Program entry: the command line and the platform are settled first, then the Qt
-// application runs a command or the main window.
-#include <unistd.h>
-
+// application runs one command of qt/command_line/ or the program with its windows.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTimer>
 #include <cstdio>
 
-#include "app/analyzer_app.h"
-#include "history/history_file.h"
-#include "qt/files/bad_file_aside.h"
-#include "qt/files/data_lock_at_start.h"
-#include "qt/files/history_writer.h"
-#include "qt/files/qt_history_store.h"
-#include "qt/files/recovery_offer.h"
-#include "qt/files/stats_export_files.h"
+#include "qt/command_line/check_tickets_option.h"
+#include "qt/command_line/command_line.h"
+#include "qt/command_line/command_steps.h"
+#include "qt/command_line/export_history_option.h"
+#include "qt/command_line/export_stats_option.h"
+#include "qt/command_line/given_arguments.h"
+#include "qt/command_line/import_option.h"
+#include "qt/command_line/platform_choice.h"
+#include "qt/command_line/snapshot_option.h"
+#include "qt/files/startup_history.h"
 #include "qt/instance/runtime_directory.h"
-#include "qt/startup/command_line.h"
-#include "qt/startup/draw_import_file.h"
-#include "qt/startup/file_menu.h"
-#include "qt/startup/first_start.h"
-#include "qt/startup/given_arguments.h"
-#include "qt/startup/platform_choice.h"
-#include "qt/startup/quit_signals.h"
-#include "qt/startup/single_instance.h"
-#include "qt/startup/snapshot.h"
-#include "qt/tickets/check_tickets_option.h"
+#include "qt/startup/windowed_run.h"
 #include "qt/tickets/desktop_style.h"
-#include "qt/tickets/tickets_tool.h"
-#include "qt/window/program_icon.h"
-#include "qt/window/qt_window_host.h"
-#include "qt/window/qt_window_system.h"
 
 namespace {
 
-constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
+using duzor::exitFailure;
 
 void printError(const QString& message) {
-    std::fprintf(stderr, "duzor-analyzer: %s\n", message.toLocal8Bit().constData());
+    duzor::tellOnStandardError(message);
 }
 
-int exportHistory(const QString& target, const duzor::DrawHistory& history) {
-    const std::string csv = duzor::historyToCsv(history);
-    if (target == QStringLiteral("-")) {
-        const bool ok = std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() &&
-                        std::fflush(stdout) == 0;
-        if (!ok) {
-            printError(QStringLiteral("cannot write the history to standard output"));
-        }
-        return ok ? 0 : exitFailure;
-    }
-    // A pipe or a device (/dev/stdout, a FIFO) is written to as it is: the atomic
-    // replace would put a regular file in its place.
-    if (const QFileInfo info(target); info.exists() && !info.isFile() && !info.isDir()) {
-        QFile device(target);
-        const auto size = static_cast<qint64>(csv.size());
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            device.write(csv.data(), size) != size) {
-            printError(QStringLiteral("cannot write %1: %2").arg(target, device.errorString()));
-            return exitFailure;
-        }
-        return 0;
-    }
-    if (const auto why = duzor::replaceFileAtomically(target, csv)) {
-        printError(QStringLiteral("cannot write %1: %2").arg(target, *why));
+// The exit code of a command that ran without a window: 0 when it was done; why not on
+// standard error and exitFailure when it was not.
+int ended(const duzor::Expected<void, QString>& done) {
+    if (!done) {
+        printError(done.error());
         return exitFailure;
     }
     return 0;
 }
 
-// Undo and redo beep when there is nothing to undo or redo.
-duzor::ProgramActions programActions(duzor::AnalyzerApp& app, duzor::QtWindowSystem& windows) {
-    return {[&app] {
-                if (!app.session().undoChange()) {
-                    QApplication::beep();
-                }
-            },
-            [&app] {
-                if (!app.session().redoChange()) {
-                    QApplication::beep();
-                }
-            },
-            [&app, &windows](const QString& path) {
-                duzor::importDroppedFile(app, windows.hostOf(app.mainWindow()), path);
-            }};
-}
-
-// Under DUZOR_SAVE_REPORT, one line on standard error for each draw committed and for
-// each draw whose save is confirmed (the soak test reads them).
-void reportSaves(duzor::AnalyzerApp& app) {
-    if (!qEnvironmentVariableIsEmpty("DUZOR_SAVE_REPORT")) {
-        app.session().setSaveReport([](const std::string& line) {
-            const std::string text = "duzor-analyzer: " + line + "\n";
-            (void)!::write(STDERR_FILENO, text.data(), text.size());
-        });
+// The exit code of a command that says what it did: its sentence on standard output.
+int ended(const duzor::Expected<QString, QString>& said) {
+    if (!said) {
+        printError(said.error());
+        return exitFailure;
     }
-}
-
-// The program with its windows on the data file `historyPath`. The locks in one order for
-// every start: the instance lock first (a start that finds the program running touches no
-// file and asks it to come to the front), then the data file's. Then the leftovers of
-// killed saves removed and the file read, the bad file set aside, a recovery file offered
-// back; saves run on a thread of their own, and every way the run can end goes through
-// the app's end.
-int runInteractive(const QString& historyPath, const QString& openFile) {
-    duzor::installProgramIcon();
-    duzor::SingleInstance instance;
-    if (instance.takeLock(true) != duzor::SingleInstance::Start::first) {
-        return instance.answerSecondStart(openFile);
-    }
-    duzor::QtWindowSystem windowSystem(nullptr, duzor::HostVisibility::onScreen);
-    duzor::QtHistoryStore store(historyPath);
-    if (store.lock() == duzor::DataFileLock::State::held) {
-        duzor::removeLeftoverTemporaries(historyPath);
-    }
-    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-    store.expectFile(found.read);
-    duzor::HistoryWriter writer(store);
-    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
-    app.session().setHistoryKeeper(&writer);
-    reportSaves(app);
-    windowSystem.setEvents(&app);
-    windowSystem.setProgramActions(programActions(app, windowSystem));
-    app.start();
-    instance.serve(windowSystem, [&app, &windowSystem](const QString& path) {
-        duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), path);
-    });
-    duzor::addFileMenu(*windowSystem.hostOf(app.mainWindow()), app);
-    duzor::TicketsTool tickets(app, historyPath);
-    const duzor::ProgramEnds ends(app, [&store, &instance, &tickets] {
-        store.releaseLock();
-        tickets.releaseLock();
-        instance.releaseLock();
-    });
-    if (!duzor::settleDataFileLock(app, store)) {
-        return 0;
-    }
-    tickets.install(*windowSystem.hostOf(app.mainWindow()));
-    if (!found.problem.isEmpty()) {
-        windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
-                                 duzor::setBadFileAside(store, found.problem).toStdString());
-    }
-    duzor::offerRecovery(app, writer, store);
-    if (!app.hasEnded() && !openFile.isEmpty()) {
-        // A file to open is offered as a dropped one, once the main window is shown; the
-        // user is bringing the history up to date, so the first start's word waits.
-        QTimer::singleShot(
-            0, windowSystem.hostOf(app.mainWindow()), [&app, &windowSystem, openFile] {
-                duzor::importDroppedFile(app, windowSystem.hostOf(app.mainWindow()), openFile);
-            });
-    } else if (!app.hasEnded()) {
-        duzor::showHistoryEndNoticeWhenDue(*windowSystem.hostOf(app.mainWindow()), app.history(),
-                                           historyPath);
-    }
-    return app.hasEnded() ? 0 : QApplication::exec();
+    duzor::sayOnStandardOutput(*said);
+    return 0;
 }
 
 }  // namespace
@@ -198,12 +85,8 @@ int main(int argc, char** argv) {
     if (!platform.platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform.platform);
     }
-    const bool snapshot = commandLine.isSet(QStringLiteral("snapshot"));
-    if (snapshot) {
-        // The pictures are drawn at the scale asked for, whatever the user's own setting.
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(commandLine.scale()));
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    if (commandLine.isSet(QStringLiteral("snapshot"))) {
+        duzor::drawSnapshotsAtScale(commandLine.scale());
     }
 
     duzor::quietenMissingRuntimeDirectory();
@@ -222,37 +105,25 @@ int main(int argc, char** argv) {
     const QString historyPath = commandLine.isSet(historyOption) ? commandLine.value(historyOption)
                                                                  : duzor::defaultHistoryPath();
     if (commandLine.isSet(QStringLiteral("check-tickets"))) {
-        return duzor::runCheckTicketsOption(commandLine.value(QStringLiteral("check-tickets")),
-                                            commandLine.value(QStringLiteral("prizes")),
-                                            historyPath);
+        return ended(duzor::runCheckTicketsOption(
+            commandLine.value(QStringLiteral("check-tickets")), commandLine.prizes(), historyPath));
     }
     if (commandLine.isSet(QStringLiteral("import"))) {
-        return duzor::runImportOption(commandLine.value(QStringLiteral("import")),
-                                      commandLine.isSet(QStringLiteral("dry-run")), historyPath);
+        return ended(duzor::runImportOption(commandLine.value(QStringLiteral("import")),
+                                            commandLine.isSet(QStringLiteral("dry-run")),
+                                            historyPath));
     }
-    const QString exportOption = QStringLiteral("export-history");
-    const QString exportStatsOption = QStringLiteral("export-stats");
-    if (!commandLine.isSet(exportOption) && !commandLine.isSet(exportStatsOption) && !snapshot) {
-        return runInteractive(historyPath, commandLine.openFile());
+    if (commandLine.isSet(QStringLiteral("export-history"))) {
+        return ended(duzor::runExportHistoryOption(
+            commandLine.value(QStringLiteral("export-history")), historyPath));
     }
-    const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-    // A bad data file stops the commands at once and stays where it is.
-    if (!found.problem.isEmpty()) {
-        printError(found.problem);
-        return exitFailure;
+    if (commandLine.isSet(QStringLiteral("export-stats"))) {
+        return ended(duzor::runExportStatsOption(commandLine.value(QStringLiteral("export-stats")),
+                                                 historyPath));
     }
-    if (commandLine.isSet(exportOption)) {
-        return exportHistory(commandLine.value(exportOption), found.history);
+    if (commandLine.isSet(QStringLiteral("snapshot"))) {
+        return ended(duzor::runSnapshotOption(commandLine.value(QStringLiteral("snapshot")),
+                                              commandLine.format(), historyPath));
     }
-    QString error;
-    const bool written =
-        snapshot
-            ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
-                                    error, commandLine.format())
-            : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
-    if (!written) {
-        printError(error);
-        return exitFailure;
-    }
-    return 0;
+    return duzor::runWithWindows(historyPath, commandLine.openFile());
 }

@@ -26,7 +26,7 @@
 #include "qt/files/history_writer.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/files/startup_history.h"
-#include "qt/startup/draw_import_file.h"
+#include "qt/startup/dropped_import.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
 #include "shell/command_ids.h"

@@ -1,4 +1,4 @@
-// --export-stats DIR: the figures of every statistics screen written as CSV files.
+// The figures of every statistics screen written as CSV files into a folder.
 #include "qt/files/stats_export_files.h"
 
 #include <QDir>
@@ -9,25 +9,22 @@
 
 namespace duzor {
 
-bool writeStatsExport(const QString& directory, const DrawHistory& history, QString& error) {
+Expected<void, QString> writeStatsExport(const QString& directory, const DrawHistory& history) {
     if (!QDir().mkpath(directory) || !QFileInfo(directory).isDir()) {
-        error = QStringLiteral("cannot create the directory %1").arg(directory);
-        return false;
+        return Unexpected(QStringLiteral("cannot create the directory %1").arg(directory));
     }
     // The file names are the program's own, so they follow the snapshot pictures' rule.
     if (const QString shared = sharedFolderProblem(directory); !shared.isEmpty()) {
-        error = QStringLiteral("the figures are not written: %1").arg(shared);
-        return false;
+        return Unexpected(QStringLiteral("the figures are not written: %1").arg(shared));
     }
     for (const StatsFile& file : statsExport(history)) {
         const QString path = QDir(directory).filePath(QString::fromStdString(file.name));
         const QByteArray bytes(file.csv.data(), static_cast<qsizetype>(file.csv.size()));
         if (const auto why = writeNewFileOver(path, bytes)) {
-            error = QStringLiteral("cannot write %1: %2").arg(path, *why);
-            return false;
+            return Unexpected(QStringLiteral("cannot write %1: %2").arg(path, *why));
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace duzor

@@ -1,18 +1,14 @@
 #pragma once
-// Importing draws from a CSV file: reading the file, the sentences that say what an
-// import adds, the command-line run of --import (and --dry-run), and the confirmation
-// a file dropped on the main window asks for before the application takes it.
+// A file of draws to import: reading it against the history, and the sentences that say
+// what it adds. The dropped file's question (dropped_import.h) and the --import option
+// (qt/command_line/import_option.h) both build on these.
 
 #include <QString>
 #include <optional>
 
 #include "history/draw_import.h"
 
-class QWidget;
-
 namespace duzor {
-
-class AnalyzerApp;
 
 /// The import a file brings to `history`, or why it cannot be imported: the file's fault
 /// as "NAME:17: column 4: ..." with `shownName` for NAME, or the reason it cannot be read.
@@ -28,16 +24,10 @@ ImportFile readImportFile(const QString& path, const QString& shownName,
 /// `firstNewDraw`.
 QString newDrawsText(const DrawImport& import, int firstNewDraw);
 
-/// --import FILE [--dry-run] with the history kept in `historyPath`: reads the history
-/// and the file, says on standard output how many draws it adds and how many are there
-/// already, and (not for a dry run) saves the grown history atomically, as a commit is
-/// saved. Refused while the program runs, whose next save would undo it. A bad data file
-/// or import file, or a failed save, is told on standard error with exit code 1.
-int runImportOption(const QString& file, bool dryRun, const QString& historyPath);
+/// The day of draw `index`: "Wednesday 1997-04-23".
+QString drawDayText(int index);
 
-/// A file dropped on the main window: tells what is wrong with it, or that it adds
-/// nothing, or asks over `parent` whether to add its new draws (listed) and, when the
-/// user agrees, has `app` import them as one change.
-void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path);
+/// "1 draw", "2 draws".
+QString drawCountText(int count);
 
 }  // namespace duzor

@@ -15,7 +15,7 @@
 #include "qt/files/qt_history_store.h"
 #include "qt/files/saving_wait.h"
 #include "qt/files/stats_export_files.h"
-#include "qt/startup/draw_import_file.h"
+#include "qt/startup/dropped_import.h"
 #include "qt/window/file_choice.h"
 #include "qt/window/modal_loops.h"
 #include "qt/window/printing.h"
@@ -54,13 +54,13 @@ void exportFigures(QtWindowHost& host, const AnalyzerApp& app) {
         return;
     }
     rememberFolder(folder, true);
-    QString error;
-    bool written = false;
+    Expected<void, QString> written;
     runWithEventsRunning(
-        [&, history = app.history()] { written = writeStatsExport(folder, history, error); });
+        [&, history = app.history()] { written = writeStatsExport(folder, history); });
     if (!written) {
-        showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Export Figures"),
-                       QStringLiteral("The figures could not be written: %1.").arg(error));
+        showMessageBox(
+            &host, QMessageBox::Warning, QStringLiteral("Export Figures"),
+            QStringLiteral("The figures could not be written: %1.").arg(written.error()));
     }
 }
 

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 
 #include "program_process.h"
-#include "qt/startup/given_arguments.h"
+#include "qt/command_line/given_arguments.h"
 
 namespace duzor {
 namespace {

@@ -23,7 +23,7 @@
 
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
-#include "qt/startup/draw_import_file.h"
+#include "qt/startup/dropped_import.h"
 #include "qt/window/qt_window_host.h"
 #include "qt/window/qt_window_system.h"
 #include "shell/command_ids.h"

@@ -1,9 +1,10 @@
 // The source folders form layers that include one way only, from the ground up:
 // history, surface, shell, the screens (analyses, archive) and the ticket register (player),
 // app, qt, main.cpp; inside qt/ its sub-folders do too: locks, instance (the private
-// folder), files, window, tickets, startup. This test reads every #include of the sources
-// and names the file and line of any that points upward or sideways between qt/'s
-// sub-folders, or of a Qt header outside the Qt backend.
+// folder), files, window, tickets, startup, command_line (the options that run without a
+// window, above all they call). This test reads every #include of the sources and names
+// the file and line of any that points upward or sideways between qt/'s sub-folders, or
+// of a Qt header outside the Qt backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +30,8 @@ constexpr int qtLayer = 5;
 // The layers inside qt/: a sub-folder includes only its own files and those of the
 // sub-folders below it (two of one layer, none of each other).
 const std::map<std::string, int> layerOfQtFolder{
-    {"locks", 0}, {"instance", 1}, {"files", 2}, {"window", 3}, {"tickets", 4}, {"startup", 5},
+    {"locks", 0},   {"instance", 1}, {"files", 2},        {"window", 3},
+    {"tickets", 4}, {"startup", 5},  {"command_line", 6},
 };
 
 // The sub-folder of qt/ that `relative` lies in ("files" for qt/files/x.h); empty for a

@@ -1,13 +1,17 @@
 #pragma once
 // The program's command line: every option in one table (commandLineOptions in
-// command_line.cpp), parsed once by QCommandLineParser before any QApplication exists,
-// and what the parse decides: start, print a text and end, or refuse the line.
+// option_table.h), parsed once by QCommandLineParser before any QApplication exists,
+// and what the parse decides: start, print a text and end, or refuse the line. The values
+// with rules are checked and handed on as read (the scale, the format, the prize table);
+// each command's runner is a file of this folder.
 
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
+#include "player/ledger.h"
 #include "qt/window/vector_pictures.h"
 
 namespace duzor {
@@ -44,6 +48,8 @@ class CommandLine {
     double scale() const { return scale_; }
     /// The picture format of --snapshot: png unless --format chose svg or pdf.
     PictureFormat format() const { return format_; }
+    /// The prize table of --check-tickets, when --prizes gave one.
+    const std::optional<PrizeTable>& prizes() const { return prizes_; }
     /// The CSV file given as the one argument, as an absolute path, to offer for import
     /// when the program starts; empty when none was given.
     const QString& openFile() const { return openFile_; }
@@ -54,6 +60,7 @@ class CommandLine {
     QString text_;
     double scale_ = 1.0;
     PictureFormat format_ = PictureFormat::png;
+    std::optional<PrizeTable> prizes_;
     QString openFile_;
 };
 

@@ -17,9 +17,9 @@ namespace duzor {
 std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error);
 
 /// After `parser` parsed the arguments: the sentence that names options given together
-/// that cannot all take effect (an option given twice, two of --snapshot,
-/// --export-history, --export-stats, --import and --check-tickets, --help or --version
-/// with anything else); empty when they all can.
+/// that cannot all take effect (an option given twice, two of the commands of
+/// option_table.h such as --snapshot and --import, --help or --version with anything
+/// else); empty when they all can.
 QString refusedCombination(const QCommandLineParser& parser);
 
 }  // namespace duzor

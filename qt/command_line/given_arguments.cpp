@@ -1,9 +1,12 @@
 // The command line from its bytes, and the options that cannot go together.
-#include "qt/startup/given_arguments.h"
+#include "qt/command_line/given_arguments.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
+
+#include "qt/command_line/option_table.h"
 
 namespace duzor {
 namespace {
@@ -38,11 +41,12 @@ bool standsAlone(const QString& name) {
            name == QLatin1String("version");
 }
 
-// The options that each make the program do one thing and end.
+// The options that each make the program do one thing and end: the commands of the table.
 bool isCommand(const QString& name) {
-    return name == QLatin1String("snapshot") || name == QLatin1String("export-history") ||
-           name == QLatin1String("export-stats") || name == QLatin1String("import") ||
-           name == QLatin1String("check-tickets");
+    return std::any_of(commandLineOptions.begin(), commandLineOptions.end(),
+                       [&name](const OptionDefinition& option) {
+                           return option.withoutWindow && name == QLatin1String(option.name);
+                       });
 }
 
 QString together(const QString& first, const QString& second) {

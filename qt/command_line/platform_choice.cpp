@@ -1,5 +1,5 @@
 // The choice of the Qt platform plugin.
-#include "qt/startup/platform_choice.h"
+#include "qt/command_line/platform_choice.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -8,7 +8,7 @@
 #include <QPluginLoader>
 #include <algorithm>
 
-#include "qt/startup/command_line.h"
+#include "qt/command_line/command_line.h"
 
 namespace duzor {
 namespace {
