@@ -7,6 +7,7 @@
 #include "history/csv_text.h"
 #include "history/draw_dates.h"
 #include "history/draw_history.h"
+#include "history/game_odds.h"
 #include "history/history_file.h"
 
 namespace duzor {
@@ -136,14 +137,7 @@ Ticket ticketOfFields(const std::vector<LineField>& fields, int lineNumber) {
 }  // namespace
 
 long long linesOfTicket(int numberCount) {
-    if (numberCount < numbersPerDraw) {
-        return 0;
-    }
-    long long lines = 1;
-    for (int i = 0; i < numbersPerDraw; ++i) {
-        lines = lines * (numberCount - i) / (i + 1);
-    }
-    return lines;
+    return binomial(numberCount, numbersPerDraw);
 }
 
 TicketFieldError::TicketFieldError(TicketColumn column, const std::string& problem)
