@@ -39,43 +39,14 @@ constexpr int columnsWithIndex = 2 + numbersPerDraw;
 constexpr int columnsWithoutIndex = 1 + numbersPerDraw;
 constexpr std::string_view layoutsText = "8 (index,date,n1..n6) or 7 (date,n1..n6)";
 
-// At most one column more than the wider layout is split off; the rest is "too many".
-constexpr std::size_t maxFields = columnsWithIndex + 1;
+// At most one column more than the wider layout is kept; the rest is only counted.
+constexpr int maxFields = columnsWithIndex + 1;
 
-struct Fields {
-    std::array<std::string_view, maxFields> field;
-    int count = 0;  // may exceed maxFields: the columns the line has
-    std::string_view operator[](int column) const {
-        return field[static_cast<std::size_t>(column - 1)];
-    }
-};
+using Fields = csv::LineFields;
 
-std::string_view trimmedField(std::string_view field) {
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    field = field.substr(first, field.find_last_not_of(" \t") - first + 1);
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-        field = field.substr(1, field.size() - 2);
-    }
-    return field;
-}
-
+// A spreadsheet's fields: blanks around them and quotes around those dropped.
 Fields splitFields(std::string_view line, char separator) {
-    Fields fields;
-    while (true) {
-        const std::size_t end = line.find(separator);
-        if (fields.count < static_cast<int>(maxFields)) {
-            fields.field[static_cast<std::size_t>(fields.count)] =
-                trimmedField(line.substr(0, end));
-        }
-        ++fields.count;
-        if (end == std::string_view::npos) {
-            return fields;
-        }
-        line.remove_prefix(end + 1);
-    }
+    return *csv::splitFields(line, separator, csv::Quotes::aroundTrimmed, maxFields);
 }
 
 // A line of nothing but blanks and separators: an empty spreadsheet row.

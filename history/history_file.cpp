@@ -49,46 +49,30 @@ using csv::quoted;
 using csv::tooLarge;
 using csv::unsignedValue;
 
-// Splits at ','; false when the line has another number of fields.
-bool splitFields(std::string_view line, std::array<std::string_view, fieldsPerLine>& fields) {
-    std::size_t n = 0;
-    while (true) {
-        const std::size_t comma = line.find(',');
-        if (n == fields.size()) {
-            return false;
-        }
-        fields[n++] = line.substr(0, comma);
-        if (comma == std::string_view::npos) {
-            return n == fields.size();
-        }
-        line.remove_prefix(comma + 1);
-    }
-}
-
 Draw drawOfLine(std::string_view line, int lineNumber, int index) {
     auto fail = [lineNumber](const std::string& problem) {
         throw HistoryFileError(lineNumber, problem);
     };
-    std::array<std::string_view, fieldsPerLine> fields;
+    // No quotes: the file is the program's own form.
+    const csv::LineFields fields = *csv::splitFields(line, ',', csv::Quotes::none, fieldsPerLine);
     std::array<int, numbersPerDraw> numbers{};
-    bool wellFormed = splitFields(line, fields) && unsignedValue(fields[0]) >= 0;
+    bool wellFormed = fields.count == fieldsPerLine && unsignedValue(fields[1]) >= 0;
     for (int j = 0; wellFormed && j < numbersPerDraw; ++j) {
-        numbers[static_cast<std::size_t>(j)] =
-            unsignedValue(fields[static_cast<std::size_t>(2 + j)]);
+        numbers[static_cast<std::size_t>(j)] = unsignedValue(fields[3 + j]);
         wellFormed = numbers[static_cast<std::size_t>(j)] >= 0;
     }
     if (!wellFormed) {
         fail("not an index, a date and six numbers separated by commas");
     }
-    if (const int given = unsignedValue(fields[0]); given != index) {
-        fail("index " + (given >= tooLarge ? quoted(fields[0]) : std::to_string(given)) +
+    if (const int given = unsignedValue(fields[1]); given != index) {
+        fail("index " + (given >= tooLarge ? quoted(fields[1]) : std::to_string(given)) +
              " where " + std::to_string(index) + " was expected");
     }
-    if (!isIsoDateForm(fields[1])) {
-        fail("the date " + quoted(fields[1]) + " is not written YYYY-MM-DD");
+    if (!isIsoDateForm(fields[2])) {
+        fail("the date " + quoted(fields[2]) + " is not written YYYY-MM-DD");
     }
-    if (const std::string date = isoDateOfDraw(index); fields[1] != date) {
-        fail(std::string(fields[1]) + " is not the date of draw " + std::to_string(index) + " (" +
+    if (const std::string date = isoDateOfDraw(index); fields[2] != date) {
+        fail(std::string(fields[2]) + " is not the date of draw " + std::to_string(index) + " (" +
              date + ")");
     }
     Draw draw;
@@ -96,7 +80,8 @@ Draw drawOfLine(std::string_view line, int lineNumber, int index) {
     for (std::size_t j = 0; j < numbers.size(); ++j) {
         const int n = numbers[j];
         if (n < lowestNumber || n > highestNumber) {
-            fail("number " + (n >= tooLarge ? quoted(fields[2 + j]) : std::to_string(n)) +
+            fail("number " +
+                 (n >= tooLarge ? quoted(fields[3 + static_cast<int>(j)]) : std::to_string(n)) +
                  " is outside 1..33");
         }
         if (seen[static_cast<std::size_t>(n)]) {

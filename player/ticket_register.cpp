@@ -21,53 +21,14 @@ int columnNumber(TicketColumn column) {
     return static_cast<int>(column);
 }
 
-// A field of a line, quotes taken off, with the column it stands in.
-struct LineField {
-    std::string text;
-    int column = 0;
-};
-
 // The fields of one line: separated by commas, each possibly in double quotes with a
-// doubled quote standing for one.
-std::vector<LineField> fieldsOfLine(std::string_view line, int lineNumber) {
-    std::vector<LineField> fields;
-    std::size_t at = 0;
-    while (true) {
-        LineField field;
-        field.column = static_cast<int>(fields.size()) + 1;
-        if (at < line.size() && line[at] == '"') {
-            ++at;
-            while (true) {
-                if (at >= line.size()) {
-                    throw TicketRegisterError(lineNumber, field.column,
-                                              "a closing quote at the end of the field");
-                }
-                if (line[at] == '"') {
-                    if (at + 1 < line.size() && line[at + 1] == '"') {
-                        field.text += '"';
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                field.text += line[at++];
-            }
-            if (at < line.size() && line[at] != ',') {
-                throw TicketRegisterError(lineNumber, field.column,
-                                          "a comma after the closing quote");
-            }
-        } else {
-            const std::size_t end = std::min(line.find(',', at), line.size());
-            field.text = std::string(line.substr(at, end - at));
-            at = end;
-        }
-        fields.push_back(std::move(field));
-        if (at >= line.size()) {
-            return fields;
-        }
-        ++at;  // the comma
+// doubled quote standing for one; those past the stake are only counted.
+csv::LineFields fieldsOfLine(std::string_view line, int lineNumber) {
+    Read<csv::LineFields> fields = csv::splitFields(line, ',', csv::Quotes::escaped, columnCount);
+    if (!fields) {
+        throw TicketRegisterError(lineNumber, fields.error().column, fields.error().problem);
     }
+    return *std::move(fields);
 }
 
 bool isBlankRegisterLine(std::string_view line) {
@@ -85,35 +46,34 @@ void checkHeader(std::string_view line) {
     if (line.empty()) {
         throw TicketRegisterError(1, 1, expected + ", not an empty line");
     }
-    const std::vector<LineField> fields = fieldsOfLine(line, 1);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i >= fields.size()) {
-            throw TicketRegisterError(1, static_cast<int>(i) + 1,
-                                      expected + ": the column " + std::string(names[i]));
+    const csv::LineFields fields = fieldsOfLine(line, 1);
+    for (int column = 1; column <= columnCount; ++column) {
+        const std::string name(names[static_cast<std::size_t>(column - 1)]);
+        if (column > fields.count) {
+            throw TicketRegisterError(1, column, expected + ": the column " + name);
         }
-        if (fields[i].text != names[i]) {
+        if (fields[column] != name) {
             throw TicketRegisterError(
-                1, static_cast<int>(i) + 1,
-                expected + ": " + std::string(names[i]) + ", not " + csv::quoted(fields[i].text));
+                1, column, expected + ": " + name + ", not " + csv::quoted(fields[column]));
         }
     }
-    if (fields.size() > names.size()) {
+    if (fields.count > columnCount) {
         throw TicketRegisterError(1, columnCount + 1, expected + ", and nothing after stake");
     }
 }
 
-Ticket ticketOfFields(const std::vector<LineField>& fields, int lineNumber) {
-    if (fields.size() < static_cast<std::size_t>(columnCount)) {
+Ticket ticketOfFields(const csv::LineFields& fields, int lineNumber) {
+    if (fields.count < columnCount) {
         constexpr std::array<std::string_view, columnCount> what{
             "a label", "the numbers", "the first draw", "the last draw (or nothing)",
             "the stake (or nothing)"};
-        const std::size_t missing = fields.size();
-        throw TicketRegisterError(lineNumber, static_cast<int>(missing) + 1,
-                                  std::string(what[missing]) +
+        const int missing = fields.count;
+        throw TicketRegisterError(lineNumber, missing + 1,
+                                  std::string(what[static_cast<std::size_t>(missing)]) +
                                       " after a comma: a ticket has 5 columns, " +
                                       std::string(ticketRegisterHeader));
     }
-    if (fields.size() > static_cast<std::size_t>(columnCount)) {
+    if (fields.count > columnCount) {
         throw TicketRegisterError(lineNumber, columnCount + 1,
                                   "nothing after the stake: a ticket has 5 columns, " +
                                       std::string(ticketRegisterHeader));
@@ -122,12 +82,12 @@ Ticket ticketOfFields(const std::vector<LineField>& fields, int lineNumber) {
         Ticket ticket;
         // A label is one line of text: a carriage return inside it reads as a blank, as
         // the writer writes it.
-        ticket.label = fields[0].text;
+        ticket.label = fields[1];
         std::replace(ticket.label.begin(), ticket.label.end(), '\r', ' ');
-        ticket.numbers = ticketNumbersOfField(fields[1].text);
-        ticket.firstDraw = drawOfDateField(fields[2].text, TicketColumn::firstDraw);
-        ticket.lastDraw = lastDrawOfField(fields[3].text, ticket.firstDraw);
-        ticket.stake = stakeOfField(fields[4].text);
+        ticket.numbers = ticketNumbersOfField(fields[2]);
+        ticket.firstDraw = drawOfDateField(fields[3], TicketColumn::firstDraw);
+        ticket.lastDraw = lastDrawOfField(fields[4], ticket.firstDraw);
+        ticket.stake = stakeOfField(fields[5]);
         return ticket;
     } catch (const TicketFieldError& e) {
         throw TicketRegisterError(lineNumber, columnNumber(e.column()), e.what());
