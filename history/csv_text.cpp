@@ -24,12 +24,6 @@ std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
-std::string_view LineFields::operator[](int column) const {
-    return column >= 1 && column <= static_cast<int>(kept.size())
-               ? std::string_view(kept[static_cast<std::size_t>(column - 1)])
-               : std::string_view();
-}
-
 namespace {
 
 std::string_view trimmedAndUnquoted(std::string_view field) {

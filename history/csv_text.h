@@ -43,7 +43,11 @@ struct LineFields {
     std::vector<std::string> kept;  // the text of the first fields, quotes taken off
     int count = 0;                  // the fields the line has, kept or not
     /// The text of field `column` (1 for the first); empty past those kept.
-    std::string_view operator[](int column) const;
+    std::string_view operator[](int column) const {
+        return column >= 1 && column <= static_cast<int>(kept.size())
+                   ? std::string_view(kept[static_cast<std::size_t>(column - 1)])
+                   : std::string_view();
+    }
 };
 
 /// `line` split at `separator`, its quotes read as `quotes` says; the text of at most
