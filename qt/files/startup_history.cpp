@@ -63,16 +63,15 @@ StartupHistory readStartupHistory(const QString& path) {
                             .arg(maxHistoryFileBytes / (1024 * 1024));
         return found;
     }
-    try {
-        found.history = historyFromCsv(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-        found.fromFile = true;
-    } catch (const HistoryFileError& e) {
-        found.problem = QStringLiteral("%1, line %2: %3")
-                            .arg(shownPath(path))
-                            .arg(e.line())
-                            .arg(QString::fromStdString(e.problem()));
+    Read<DrawHistory> history =
+        historyFromCsv(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    if (!history) {
+        found.problem = QString::fromStdString(
+            faultMessage(inFile(history.error(), shownPath(path).toStdString())));
+        return found;
     }
+    found.history = *std::move(history);
+    found.fromFile = true;
     return found;
 }
 

@@ -20,7 +20,7 @@ QString shownPath(const QString& path);
 struct StartupHistory {
     DrawHistory history;  // the file's history, or the built-in one
     bool fromFile = false;
-    QString problem;  // why the file cannot be used ("FILE, line N: ..."); empty when it can
+    QString problem;  // why the file cannot be used ("FILE:N: ..."); empty when it can
     FileState read;   // the file as read (exists false when there was none)
 };
 

@@ -85,12 +85,14 @@ ImportFile readImportFile(const QString& path, const QString& shownName,
                              .arg(maxImportFileBytes / (1024 * 1024));
         return result;
     }
-    try {
-        result.import = readDrawImport(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())), history);
-    } catch (const DrawImportError& e) {
-        result.problem = QString::fromStdString(importFaultMessage(shownName.toStdString(), e));
+    Read<DrawImport> import = readDrawImport(
+        std::string_view(data.constData(), static_cast<std::size_t>(data.size())), history);
+    if (!import) {
+        result.problem =
+            QString::fromStdString(faultMessage(inFile(import.error(), shownName.toStdString())));
+        return result;
     }
+    result.import = *std::move(import);
     return result;
 }
 

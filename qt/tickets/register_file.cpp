@@ -40,12 +40,14 @@ RegisterFile readRegisterFile(const QString& path, const QString& shownName) {
                              .arg(maxRegisterBytes / (1024 * 1024));
         return result;
     }
-    try {
-        result.tickets = readTicketRegister(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-    } catch (const TicketRegisterError& e) {
-        result.problem = QString::fromStdString(registerFaultMessage(shownName.toStdString(), e));
+    Read<std::vector<Ticket>> tickets = readTicketRegister(
+        std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    if (!tickets) {
+        result.problem =
+            QString::fromStdString(faultMessage(inFile(tickets.error(), shownName.toStdString())));
+        return result;
     }
+    result.tickets = *std::move(tickets);
     return result;
 }
 

@@ -313,13 +313,7 @@ RealPayouts TicketsWindow::realPayouts(const Ticket& ticket) const {
     settings_.beginGroup(payoutGroup(ticket));
     for (const QString& date : settings_.childKeys()) {
         const auto amount = amountOfText(settings_.value(date).toString().toStdString());
-        const std::optional<int> draw = [&date]() -> std::optional<int> {
-            try {
-                return drawOfDateField(date.toStdString(), duzor::TicketColumn::firstDraw);
-            } catch (const TicketFieldError&) {
-                return std::nullopt;
-            }
-        }();
+        const Read<int> draw = drawOfDateField(date.toStdString(), duzor::TicketColumn::firstDraw);
         if (amount && draw) {
             payouts[*draw] = *amount;
         }

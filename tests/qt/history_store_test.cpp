@@ -148,26 +148,26 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     };
     const std::vector<Row> rows{
         {"wrong header", spoilt([](Lines& l) { l[0] = "draw,date,a,b,c,d,e,f"; }),
-         QStringLiteral("line 1: the first line is not")},
+         QStringLiteral(":1: the first line is not")},
         {"not an index, a date and six numbers", spoilt([](Lines& l) { l[40] = "39;1995"; }),
-         QStringLiteral("line 41: not an index, a date and six numbers")},
+         QStringLiteral(":41: not an index, a date and six numbers")},
         {"index out of sequence", spoilt([](Lines& l) { l.removeAt(7); }),
-         QStringLiteral("line 8: index 7 where 6 was expected")},
+         QStringLiteral(":8: index 7 where 6 was expected")},
         {"not the draw date", spoilt([](Lines& l) { l[2] = "1,1995-02-09,1,2,3,4,5,6"; }),
-         QStringLiteral("line 3: 1995-02-09 is not the date of draw 1 (1995-02-08)")},
+         QStringLiteral(":3: 1995-02-09 is not the date of draw 1 (1995-02-08)")},
         {"number outside 1..33", spoilt([](Lines& l) { l[5] = "4,1995-02-18,1,2,3,4,5,44"; }),
-         QStringLiteral("line 6: number 44 is outside 1..33")},
+         QStringLiteral(":6: number 44 is outside 1..33")},
         {"number twice", spoilt([](Lines& l) { l[6] = "5,1995-02-22,9,2,3,4,5,9"; }),
-         QStringLiteral("line 7: number 9 appears twice in one draw")},
+         QStringLiteral(":7: number 9 appears twice in one draw")},
         {"fewer than 208 draws", spoilt([](Lines& l) { l.removeAt(208); }),
-         QStringLiteral("line 209: the file ends after 207 draws")},
+         QStringLiteral(":209: the file ends after 207 draws")},
         {"a draw after December 2099",
          [] {
              return csvBytesOf(plainHistory(maxDrawCount)) +
                     QByteArray::fromStdString(std::to_string(maxDrawCount) + "," +
                                               isoDateOfDraw(maxDrawCount) + ",1,2,3,4,5,6\n");
          },
-         QStringLiteral("line 10950: more than 10948 draws")},
+         QStringLiteral(":10950: more than 10948 draws")},
     };
     const QDateTime now(QDate(2024, 1, 2), QTime(3, 4, 5));
     const QString aside = path_ + QStringLiteral(".unreadable-20240102-030405");
@@ -184,7 +184,7 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
             const ProgramRun run = runProgram(command, home_.path());
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_TRUE(run.err.contains(path_.toUtf8())) << run.err.constData();
-            EXPECT_TRUE(run.err.contains(row.says.toUtf8())) << run.err.constData();
+            EXPECT_TRUE(run.err.contains((path_ + row.says).toUtf8())) << run.err.constData();
         }
         EXPECT_TRUE(QFileInfo::exists(path_));
         EXPECT_FALSE(QFileInfo::exists(home_.filePath(QStringLiteral("s/screen-0.png"))));
@@ -193,8 +193,8 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         const StartupHistory found = readStartupHistory(path_);
         EXPECT_FALSE(found.fromFile);
         EXPECT_TRUE(sameDraws(found.history, loadInitialDrawHistory()));
-        EXPECT_TRUE(found.problem.startsWith(path_)) << found.problem.toStdString();
-        EXPECT_TRUE(found.problem.contains(row.says)) << found.problem.toStdString();
+        // Named as every reader's fault is: "FILE:LINE: problem".
+        EXPECT_TRUE(found.problem.startsWith(path_ + row.says)) << found.problem.toStdString();
         QtHistoryStore store(path_);
         const QString message = setBadFileAside(store, found.problem, now);
         EXPECT_TRUE(message.contains(found.problem));
