@@ -117,10 +117,14 @@ int runInteractive(const QString& historyPath, const QString& openFile) {
     if (store.lock() == duzor::DataFileLock::State::held) {
         duzor::removeLeftoverTemporaries(historyPath);
     }
-    duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
-    store.expectFile(found.read);
+    // A bad file is set aside below, and the store expects no file there from then on.
+    duzor::Expected<duzor::StartupHistory, QString> found = duzor::readStartupHistory(historyPath);
+    if (found) {
+        store.expectFile(found->read);
+    }
     duzor::HistoryWriter writer(store);
-    duzor::AnalyzerApp app(windowSystem, std::move(found.history));
+    duzor::AnalyzerApp app(windowSystem,
+                           found ? std::move(found->history) : duzor::loadInitialDrawHistory());
     app.session().setHistoryKeeper(&writer);
     reportSaves(app);
     windowSystem.setEvents(&app);
@@ -140,9 +144,9 @@ int runInteractive(const QString& historyPath, const QString& openFile) {
         return 0;
     }
     tickets.install(*windowSystem.hostOf(app.mainWindow()));
-    if (!found.problem.isEmpty()) {
+    if (!found) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
-                                 duzor::setBadFileAside(store, found.problem).toStdString());
+                                 duzor::setBadFileAside(store, found.error()).toStdString());
     }
     duzor::offerRecovery(app, writer, store);
     if (!app.hasEnded() && !openFile.isEmpty()) {
@@ -235,21 +239,22 @@ int main(int argc, char** argv) {
     if (!commandLine.isSet(exportOption) && !commandLine.isSet(exportStatsOption) && !snapshot) {
         return runInteractive(historyPath, commandLine.openFile());
     }
-    const duzor::StartupHistory found = duzor::readStartupHistory(historyPath);
+    const duzor::Expected<duzor::StartupHistory, QString> found =
+        duzor::readStartupHistory(historyPath);
     // A bad data file stops the commands at once and stays where it is.
-    if (!found.problem.isEmpty()) {
-        printError(found.problem);
+    if (!found) {
+        printError(found.error());
         return exitFailure;
     }
     if (commandLine.isSet(exportOption)) {
-        return exportHistory(commandLine.value(exportOption), found.history);
+        return exportHistory(commandLine.value(exportOption), found->history);
     }
     QString error;
     const bool written =
         snapshot
-            ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found.history,
+            ? duzor::writeSnapshots(commandLine.value(QStringLiteral("snapshot")), found->history,
                                     error, commandLine.format())
-            : duzor::writeStatsExport(commandLine.value(exportStatsOption), found.history, error);
+            : duzor::writeStatsExport(commandLine.value(exportStatsOption), found->history, error);
     if (!written) {
         printError(error);
         return exitFailure;

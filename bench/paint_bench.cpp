@@ -392,12 +392,13 @@ std::optional<DrawHistory> syntheticHistory(int draws, const QTemporaryDir& fold
         fail("cannot write the synthetic history: " + why->toStdString());
         return std::nullopt;
     }
-    StartupHistory read = readStartupHistory(path);
-    if (!read.fromFile || read.history.drawCount() != draws) {
-        fail("the synthetic history does not read back: " + read.problem.toStdString());
+    Expected<StartupHistory, QString> read = readStartupHistory(path);
+    if (!read || !read->fromFile || read->history.drawCount() != draws) {
+        fail("the synthetic history does not read back: " +
+             (read ? std::string() : read.error().toStdString()));
         return std::nullopt;
     }
-    return std::move(read.history);
+    return std::move(read->history);
 }
 
 struct BlitFigures {

@@ -94,10 +94,10 @@ class EventWatchdog {
 struct SlowDiskRun {
     SlowDiskRun(const QString& path, int syncMs)
         : disk(syncMs), windows(nullptr, HostVisibility::offScreen), store(path, disk) {
-        StartupHistory found = readStartupHistory(path);
-        store.expectFile(found.read);
+        Expected<StartupHistory, QString> found = readStartupHistory(path);
+        store.expectFile(found->read);
         writer.emplace(store);
-        app.emplace(windows, std::move(found.history));
+        app.emplace(windows, std::move(found->history));
         app->session().setHistoryKeeper(&*writer);
         windows.setEvents(&*app);
         app->start();

@@ -178,12 +178,12 @@ void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
 }
 
 HistoryKeeper::Reloaded HistoryWriter::reload() {
-    StartupHistory found;
+    Expected<StartupHistory, QString> found = Unexpected(QString());
     runOnThread([this, &found] { found = store_.reload(); });
-    if (!found.problem.isEmpty()) {
-        return {std::nullopt, found.problem.toStdString()};
+    if (!found) {
+        return {std::nullopt, found.error().toStdString()};
     }
-    return {std::move(found.history), std::string()};
+    return {std::move(found->history), std::string()};
 }
 
 std::string HistoryWriter::dataFileName() const {

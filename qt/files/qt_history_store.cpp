@@ -137,10 +137,10 @@ std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawH
     return std::nullopt;
 }
 
-StartupHistory QtHistoryStore::reload() {
-    StartupHistory found = readStartupHistory(path_);
-    if (found.problem.isEmpty()) {
-        expected_ = found.read;
+Expected<StartupHistory, QString> QtHistoryStore::reload() {
+    Expected<StartupHistory, QString> found = readStartupHistory(path_);
+    if (found) {
+        expected_ = found->read;
     }
     return found;
 }

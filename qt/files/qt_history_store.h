@@ -83,7 +83,7 @@ class QtHistoryStore {
 
     /// Reads the file again: its history, or why it cannot be used. Later saves expect
     /// the file as read now.
-    StartupHistory reload();
+    Expected<StartupHistory, QString> reload();
 
     const QString& path() const { return path_; }
     SaveDisk& disk() const { return disk_; }

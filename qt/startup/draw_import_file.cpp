@@ -70,30 +70,25 @@ class CommandLineUser final : public SessionUser {
 
 }  // namespace
 
-ImportFile readImportFile(const QString& path, const QString& shownName,
-                          const DrawHistory& history) {
-    ImportFile result;
-    const RegularFileRead read = readRegularFile(path, shownName, maxImportFileBytes);
-    if (!read.problem.isEmpty()) {
-        result.problem = read.problem;
-        return result;
+Expected<DrawImport, QString> readImportFile(const QString& path, const QString& shownName,
+                                             const DrawHistory& history) {
+    const Expected<QByteArray, QString> read = readRegularFile(path, shownName, maxImportFileBytes);
+    if (!read) {
+        return Unexpected(read.error());
     }
-    const QByteArray& data = read.data;
+    const QByteArray& data = *read;
     if (data.size() > maxImportFileBytes) {
-        result.problem = QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
-                             .arg(shownName)
-                             .arg(maxImportFileBytes / (1024 * 1024));
-        return result;
+        return Unexpected(QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
+                              .arg(shownName)
+                              .arg(maxImportFileBytes / (1024 * 1024)));
     }
     Read<DrawImport> import = readDrawImport(
         std::string_view(data.constData(), static_cast<std::size_t>(data.size())), history);
     if (!import) {
-        result.problem =
-            QString::fromStdString(faultMessage(inFile(import.error(), shownName.toStdString())));
-        return result;
+        return Unexpected(
+            QString::fromStdString(faultMessage(inFile(import.error(), shownName.toStdString()))));
     }
-    result.import = *std::move(import);
-    return result;
+    return *std::move(import);
 }
 
 QString newDrawsText(const DrawImport& import, int firstNewDraw) {
@@ -130,17 +125,18 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
                              .arg(file));
         return exitFailure;
     }
-    StartupHistory found = readStartupHistory(historyPath);
-    if (!found.problem.isEmpty()) {
-        printError(found.problem);
+    Expected<StartupHistory, QString> read = readStartupHistory(historyPath);
+    if (!read) {
+        printError(read.error());
         return exitFailure;
     }
-    const ImportFile read = readImportFile(file, file, found.history);
-    if (!read.import) {
-        printError(read.problem);
+    StartupHistory& found = *read;
+    const Expected<DrawImport, QString> imported = readImportFile(file, file, found.history);
+    if (!imported) {
+        printError(imported.error());
         return exitFailure;
     }
-    const DrawImport& import = *read.import;
+    const DrawImport& import = *imported;
     const QString added = newDrawsText(import, found.history.drawCount());
     const QString present =
         QStringLiteral("%1 already in the history").arg(drawsText(import.alreadyPresent));
@@ -180,15 +176,15 @@ int runImportOption(const QString& file, bool dryRun, const QString& historyPath
 void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const DrawHistory& history = app.history();
-    const ImportFile read = readImportFile(path, name, history);
-    if (!read.import) {
+    const Expected<DrawImport, QString> read = readImportFile(path, name, history);
+    if (!read) {
         showMessageBox(parent, QMessageBox::Warning, dialogTitle,
                        QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
                                       "Nothing has been changed.")
-                           .arg(name, read.problem));
+                           .arg(name, read.error()));
         return;
     }
-    const DrawImport& import = *read.import;
+    const DrawImport& import = *read;
     if (import.newDraws.empty()) {
         showMessageBox(
             parent, QMessageBox::Information, dialogTitle,

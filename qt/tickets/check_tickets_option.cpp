@@ -28,15 +28,15 @@ int runCheckTicketsOption(const QString& file, const QString& prizes, const QStr
             return fail(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
         }
     }
-    const StartupHistory found = readStartupHistory(historyPath);
-    if (!found.problem.isEmpty()) {
-        return fail(found.problem);
+    const Expected<StartupHistory, QString> found = readStartupHistory(historyPath);
+    if (!found) {
+        return fail(found.error());
     }
-    const RegisterFile read = readRegisterFile(file, file);
-    if (!read.tickets) {
-        return fail(read.problem);
+    const Expected<std::vector<Ticket>, QString> tickets = readRegisterFile(file, file);
+    if (!tickets) {
+        return fail(tickets.error());
     }
-    const std::string csv = ticketCheckCsv(*read.tickets, drawRunOf(found.history), table);
+    const std::string csv = ticketCheckCsv(*tickets, drawRunOf(found->history), table);
     if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0) {
         return fail(QStringLiteral("cannot write the check to standard output"));
     }

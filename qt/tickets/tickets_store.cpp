@@ -57,13 +57,14 @@ std::vector<Ticket> TicketsStore::open(QString& notice) {
         return {};
     }
     // Only a regular file is read: a pipe would hold the window up, a device is no register.
-    const RegisterFile read = info.isFile() ? readRegisterFile(path_, shown) : RegisterFile{};
-    if (read.tickets) {
+    const Expected<std::vector<Ticket>, QString> read =
+        info.isFile() ? readRegisterFile(path_, shown)
+                      : Unexpected(QStringLiteral("%1 is not a regular file").arg(shown));
+    if (read) {
         known_ = stateOfFile(path_);
-        return *read.tickets;
+        return *read;
     }
-    const QString problem =
-        info.isFile() ? read.problem : QStringLiteral("%1 is not a regular file").arg(shown);
+    const QString& problem = read.error();
     const QString aside =
         info.isFile() ? moveAside(path_, QDateTime::currentDateTime()) : QString();
     if (aside.isEmpty()) {

@@ -470,12 +470,13 @@ void TicketsWindow::removeTicket() {
 }
 
 std::optional<QString> TicketsWindow::importFile(const QString& path) {
-    const RegisterFile read = readRegisterFile(path, QFileInfo(path).fileName());
-    if (!read.tickets) {
-        return read.problem;
+    const Expected<std::vector<Ticket>, QString> read =
+        readRegisterFile(path, QFileInfo(path).fileName());
+    if (!read) {
+        return read.error();
     }
     std::vector<Ticket> after = tickets_;
-    after.insert(after.end(), read.tickets->begin(), read.tickets->end());
+    after.insert(after.end(), read->begin(), read->end());
     changeTickets(std::move(after), QStringLiteral("Import Tickets"));
     return std::nullopt;
 }

@@ -251,7 +251,7 @@ TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
         SCOPED_TRACE(choice == 0 ? "save elsewhere" : "read only");
         QFile::remove(elsewhere);
         QtHistoryStore store(path_, realDisk(), theirs);
-        store.expectFile(readStartupHistory(path_).read);
+        store.expectFile(readStartupHistory(path_)->read);
         ASSERT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
         HistoryWriter writer(store);
         TestApp t(plainHistory(tableRows));
@@ -285,7 +285,7 @@ TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
 TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     const QByteArray theirs = csvOf(plainHistory(tableRows + 5));
     writeFile(path_, theirs);
     const StoreSave refused = store.save(plainHistory(tableRows + 1));
@@ -296,7 +296,7 @@ TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
 
     // One digit changed in a spreadsheet: the same size, and the time set back as well,
     // so that only the content tells.
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &before), 0);
     QByteArray edited = theirs;
@@ -310,7 +310,7 @@ TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
     EXPECT_EQ(contentOf(path_), edited);
 
     // A new modification time alone is no change; a file deleted loses nothing.
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     const timespec times[2] = {{1, 0}, {1, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
     EXPECT_FALSE(store.save(plainHistory(tableRows + 6)).error);
@@ -322,9 +322,9 @@ TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
 TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAgain) {
     writeFile(path_, csvOf(plainHistory(tableRows + 1)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
 
     // Another program adds a draw and changes draw 10 and draw 200.
@@ -343,9 +343,9 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
               (std::vector<std::string>{"Reload", "Save As\u2026", "Not Now"}));
     EXPECT_NE(t.windows.questions[0].text.find("3 draws"), std::string::npos);
     writer.finishSaves();
-    const StartupHistory saved = readStartupHistory(path_);
-    ASSERT_TRUE(saved.fromFile);
-    const auto draws = saved.history.drawArchive();
+    const Expected<StartupHistory, QString> saved = readStartupHistory(path_);
+    ASSERT_TRUE(saved && saved->fromFile);
+    const auto draws = saved->history.drawArchive();
     ASSERT_EQ(draws.size(), static_cast<std::size_t>(tableRows + 2));
     EXPECT_EQ(draws[10], drawOf({7, 8, 9, 10, 11, 12}));  // theirs
     EXPECT_EQ(draws[200], drawOf({1, 2, 3, 4, 5, 33}));   // the clash: theirs kept
@@ -366,9 +366,9 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
 TEST_F(DataFileTest, AnUndoneChangeIsNotAppliedAgainByTheReload) {
     writeFile(path_, csvOf(plainHistory(tableRows + 1)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     const DrawHistory theirs = plainHistory(tableRows + 1, {{10, drawOf({7, 8, 9, 10, 11, 12})}});
     writeFile(path_, csvOf(theirs));
@@ -388,7 +388,7 @@ TEST_F(DataFileTest, ABadFileThatCouldNotBeMovedAsideIsTriedAgainAtEachSave) {
     writeFile(path_, bad);
     StuckRenames disk;
     QtHistoryStore store(path_, disk);
-    const QString message = setBadFileAside(store, readStartupHistory(path_).problem);
+    const QString message = setBadFileAside(store, readStartupHistory(path_).error());
     EXPECT_TRUE(message.contains(QStringLiteral("tries again to move the file aside")))
         << message.toStdString();
     const StoreSave stuck = store.save(plainHistory(tableRows));
@@ -451,9 +451,9 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
         writeFile(recovery, csvOf(row.recovery));
         QtHistoryStore store(path_);
-        store.expectFile(readStartupHistory(path_).read);
+        store.expectFile(readStartupHistory(path_)->read);
         HistoryWriter writer(store);
-        TestApp t(readStartupHistory(path_).history);
+        TestApp t(readStartupHistory(path_)->history);
         t.app->session().setHistoryKeeper(&writer);
         t.windows.answers = row.answers;
 
@@ -484,9 +484,9 @@ TEST_F(DataFileTest, TakingARecoveryFileBackKeepsTheDrawsTheFileGained) {
     const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
     writeFile(recovery, csvOf(plainHistory(8990, {{4000, changed}})));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     t.windows.answers = {0};
 
@@ -547,9 +547,9 @@ TEST_F(DataFileTest, ARecoveryFileThatCannotGoBesideGoesToTheStateFolder) {
 TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     const QByteArray theirs = csvOf(plainHistory(tableRows + 3));
     writeFile(path_, theirs);  // another program: no save may go over it
@@ -572,9 +572,9 @@ TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
 TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     writeFile(path_, csvOf(plainHistory(tableRows + 3)));
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));

@@ -91,13 +91,14 @@ TEST_F(HistoryStoreTest, TheFileLivesInTheDataHome) {
 
 TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     // No file: the built-in history, and nothing is written until the first commit.
-    StartupHistory first = readStartupHistory(defaultHistoryPath());
-    EXPECT_FALSE(first.fromFile);
-    EXPECT_TRUE(first.problem.isEmpty());
-    EXPECT_EQ(first.history.drawCount(), 231);
+    Expected<StartupHistory, QString> first = readStartupHistory(defaultHistoryPath());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->fromFile);
+    EXPECT_FALSE(first->read.exists);
+    EXPECT_EQ(first->history.drawCount(), 231);
     QtHistoryStore store(defaultHistoryPath());
     HistoryWriter writer(store);
-    TestApp t(std::move(first.history));
+    TestApp t(std::move(first->history));
     t.app->session().setHistoryKeeper(&writer);
     EXPECT_FALSE(QFileInfo::exists(path_));
 
@@ -108,12 +109,13 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     EXPECT_EQ(contentOf(path_), csvBytesOf(t.app->history()));  // the --export-history form
 
-    const StartupHistory next = readStartupHistory(defaultHistoryPath());
-    ASSERT_TRUE(next.fromFile) << next.problem.toStdString();
-    EXPECT_EQ(next.history.drawCount(), 232);
-    EXPECT_TRUE(sameDraws(next.history, t.app->history()));
-    EXPECT_EQ(next.history.twoYearTable()[100], drawOf({4, 8, 15, 16, 23, 30}));
-    EXPECT_EQ(next.history.twoYearTable()[tableRows], drawOf({33, 1, 17, 5, 9, 2}));
+    const Expected<StartupHistory, QString> next = readStartupHistory(defaultHistoryPath());
+    ASSERT_TRUE(next) << next.error().toStdString();
+    ASSERT_TRUE(next->fromFile);
+    EXPECT_EQ(next->history.drawCount(), 232);
+    EXPECT_TRUE(sameDraws(next->history, t.app->history()));
+    EXPECT_EQ(next->history.twoYearTable()[100], drawOf({4, 8, 15, 16, 23, 30}));
+    EXPECT_EQ(next->history.twoYearTable()[tableRows], drawOf({33, 1, 17, 5, 9, 2}));
 
     // The program itself starts on the file.
     QTemporaryDir out;
@@ -190,20 +192,19 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         EXPECT_FALSE(QFileInfo::exists(home_.filePath(QStringLiteral("s/screen-0.png"))));
 
         // Start-up of the program: the built-in history, the file set aside unchanged.
-        const StartupHistory found = readStartupHistory(path_);
-        EXPECT_FALSE(found.fromFile);
-        EXPECT_TRUE(sameDraws(found.history, loadInitialDrawHistory()));
+        const Expected<StartupHistory, QString> found = readStartupHistory(path_);
+        ASSERT_FALSE(found);
         // Named as every reader's fault is: "FILE:LINE: problem".
-        EXPECT_TRUE(found.problem.startsWith(path_ + row.says)) << found.problem.toStdString();
+        EXPECT_TRUE(found.error().startsWith(path_ + row.says)) << found.error().toStdString();
         QtHistoryStore store(path_);
-        const QString message = setBadFileAside(store, found.problem, now);
-        EXPECT_TRUE(message.contains(found.problem));
+        const QString message = setBadFileAside(store, found.error(), now);
+        EXPECT_TRUE(message.contains(found.error()));
         EXPECT_TRUE(message.contains(aside)) << message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path_));
         EXPECT_EQ(contentOf(aside), bytes);
         // The next commit writes a new file; the one set aside stays as it was.
-        EXPECT_FALSE(store.save(found.history).error.has_value());
-        EXPECT_EQ(contentOf(path_), csvBytesOf(found.history));
+        EXPECT_FALSE(store.save(loadInitialDrawHistory()).error.has_value());
+        EXPECT_EQ(contentOf(path_), csvBytesOf(loadInitialDrawHistory()));
         EXPECT_EQ(contentOf(aside), bytes);
     }
 }
@@ -253,14 +254,13 @@ TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOv
             EXPECT_TRUE(run.err.contains("is not a regular file")) << run.err.constData();
         }
 
-        const StartupHistory found = readStartupHistory(path_);
-        EXPECT_FALSE(found.fromFile);
-        EXPECT_TRUE(sameDraws(found.history, loadInitialDrawHistory()));
-        EXPECT_TRUE(found.problem.startsWith(path_)) << found.problem.toStdString();
+        const Expected<StartupHistory, QString> found = readStartupHistory(path_);
+        ASSERT_FALSE(found);
+        EXPECT_TRUE(found.error().startsWith(path_)) << found.error().toStdString();
         QtHistoryStore store(path_);
-        const QString message = setBadFileAside(store, found.problem);
+        const QString message = setBadFileAside(store, found.error());
         EXPECT_TRUE(message.contains(QStringLiteral("left as it is"))) << message.toStdString();
-        const StoreSave refused = store.save(found.history);
+        const StoreSave refused = store.save(loadInitialDrawHistory());
         EXPECT_TRUE(refused.error.has_value());
         EXPECT_FALSE(refused.retryable);
         EXPECT_TRUE(row.stillThere(QFileInfo(path_)));
@@ -298,7 +298,7 @@ TEST_F(HistoryStoreTest, SettingAsideNeverTakesAnExistingName) {
     const QString taken = path_ + QStringLiteral(".unreadable-20240102-030405");
     writeFile(taken, "an older one");
     QtHistoryStore store(path_);
-    const QString message = setBadFileAside(store, readStartupHistory(path_).problem,
+    const QString message = setBadFileAside(store, readStartupHistory(path_).error(),
                                             QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
     EXPECT_EQ(contentOf(taken), "an older one");
     EXPECT_EQ(contentOf(taken + QStringLiteral("-2")), "not a history");
@@ -308,11 +308,11 @@ TEST_F(HistoryStoreTest, SettingAsideNeverTakesAnExistingName) {
 TEST_F(HistoryStoreTest, ABadFileThatCannotBeMovedIsNeverSavedOver) {
     // A file on a read-only file system: it can be read, not renamed.
     const QString path = QStringLiteral("/proc/self/status");
-    const StartupHistory found = readStartupHistory(path);
-    ASSERT_FALSE(found.problem.isEmpty());
+    const Expected<StartupHistory, QString> found = readStartupHistory(path);
+    ASSERT_FALSE(found);
     QtHistoryStore store(path);
-    EXPECT_TRUE(setBadFileAside(store, found.problem).contains(QStringLiteral("left as it is")));
-    const auto error = store.save(found.history).error;
+    EXPECT_TRUE(setBadFileAside(store, found.error()).contains(QStringLiteral("left as it is")));
+    const auto error = store.save(loadInitialDrawHistory()).error;
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("/proc/self/status"), std::string::npos);
 }
@@ -365,7 +365,7 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
         writeFile(path_, csvBytesOf(before));
         QtHistoryStore store(path_);
         HistoryWriter writer(store);
-        TestApp t(readStartupHistory(path_).history);
+        TestApp t(readStartupHistory(path_)->history);
         t.app->session().setHistoryKeeper(&writer);
 
         failure.cause(path_);
@@ -397,7 +397,7 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     writeFile(path_, csvBytesOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     limitFileSize(1000);
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -434,9 +434,9 @@ TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
         writeFile(path_, before);
         QFile::remove(copy);
         QtHistoryStore store(path_);
-        store.expectFile(readStartupHistory(path_).read);
+        store.expectFile(readStartupHistory(path_)->read);
         HistoryWriter writer(store);
-        TestApp t(readStartupHistory(path_).history);
+        TestApp t(readStartupHistory(path_)->history);
         t.app->session().setHistoryKeeper(&writer);
         limitFileSize(1000);
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -477,9 +477,10 @@ TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
         usleep(static_cast<useconds_t>(2000 + 3000 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        const StartupHistory found = readStartupHistory(path_);
-        ASSERT_TRUE(found.fromFile) << "round " << round << ": " << found.problem.toStdString();
-        EXPECT_TRUE(sameDraws(found.history, a) || sameDraws(found.history, b));
+        const Expected<StartupHistory, QString> found = readStartupHistory(path_);
+        ASSERT_TRUE(found) << "round " << round << ": " << found.error().toStdString();
+        ASSERT_TRUE(found->fromFile) << "round " << round;
+        EXPECT_TRUE(sameDraws(found->history, a) || sameDraws(found->history, b));
     }
 }
 
