@@ -65,8 +65,8 @@ int exportHistory(const QString& target, const duzor::DrawHistory& history) {
         }
         return 0;
     }
-    if (const auto why = duzor::replaceFileAtomically(target, csv)) {
-        printError(QStringLiteral("cannot write %1: %2").arg(target, *why));
+    if (const auto written = duzor::replaceFileAtomically(target, csv); !written) {
+        printError(QStringLiteral("cannot write %1: %2").arg(target, written.error()));
         return exitFailure;
     }
     return 0;

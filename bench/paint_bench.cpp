@@ -387,9 +387,10 @@ std::optional<DrawHistory> syntheticHistory(int draws, const QTemporaryDir& fold
         archive.push_back(randomDraw(generator));
     }
     const QString path = QDir(folder.path()).filePath(QStringLiteral("draws.csv"));
-    if (const auto why =
-            replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))))) {
-        fail("cannot write the synthetic history: " + why->toStdString());
+    if (const auto written =
+            replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))));
+        !written) {
+        fail("cannot write the synthetic history: " + written.error().toStdString());
         return std::nullopt;
     }
     Expected<StartupHistory, QString> read = readStartupHistory(path);

@@ -11,8 +11,13 @@
 
 namespace duzor {
 
-std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes) {
-    return writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink).error;
+Expected<void, QString> replaceFileAtomically(const QString& path, std::string_view bytes) {
+    const Expected<FileState, WriteFailure> written =
+        writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink);
+    if (!written) {
+        return Unexpected(written.error().why);
+    }
+    return {};
 }
 
 QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& owners)
@@ -31,15 +36,15 @@ std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHis
         return QStringLiteral("The draw history cannot be kept in %1: %2.")
             .arg(shownPath(path), lock->problem());
     }
-    const WriteOutcome written =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
-    if (written.error) {
+    if (!written) {
         return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path), *written.error);
+            .arg(shownPath(path), written.error().why);
     }
     path_ = path;
     lock_ = std::move(lock);
-    expected_ = written.written;
+    expected_ = *written;
     fileKept_ = false;
     readOnly_.clear();
     return std::nullopt;
@@ -108,14 +113,15 @@ StoreSave QtHistoryStore::save(const DrawHistory& history) {
         changed.changedByOther = true;
         return changed;
     }
-    const WriteOutcome written =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path_, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
-    if (written.written.exists) {
-        expected_ = written.written;  // in place, even when its folder could not be synced
+    // In place, even when its folder could not be synced.
+    if (const FileState& state = written ? *written : written.error().written; state.exists) {
+        expected_ = state;
     }
     removeLeftoverTemporaries(path_);
-    if (written.error) {
-        StoreSave failed = saveFailure(path_, *written.error);
+    if (!written) {
+        StoreSave failed = saveFailure(path_, written.error().why);
         failed.notice = result.notice;
         return failed;
     }
@@ -123,16 +129,17 @@ StoreSave QtHistoryStore::save(const DrawHistory& history) {
 }
 
 std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawHistory& history) {
-    const WriteOutcome written =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
-    if (QFileInfo(followedPath(path)).absoluteFilePath() ==
+    if (const FileState& state = written ? *written : written.error().written;
+        QFileInfo(followedPath(path)).absoluteFilePath() ==
             QFileInfo(followedPath(path_)).absoluteFilePath() &&
-        written.written.exists) {
-        expected_ = written.written;
+        state.exists) {
+        expected_ = state;
     }
-    if (written.error) {
+    if (!written) {
         return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path), *written.error);
+            .arg(shownPath(path), written.error().why);
     }
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ namespace duzor {
 
 /// Replaces the file at `path` (followed through a symlink) by `bytes`: written beside
 /// it, synced, renamed over it. The reason when that failed; the old file is then whole.
-std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes);
+Expected<void, QString> replaceFileAtomically(const QString& path, std::string_view bytes);
 
 /// What one save came to.
 struct StoreSave {

@@ -29,18 +29,20 @@ QtHistoryStore::Recovery writeRecoveryFile(const QString& stem, const std::strin
         !shared.isEmpty()) {
         return {QString(), QStringLiteral("no recovery file is written there: %1").arg(shared)};
     }
-    WriteOutcome written;
+    QString why;
     for (int n = 1; n <= 100; ++n) {
         const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        written = writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk);
-        if (!written.error) {
+        const Expected<FileState, WriteFailure> written =
+            writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk);
+        if (written) {
             return {candidate, std::nullopt};
         }
-        if (written.errorCode != EEXIST) {
+        why = written.error().why;
+        if (written.error().code != EEXIST) {
             break;
         }
     }
-    return {QString(), written.error.value_or(QString())};
+    return {QString(), why};
 }
 
 }  // namespace
@@ -54,12 +56,10 @@ QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& histor
         return beside;
     }
     // The data folder is read-only or full: the program's own state folder keeps them.
-    QString why;
-    const QString folder = recoveryStateFolder(path_, true, why);
+    const Expected<QString, QString> folder = makeRecoveryStateFolder(path_);
     const Recovery kept =
-        folder.isEmpty()
-            ? Recovery{QString(), why}
-            : writeRecoveryFile(QDir(folder).filePath(QFileInfo(stem).fileName()), csv, disk_);
+        !folder ? Recovery{QString(), folder.error()}
+                : writeRecoveryFile(QDir(*folder).filePath(QFileInfo(stem).fileName()), csv, disk_);
     if (!kept.error) {
         return kept;
     }
@@ -71,8 +71,7 @@ QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& histor
 QStringList recoveryFiles(const QString& dataPath) {
     const QFileInfo data(followedPath(dataPath));
     QStringList found;
-    QString unused;
-    const QString stateFolder = recoveryStateFolder(dataPath, false, unused);
+    const QString stateFolder = recoveryStateFolder(dataPath);
     std::vector<QDir> folders{data.absoluteDir()};
     if (!stateFolder.isEmpty()) {
         folders.emplace_back(stateFolder);  // where those that could not go beside it are

@@ -22,8 +22,8 @@ bool writeStatsExport(const QString& directory, const DrawHistory& history, QStr
     for (const StatsFile& file : statsExport(history)) {
         const QString path = QDir(directory).filePath(QString::fromStdString(file.name));
         const QByteArray bytes(file.csv.data(), static_cast<qsizetype>(file.csv.size()));
-        if (const auto why = writeNewFileOver(path, bytes)) {
-            error = QStringLiteral("cannot write %1: %2").arg(path, *why);
+        if (const auto written = writeNewFileOver(path, bytes); !written) {
+            error = QStringLiteral("cannot write %1: %2").arg(path, written.error());
             return false;
         }
     }

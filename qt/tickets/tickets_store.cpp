@@ -96,12 +96,13 @@ std::optional<QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
     }
     const std::string text = ticketRegisterText(tickets);
     // WriteMode::replace: a symlink planted at the name is replaced, never written through.
-    const WriteOutcome outcome = writeFileAtomically(path_, text, WriteMode::replace);
-    if (outcome.error) {
+    const Expected<FileState, WriteFailure> written =
+        writeFileAtomically(path_, text, WriteMode::replace);
+    if (!written) {
         return QStringLiteral("%1 cannot be written: %2")
-            .arg(QDir::toNativeSeparators(path_), *outcome.error);
+            .arg(QDir::toNativeSeparators(path_), written.error().why);
     }
-    known_ = outcome.written;
+    known_ = *written;
     return std::nullopt;
 }
 

@@ -482,9 +482,9 @@ std::optional<QString> TicketsWindow::importFile(const QString& path) {
 }
 
 std::optional<QString> TicketsWindow::exportFile(const QString& path) const {
-    const WriteOutcome outcome =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, ticketRegisterText(tickets_), WriteMode::replaceFollowingLink);
-    return outcome.error;
+    return written ? std::nullopt : std::optional<QString>(written.error().why);
 }
 
 void TicketsWindow::importChosenFile() {
