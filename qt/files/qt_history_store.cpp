@@ -30,88 +30,90 @@ DataFileLock::State QtHistoryStore::lock() {
     return lock_->acquire();
 }
 
-std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
+Expected<void, QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
     auto lock = std::make_unique<DataFileLock>(followedPath(path), owners_);
     if (lock->acquire() != DataFileLock::State::held) {
-        return QStringLiteral("The draw history cannot be kept in %1: %2.")
-            .arg(shownPath(path), lock->problem());
+        return Unexpected(QStringLiteral("The draw history cannot be kept in %1: %2.")
+                              .arg(shownPath(path), lock->problem()));
     }
     const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
     if (!written) {
-        return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path), written.error().why);
+        return Unexpected(QStringLiteral("The draw history could not be saved to %1: %2.")
+                              .arg(shownPath(path), written.error().why));
     }
     path_ = path;
     lock_ = std::move(lock);
     expected_ = *written;
     fileKept_ = false;
     readOnly_.clear();
-    return std::nullopt;
+    return {};
 }
 
 namespace {
 
-StoreSave saveFailure(const QString& path, const QString& why, bool retryable = true) {
-    StoreSave result;
-    result.error = QStringLiteral("The draw history could not be saved to %1: %2.")
-                       .arg(shownPath(path), why)
-                       .toStdString();
-    result.retryable = retryable;
-    return result;
+StoreSaveFailure saveFailure(const QString& path, const QString& why, bool retryable = true) {
+    StoreSaveFailure failure;
+    failure.why = QStringLiteral("The draw history could not be saved to %1: %2.")
+                      .arg(shownPath(path), why)
+                      .toStdString();
+    failure.retryable = retryable;
+    return failure;
 }
 
 }  // namespace
 
-bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
+Expected<StoreSaved, StoreSaveFailure> QtHistoryStore::moveKeptFileAside() {
     const QFileInfo info(path_);
     if ((info.exists() || info.isSymLink()) && !info.isFile()) {
-        result = saveFailure(
-            path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false);
-        return false;
+        return Unexpected(saveFailure(
+            path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false));
     }
-    QString aside;
+    StoreSaved moved;
     if (info.exists()) {
-        aside = moveAside(path_, QDateTime::currentDateTime(), disk_);
+        const QString aside = moveAside(path_, QDateTime::currentDateTime(), disk_);
         if (aside.isEmpty()) {
-            result = saveFailure(path_, QStringLiteral("the file there holds a history that "
-                                                       "could not be read and still cannot be "
-                                                       "moved aside"));
-            return false;
+            return Unexpected(saveFailure(path_, QStringLiteral("the file there holds a history "
+                                                                "that could not be read and still "
+                                                                "cannot be moved aside")));
         }
-        result.notice = QStringLiteral(
-                            "The unreadable file %1 has now been moved unchanged to "
-                            "%2, and the draw history is saved to a new %3.")
-                            .arg(shownPath(path_), shownPath(aside), info.fileName())
-                            .toStdString();
+        moved.notice = QStringLiteral(
+                           "The unreadable file %1 has now been moved unchanged to "
+                           "%2, and the draw history is saved to a new %3.")
+                           .arg(shownPath(path_), shownPath(aside), info.fileName())
+                           .toStdString();
     }
     fileKept_ = false;
     expected_ = FileState{};
-    return true;
+    return moved;
 }
 
-StoreSave QtHistoryStore::save(const DrawHistory& history) {
-    StoreSave result;
+Expected<StoreSaved, StoreSaveFailure> QtHistoryStore::save(const DrawHistory& history) {
     if (!readOnly_.isEmpty()) {
-        return saveFailure(path_, readOnly_, false);
+        return Unexpected(saveFailure(path_, readOnly_, false));
     }
-    if (fileKept_ && !moveKeptFileAside(result)) {
-        return result;
+    StoreSaved result;
+    if (fileKept_) {
+        Expected<StoreSaved, StoreSaveFailure> moved = moveKeptFileAside();
+        if (!moved) {
+            return moved;
+        }
+        result = *std::move(moved);
     }
     const QString folder = QFileInfo(followedPath(path_)).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
-                                      .arg(QDir::toNativeSeparators(folder)));
+        return Unexpected(saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
+                                                 .arg(QDir::toNativeSeparators(folder))));
     }
     if (lock_->acquire() != DataFileLock::State::held) {
-        return saveFailure(path_, lock_->problem());
+        return Unexpected(saveFailure(path_, lock_->problem()));
     }
     if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
-        StoreSave changed =
+        StoreSaveFailure changed =
             saveFailure(path_, QStringLiteral("another program changed the file since this "
                                               "program read it, so it is not written over"));
         changed.changedByOther = true;
-        return changed;
+        return Unexpected(std::move(changed));
     }
     const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path_, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
@@ -121,14 +123,14 @@ StoreSave QtHistoryStore::save(const DrawHistory& history) {
     }
     removeLeftoverTemporaries(path_);
     if (!written) {
-        StoreSave failed = saveFailure(path_, written.error().why);
+        StoreSaveFailure failed = saveFailure(path_, written.error().why);
         failed.notice = result.notice;
-        return failed;
+        return Unexpected(std::move(failed));
     }
     return result;
 }
 
-std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawHistory& history) {
+Expected<void, QString> QtHistoryStore::saveCopy(const QString& path, const DrawHistory& history) {
     const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
     if (const FileState& state = written ? *written : written.error().written;
@@ -138,10 +140,10 @@ std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawH
         expected_ = state;
     }
     if (!written) {
-        return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path), written.error().why);
+        return Unexpected(QStringLiteral("The draw history could not be saved to %1: %2.")
+                              .arg(shownPath(path), written.error().why));
     }
-    return std::nullopt;
+    return {};
 }
 
 Expected<StartupHistory, QString> QtHistoryStore::reload() {

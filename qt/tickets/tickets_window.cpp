@@ -232,9 +232,9 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
 
     useDesktopStyle(*this);
 
-    QString notice;
-    tickets_ = store_.open(notice);
-    showNotice(notice);
+    OpenedRegister opened = store_.open();
+    tickets_ = std::move(opened.tickets);
+    showNotice(opened.notice);
     fillTable();
     selectRow(tickets_.empty() ? -1 : 0);
     refreshCheck();
@@ -254,10 +254,11 @@ void TicketsWindow::setTickets(std::vector<Ticket> tickets) {
     const int row = selectedRow();
     tickets_ = std::move(tickets);
     if (store_.isWritable()) {
-        const auto error = store_.save(tickets_);
-        showNotice(error ? *error + QStringLiteral(". The tickets stay in this window; saving is "
-                                                   "tried again at the next change.")
-                         : QString());
+        const Expected<void, QString> saved = store_.save(tickets_);
+        showNotice(saved ? QString()
+                         : saved.error() + QStringLiteral(". The tickets stay in this window; "
+                                                          "saving is tried again at the next "
+                                                          "change."));
     }
     fillTable();
     selectRow(std::min(row < 0 ? 0 : row, static_cast<int>(tickets_.size()) - 1));

@@ -203,7 +203,7 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
         EXPECT_FALSE(QFileInfo::exists(path_));
         EXPECT_EQ(contentOf(aside), bytes);
         // The next commit writes a new file; the one set aside stays as it was.
-        EXPECT_FALSE(store.save(loadInitialDrawHistory()).error.has_value());
+        EXPECT_TRUE(store.save(loadInitialDrawHistory()));
         EXPECT_EQ(contentOf(path_), csvBytesOf(loadInitialDrawHistory()));
         EXPECT_EQ(contentOf(aside), bytes);
     }
@@ -260,9 +260,9 @@ TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOv
         QtHistoryStore store(path_);
         const QString message = setBadFileAside(store, found.error());
         EXPECT_TRUE(message.contains(QStringLiteral("left as it is"))) << message.toStdString();
-        const StoreSave refused = store.save(loadInitialDrawHistory());
-        EXPECT_TRUE(refused.error.has_value());
-        EXPECT_FALSE(refused.retryable);
+        const auto refused = store.save(loadInitialDrawHistory());
+        ASSERT_FALSE(refused);
+        EXPECT_FALSE(refused.error().retryable);
         EXPECT_TRUE(row.stillThere(QFileInfo(path_)));
         EXPECT_EQ(
             QDir(QFileInfo(path_).absolutePath())
@@ -312,9 +312,9 @@ TEST_F(HistoryStoreTest, ABadFileThatCannotBeMovedIsNeverSavedOver) {
     ASSERT_FALSE(found);
     QtHistoryStore store(path);
     EXPECT_TRUE(setBadFileAside(store, found.error()).contains(QStringLiteral("left as it is")));
-    const auto error = store.save(loadInitialDrawHistory()).error;
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("/proc/self/status"), std::string::npos);
+    const auto saved = store.save(loadInitialDrawHistory());
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().why.find("/proc/self/status"), std::string::npos);
 }
 
 // A failed save, the ways it can happen; `undo` removes the cause.
@@ -465,7 +465,7 @@ TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
     const DrawHistory a = plainHistory(10000);
     const DrawHistory b = plainHistory(10000, {{9999, drawOf({7, 8, 9, 10, 11, 12})}});
     QtHistoryStore store(path_);
-    ASSERT_FALSE(store.save(a).error.has_value());
+    ASSERT_TRUE(store.save(a));
     for (int round = 0; round < 8; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);

@@ -147,11 +147,11 @@ TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
     writeFile(path(), twoTickets);
     auto first = openWindow();
     TicketsStore second(path());
-    QString notice;
-    EXPECT_EQ(second.open(notice).size(), 2u);
+    const OpenedRegister opened = second.open();
+    EXPECT_EQ(opened.tickets.size(), 2u);
     EXPECT_FALSE(second.isWritable());
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Changes to the tickets are not saved")));
-    EXPECT_TRUE(second.save({}).has_value());
+    EXPECT_TRUE(opened.notice.startsWith(QStringLiteral("Changes to the tickets are not saved")));
+    EXPECT_FALSE(second.save({}));
     EXPECT_EQ(contentOf(path()), twoTickets);
 }
 
