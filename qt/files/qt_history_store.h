@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "history/draw_history.h"
+#include "history/expected.h"
 #include "qt/files/atomic_file.h"
 #include "qt/files/startup_history.h"
 #include "qt/locks/data_file_lock.h"

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "history/draw_import.h"
+#include "history/expected.h"
 
 class QWidget;
 
