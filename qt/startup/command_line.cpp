@@ -220,9 +220,10 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
             refuse(QStringLiteral("--prizes goes with --check-tickets FILE"));
             return;
         }
-        std::string problem;
-        if (!prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString(), problem)) {
-            refuse(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
+        if (const auto table =
+                prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString());
+            !table) {
+            refuse(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(table.error())));
             return;
         }
     }

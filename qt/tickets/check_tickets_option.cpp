@@ -22,11 +22,12 @@ int fail(const QString& message) {
 int runCheckTicketsOption(const QString& file, const QString& prizes, const QString& historyPath) {
     std::optional<PrizeTable> table;
     if (!prizes.isEmpty()) {
-        std::string problem;
-        table = prizeTableOfText(prizes.toStdString(), problem);
-        if (!table) {
-            return fail(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
+        const Expected<PrizeTable, std::string> read = prizeTableOfText(prizes.toStdString());
+        if (!read) {
+            return fail(
+                QStringLiteral("--prizes takes %1").arg(QString::fromStdString(read.error())));
         }
+        table = *read;
     }
     const Expected<StartupHistory, QString> found = readStartupHistory(historyPath);
     if (!found) {
