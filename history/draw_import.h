@@ -24,13 +24,14 @@ struct DrawImport {
 
 /// Reads an import text against `history`. Accepts a UTF-8 byte order mark, CRLF line
 /// ends, blank lines (also lines of separators only, as spreadsheets write empty rows),
-/// blanks around a field and a field in double quotes. The fault (its line and, where the
-/// fault is in one, its column) of a text without draws, a header or line of another number of
-/// columns, an index that is not that of its date, a date not written in one of the two forms, a
-/// day that is not a date or not a draw day of the calendar (before February 4, 1995, after
-/// December 2099, not a Saturday or a Wednesday), a number outside 1..33 or twice in a draw, a draw
-/// that differs from the history's draw of that date, a date that an earlier line had already, and
-/// a new draw that does not follow on from the draw before it.
+/// blanks around a field and a field in double quotes. The fault (its line and, where it
+/// lies in one, its column) of a text without draws, a header or line of another number
+/// of columns, an index that is not that of its date, a date not written in one of the
+/// two forms, a day that is not a date or not a draw day of the calendar (before February
+/// 4, 1995, after December 2099, not a Saturday or a Wednesday), a number outside 1..33 or
+/// twice in a draw, a draw that differs from the history's draw of that date, a date that
+/// an earlier line had already, and a new draw that does not follow on from the draw
+/// before it.
 Read<DrawImport> readDrawImport(std::string_view text, const DrawHistory& history);
 
 /// Appends the import's new draws to `history`, each as the commit of a new draw.
