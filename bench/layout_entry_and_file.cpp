@@ -79,8 +79,8 @@ void historyReadOfDraws(benchmark::State& state) {
     std::vector<Draw> archive(static_cast<std::size_t>(state.range(0)), Draw{{1, 2, 3, 4, 5, 6}});
     const std::string csv = historyToCsv(loadDrawHistory(recordsOfArchive(archive)));
     for (auto _ : state) {
-        DrawHistory history = historyFromCsv(csv);
-        benchmark::DoNotOptimize(history.drawCount());
+        const Read<DrawHistory> history = historyFromCsv(csv);
+        benchmark::DoNotOptimize(history->drawCount());
     }
 }
 BENCHMARK(historyReadOfDraws)->Arg(231)->Arg(maxDrawCount);

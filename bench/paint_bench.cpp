@@ -387,17 +387,19 @@ std::optional<DrawHistory> syntheticHistory(int draws, const QTemporaryDir& fold
         archive.push_back(randomDraw(generator));
     }
     const QString path = QDir(folder.path()).filePath(QStringLiteral("draws.csv"));
-    if (const auto why =
-            replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))))) {
-        fail("cannot write the synthetic history: " + why->toStdString());
+    if (const auto written =
+            replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))));
+        !written) {
+        fail("cannot write the synthetic history: " + written.error().toStdString());
         return std::nullopt;
     }
-    StartupHistory read = readStartupHistory(path);
-    if (!read.fromFile || read.history.drawCount() != draws) {
-        fail("the synthetic history does not read back: " + read.problem.toStdString());
+    Expected<StartupHistory, QString> read = readStartupHistory(path);
+    if (!read || !read->fromFile || read->history.drawCount() != draws) {
+        fail("the synthetic history does not read back: " +
+             (read ? std::string() : read.error().toStdString()));
         return std::nullopt;
     }
-    return std::move(read.history);
+    return std::move(read->history);
 }
 
 struct BlitFigures {

@@ -94,10 +94,10 @@ class EventWatchdog {
 struct SlowDiskRun {
     SlowDiskRun(const QString& path, int syncMs)
         : disk(syncMs), windows(nullptr, HostVisibility::offScreen), store(path, disk) {
-        StartupHistory found = readStartupHistory(path);
-        store.expectFile(found.read);
+        Expected<StartupHistory, QString> found = readStartupHistory(path);
+        store.expectFile(found->read);
         writer.emplace(store);
-        app.emplace(windows, std::move(found.history));
+        app.emplace(windows, std::move(found->history));
         app->session().setHistoryKeeper(&*writer);
         windows.setEvents(&*app);
         app->start();
@@ -112,7 +112,7 @@ struct SlowDiskRun {
 EndFigure measureEnd(const DrawHistory& history, const QString& folder, int syncMs) {
     EndFigure figure;
     const QString path = QDir(folder).filePath(QStringLiteral("end-draws.csv"));
-    if (replaceFileAtomically(path, historyToCsv(history))) {
+    if (!replaceFileAtomically(path, historyToCsv(history))) {
         return figure;
     }
     SlowDiskRun run(path, syncMs);
@@ -141,7 +141,7 @@ CopyFigures measureCopies(const DrawHistory& history, const QString& folder, int
     CopyFigures figures;
     const QString path = QDir(folder).filePath(QStringLiteral("copied-draws.csv"));
     const QString copy = QDir(folder).filePath(QStringLiteral("saved-as.csv"));
-    if (replaceFileAtomically(path, historyToCsv(history))) {
+    if (!replaceFileAtomically(path, historyToCsv(history))) {
         return figures;
     }
     SlowDiskRun run(path, syncMs);
@@ -183,7 +183,7 @@ QString writeEveryDrawFile(const DrawHistory& history, const QString& folder) {
         archive.push_back(randomDraw(generator));
     }
     const QString path = QDir(folder).filePath(QStringLiteral("every-draw.csv"));
-    if (replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))))) {
+    if (!replaceFileAtomically(path, historyToCsv(loadDrawHistory(recordsOfArchive(archive))))) {
         return {};
     }
     return path;

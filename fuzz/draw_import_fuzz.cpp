@@ -1,8 +1,7 @@
 // Fuzz target of the draw import: any bytes either read as an import into the built-in
 // history, which then appends cleanly and whose export reads back as all there, or are
-// refused with a DrawImportError that names a line of the text and a column of a line.
-// Anything else (a crash, a sanitizer report, another exception, a failed check) ends
-// the run.
+// refused with a fault that names a line of the text and a column of a line. Anything
+// else (a crash, a sanitizer report, an exception, a failed check) ends the run.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,25 +28,28 @@ const duzor::DrawHistory& base() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    try {
-        const duzor::DrawImport import = duzor::readDrawImport(text, base());
-        check(import.alreadyPresent >= 0 && import.alreadyPresent <= base().drawCount());
-        check(import.alreadyPresent > 0 || !import.newDraws.empty());
-        for (const duzor::Draw& draw : import.newDraws) {
-            check(duzor::isCompleteDraw(draw));
-        }
-        duzor::DrawHistory grown = base();
-        duzor::appendImport(grown, import);
-        const int count = base().drawCount() + static_cast<int>(import.newDraws.size());
-        check(grown.drawCount() == count);
-        const duzor::DrawImport again = duzor::readDrawImport(duzor::historyToCsv(grown), grown);
-        check(again.newDraws.empty() && again.alreadyPresent == count);
-    } catch (const duzor::DrawImportError& e) {
+    const duzor::Read<duzor::DrawImport> read = duzor::readDrawImport(text, base());
+    if (!read) {
+        const duzor::Fault& fault = read.error();
         const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-        check(e.line() >= 1 && static_cast<std::size_t>(e.line()) <= lines + 2);
-        check(e.column() >= 0 && e.column() <= 9);
-        check(!e.problem().empty());
-        check(!duzor::importFaultMessage("f.csv", e).empty());
+        check(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 2);
+        check(fault.column >= 0 && fault.column <= 9);
+        check(!fault.problem.empty());
+        check(duzor::faultMessage(duzor::inFile(fault, "f.csv")).starts_with("f.csv:"));
+        return 0;
     }
+    const duzor::DrawImport& import = *read;
+    check(import.alreadyPresent >= 0 && import.alreadyPresent <= base().drawCount());
+    check(import.alreadyPresent > 0 || !import.newDraws.empty());
+    for (const duzor::Draw& draw : import.newDraws) {
+        check(duzor::isCompleteDraw(draw));
+    }
+    duzor::DrawHistory grown = base();
+    duzor::appendImport(grown, import);
+    const int count = base().drawCount() + static_cast<int>(import.newDraws.size());
+    check(grown.drawCount() == count);
+    const duzor::Read<duzor::DrawImport> again =
+        duzor::readDrawImport(duzor::historyToCsv(grown), grown);
+    check(again && again->newDraws.empty() && again->alreadyPresent == count);
     return 0;
 }

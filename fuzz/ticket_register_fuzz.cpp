@@ -1,8 +1,8 @@
 // Fuzz target of the ticket register reader: any bytes either read as tickets that the
 // file rules allow, which write back and read again the same and check against a few
-// draws with every line-draw counted once, or are refused with a TicketRegisterError
-// that names a line of the text and a column it has (or the one after the stake). Anything else (a
-// crash, a sanitizer report, another exception, a failed check) ends the run.
+// draws with every line-draw counted once, or are refused with a fault that names a line
+// of the text and a column it has (or the one after the stake). Anything else (a crash, a
+// sanitizer report, an exception, a failed check) ends the run.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -49,20 +49,22 @@ void checkTicket(const duzor::Ticket& ticket) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    try {
-        const std::vector<duzor::Ticket> tickets = duzor::readTicketRegister(text);
-        for (const duzor::Ticket& ticket : tickets) {
-            checkTicket(ticket);
-        }
-        const std::string written = duzor::ticketRegisterText(tickets);
-        check(duzor::readTicketRegister(written) == tickets);
-    } catch (const duzor::TicketRegisterError& e) {
+    const duzor::Read<std::vector<duzor::Ticket>> read = duzor::readTicketRegister(text);
+    if (!read) {
+        const duzor::Fault& fault = read.error();
         const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-        check(e.line() >= 1 && static_cast<std::size_t>(e.line()) <= lines + 1);
+        check(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 1);
         const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
-        check(e.column() >= 1 &&
-              static_cast<std::size_t>(e.column()) <= std::max<std::size_t>(commas + 1, 6));
-        check(!e.problem().empty());
+        check(fault.column >= 1 &&
+              static_cast<std::size_t>(fault.column) <= std::max<std::size_t>(commas + 1, 6));
+        check(!fault.problem.empty());
+        return 0;
     }
+    for (const duzor::Ticket& ticket : *read) {
+        checkTicket(ticket);
+    }
+    const std::string written = duzor::ticketRegisterText(*read);
+    const duzor::Read<std::vector<duzor::Ticket>> again = duzor::readTicketRegister(written);
+    check(again && *again == *read);
     return 0;
 }

@@ -14,68 +14,19 @@ namespace duzor {
 
 namespace {
 
-// "column C: problem", or the problem alone for column 0.
-std::string faultText(int column, const std::string& problem) {
-    return column > 0 ? "column " + std::to_string(column) + ": " + problem : problem;
-}
-
-}  // namespace
-
-DrawImportError::DrawImportError(int line, int column, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ": " + faultText(column, problem)),
-      line_(line),
-      column_(column),
-      problem_(problem) {}
-
-std::string importFaultMessage(std::string_view fileName, const DrawImportError& error) {
-    return std::string(fileName) + ':' + std::to_string(error.line()) + ": " +
-           faultText(error.column(), error.problem());
-}
-
-namespace {
-
 // The two layouts, told apart by the number of columns.
 constexpr int columnsWithIndex = 2 + numbersPerDraw;
 constexpr int columnsWithoutIndex = 1 + numbersPerDraw;
 constexpr std::string_view layoutsText = "8 (index,date,n1..n6) or 7 (date,n1..n6)";
 
-// At most one column more than the wider layout is split off; the rest is "too many".
-constexpr std::size_t maxFields = columnsWithIndex + 1;
+// At most one column more than the wider layout is kept; the rest is only counted.
+constexpr int maxFields = columnsWithIndex + 1;
 
-struct Fields {
-    std::array<std::string_view, maxFields> field;
-    int count = 0;  // may exceed maxFields: the columns the line has
-    std::string_view operator[](int column) const {
-        return field[static_cast<std::size_t>(column - 1)];
-    }
-};
+using Fields = csv::LineFields;
 
-std::string_view trimmedField(std::string_view field) {
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    field = field.substr(first, field.find_last_not_of(" \t") - first + 1);
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-        field = field.substr(1, field.size() - 2);
-    }
-    return field;
-}
-
+// A spreadsheet's fields: blanks around them and quotes around those dropped.
 Fields splitFields(std::string_view line, char separator) {
-    Fields fields;
-    while (true) {
-        const std::size_t end = line.find(separator);
-        if (fields.count < static_cast<int>(maxFields)) {
-            fields.field[static_cast<std::size_t>(fields.count)] =
-                trimmedField(line.substr(0, end));
-        }
-        ++fields.count;
-        if (end == std::string_view::npos) {
-            return fields;
-        }
-        line.remove_prefix(end + 1);
-    }
+    return *csv::splitFields(line, separator, csv::Quotes::aroundTrimmed, maxFields);
 }
 
 // A line of nothing but blanks and separators: an empty spreadsheet row.
@@ -158,7 +109,7 @@ class ImportReader {
     explicit ImportReader(const DrawHistory& history)
         : history_(history), lineOfDraw_(static_cast<std::size_t>(maxDrawCount), 0) {}
 
-    DrawImport read(std::string_view text) {
+    Read<DrawImport> read(std::string_view text) {
         text = csv::withoutByteOrderMark(text);
         int lineNumber = 0;
         bool firstLine = true;
@@ -173,41 +124,39 @@ class ImportReader {
                 separator = separatorOf(line);
             }
             const Fields fields = splitFields(line, separator);
-            if (firstLine && isHeader(fields)) {
-                readHeader(fields, lineNumber);
-            } else {
-                readDraw(fields, lineNumber);
+            const Read<void> lineRead = firstLine && isHeader(fields)
+                                            ? readHeader(fields, lineNumber)
+                                            : readDraw(fields, lineNumber);
+            if (!lineRead) {
+                return Unexpected(lineRead.error());
             }
             firstLine = false;
         }
         if (import_.newDraws.empty() && import_.alreadyPresent == 0) {
-            throw DrawImportError(lineNumber + 1, 0, "the file holds no draws");
+            return faultAt(lineNumber + 1, 0, "the file holds no draws");
         }
         return std::move(import_);
     }
 
   private:
-    [[noreturn]] static void fail(int line, int column, const std::string& problem) {
-        throw DrawImportError(line, column, problem);
-    }
-
-    void readHeader(const Fields& fields, int line) {
+    Read<void> readHeader(const Fields& fields, int line) {
         if (fields.count != columnsWithIndex && fields.count != columnsWithoutIndex) {
-            fail(line, 0,
-                 "a header of " + columnsText(fields.count) + " where " + std::string(layoutsText) +
-                     " were expected");
+            return faultAt(line, 0,
+                           "a header of " + columnsText(fields.count) + " where " +
+                               std::string(layoutsText) + " were expected");
         }
         columns_ = fields.count;
+        return {};
     }
 
-    void checkColumnCount(const Fields& fields, int line) {
+    Read<void> checkColumnCount(const Fields& fields, int line) {
         if (columns_ == 0 &&
             (fields.count == columnsWithIndex || fields.count == columnsWithoutIndex)) {
             columns_ = fields.count;  // the first line without a header sets the layout
-            return;
+            return {};
         }
         if (fields.count == columns_) {
-            return;
+            return {};
         }
         const std::string expected =
             columns_ == 0
@@ -216,59 +165,66 @@ class ImportReader {
                       (columns_ == columnsWithIndex ? " (index,date,n1..n6)" : " (date,n1..n6)");
         const int widest = columns_ == 0 ? columnsWithIndex : columns_;
         const int column = fields.count < widest ? fields.count + 1 : widest + 1;
-        fail(line, column,
-             "the line has " + columnsText(fields.count) + " where " + expected + " were expected");
+        return faultAt(
+            line, column,
+            "the line has " + columnsText(fields.count) + " where " + expected + " were expected");
     }
 
     // The draw index of the date in `column`.
-    static int drawIndexOf(std::string_view field, int line, int column) {
+    static Read<int> drawIndexOf(std::string_view field, int line, int column) {
+        const auto fail = [line, column](std::string problem) {
+            return faultAt(line, column, std::move(problem));
+        };
         const std::optional<WrittenDate> date = writtenDate(field);
         if (!date) {
-            fail(line, column,
-                 csv::quoted(field) + " is not a date written YYYY-MM-DD or DD.MM.YYYY");
+            return fail(csv::quoted(field) + " is not a date written YYYY-MM-DD or DD.MM.YYYY");
         }
         const std::string written(field);
         const std::optional<int> days = daysSinceFirstDraw(date->year, date->month, date->day);
         if (!days) {
-            fail(line, column, written + " is not a date of the calendar");
+            return fail(written + " is not a date of the calendar");
         }
         if (*days < 0) {
-            fail(line, column, written + " is before the first draw, Saturday " + isoDateOfDraw(0));
+            return fail(written + " is before the first draw, Saturday " + isoDateOfDraw(0));
         }
         const std::optional<int> index = drawIndexOfDay(*days);
         if (!index) {
-            fail(line, column,
-                 written + " is a " +
-                     std::string(weekdayNames[static_cast<std::size_t>(weekdayOfDay(*days))]) +
-                     "; the draws are on Saturdays and Wednesdays");
+            return fail(written + " is a " +
+                        std::string(weekdayNames[static_cast<std::size_t>(weekdayOfDay(*days))]) +
+                        "; the draws are on Saturdays and Wednesdays");
         }
         if (*index >= maxDrawCount) {
-            fail(line, column,
-                 written + " is after the last draw of the calendar, Wednesday " +
-                     isoDateOfDraw(maxDrawCount - 1));
+            return fail(written + " is after the last draw of the calendar, Wednesday " +
+                        isoDateOfDraw(maxDrawCount - 1));
         }
         return *index;
     }
 
-    void readDraw(const Fields& fields, int line) {
-        checkColumnCount(fields, line);
+    Read<void> readDraw(const Fields& fields, int line) {
+        if (const Read<void> counted = checkColumnCount(fields, line); !counted) {
+            return counted;
+        }
         const bool withIndex = columns_ == columnsWithIndex;
         const int dateColumn = withIndex ? 2 : 1;
         const int firstNumberColumn = dateColumn + 1;
 
         const int writtenIndex = withIndex ? csv::unsignedValue(fields[1]) : 0;
         if (writtenIndex < 0) {
-            fail(line, 1, csv::quoted(fields[1]) + " is not a draw index");
+            return faultAt(line, 1, csv::quoted(fields[1]) + " is not a draw index");
         }
-        const int index = drawIndexOf(fields[dateColumn], line, dateColumn);
+        const Read<int> indexRead = drawIndexOf(fields[dateColumn], line, dateColumn);
+        if (!indexRead) {
+            return Unexpected(indexRead.error());
+        }
+        const int index = *indexRead;
         const std::string date = isoDateOfDraw(index);
         if (withIndex && writtenIndex != index) {
-            fail(line, 1,
-                 "index " +
-                     (writtenIndex >= csv::tooLarge ? csv::quoted(fields[1])
-                                                    : std::to_string(writtenIndex)) +
-                     " where " + std::to_string(index) + ", the index of " + date +
-                     ", was expected");
+            return faultAt(line, 1,
+                           "index " +
+                               (writtenIndex >= csv::tooLarge ? csv::quoted(fields[1])
+                                                              : std::to_string(writtenIndex)) +
+                               " where " + std::to_string(index) + ", the index of " + date +
+                               ", was expected");
         }
 
         Draw draw;
@@ -277,15 +233,15 @@ class ImportReader {
             const int column = firstNumberColumn + j;
             const int n = csv::unsignedValue(fields[column]);
             if (n < lowestNumber || n > highestNumber) {
-                fail(line, column,
-                     (n < 0 || n >= csv::tooLarge ? csv::quoted(fields[column])
-                                                  : std::to_string(n)) +
-                         " is not a number from 1 to 33");
+                return faultAt(line, column,
+                               (n < 0 || n >= csv::tooLarge ? csv::quoted(fields[column])
+                                                            : std::to_string(n)) +
+                                   " is not a number from 1 to 33");
             }
             if (const int earlier = columnOf[static_cast<std::size_t>(n)]; earlier != 0) {
-                fail(line, column,
-                     std::to_string(n) + " is already in this draw (column " +
-                         std::to_string(earlier) + ")");
+                return faultAt(line, column,
+                               std::to_string(n) + " is already in this draw (column " +
+                                   std::to_string(earlier) + ")");
             }
             columnOf[static_cast<std::size_t>(n)] = column;
             draw.numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(n);
@@ -293,29 +249,32 @@ class ImportReader {
 
         int& seenOnLine = lineOfDraw_[static_cast<std::size_t>(index)];
         if (seenOnLine != 0) {
-            fail(line, dateColumn,
-                 "the draw of " + date + " is already on line " + std::to_string(seenOnLine));
+            return faultAt(
+                line, dateColumn,
+                "the draw of " + date + " is already on line " + std::to_string(seenOnLine));
         }
         seenOnLine = line;
 
         if (index < history_.drawCount()) {
             const Draw& held = history_.drawArchive()[static_cast<std::size_t>(index)];
             if (sorted(held) != sorted(draw)) {
-                fail(line, firstNumberColumn,
-                     "the history has " + numbersText(held) + " for " + date + ", not " +
-                         numbersText(draw));
+                return faultAt(line, firstNumberColumn,
+                               "the history has " + numbersText(held) + " for " + date + ", not " +
+                                   numbersText(draw));
             }
             ++import_.alreadyPresent;
-            return;
+            return {};
         }
         const int next = history_.drawCount() + static_cast<int>(import_.newDraws.size());
         if (index != next) {
             // Every index from drawCount to next - 1 is taken, so index is past next.
-            fail(line, dateColumn,
-                 date + " leaves a gap: the next draw is " +
-                     std::string(dateOfDraw(next).weekdayName) + " " + isoDateOfDraw(next));
+            return faultAt(line, dateColumn,
+                           date + " leaves a gap: the next draw is " +
+                               std::string(dateOfDraw(next).weekdayName) + " " +
+                               isoDateOfDraw(next));
         }
         import_.newDraws.push_back(draw);
+        return {};
     }
 
     const DrawHistory& history_;
@@ -326,7 +285,7 @@ class ImportReader {
 
 }  // namespace
 
-DrawImport readDrawImport(std::string_view text, const DrawHistory& history) {
+Read<DrawImport> readDrawImport(std::string_view text, const DrawHistory& history) {
     return ImportReader(history).read(text);
 }
 

@@ -7,12 +7,12 @@
 // order); the others must follow on from the last draw, in calendar order, with no draw
 // day left out. The first fault found is reported with its line and column.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "history/draw_history.h"
+#include "history/fault.h"
 
 namespace duzor {
 
@@ -22,36 +22,17 @@ struct DrawImport {
     int alreadyPresent = 0;      // lines whose draw the history holds already
 };
 
-/// Why a text cannot be imported: the line (1-based), the column (1-based; 0 when the
-/// fault is not in one column) and what was expected. what() is "line 17: column 4: 34
-/// is not a number from 1 to 33" (without "column C: " when column is 0).
-class DrawImportError : public std::runtime_error {
-  public:
-    DrawImportError(int line, int column, const std::string& problem);
-    int line() const { return line_; }
-    int column() const { return column_; }
-    const std::string& problem() const { return problem_; }
-
-  private:
-    int line_;
-    int column_;
-    std::string problem_;
-};
-
-/// The fault for the user, named by file: "draws.csv:17: column 4: 34 is not a number
-/// from 1 to 33".
-std::string importFaultMessage(std::string_view fileName, const DrawImportError& error);
-
 /// Reads an import text against `history`. Accepts a UTF-8 byte order mark, CRLF line
 /// ends, blank lines (also lines of separators only, as spreadsheets write empty rows),
-/// blanks around a field and a field in double quotes. Throws DrawImportError for a
-/// text without draws, a header or line of another number of columns, an index that is
-/// not that of its date, a date not written in one of the two forms, a day that is not a
-/// date or not a draw day of the calendar (before February 4, 1995, after December 2099,
-/// not a Saturday or a Wednesday), a number outside 1..33 or twice in a draw, a draw that
-/// differs from the history's draw of that date, a date that an earlier line had already,
-/// and a new draw that does not follow on from the draw before it.
-DrawImport readDrawImport(std::string_view text, const DrawHistory& history);
+/// blanks around a field and a field in double quotes. The fault (its line and, where it
+/// lies in one, its column) of a text without draws, a header or line of another number
+/// of columns, an index that is not that of its date, a date not written in one of the
+/// two forms, a day that is not a date or not a draw day of the calendar (before February
+/// 4, 1995, after December 2099, not a Saturday or a Wednesday), a number outside 1..33 or
+/// twice in a draw, a draw that differs from the history's draw of that date, a date that
+/// an earlier line had already, and a new draw that does not follow on from the draw
+/// before it.
+Read<DrawImport> readDrawImport(std::string_view text, const DrawHistory& history);
 
 /// Appends the import's new draws to `history`, each as the commit of a new draw.
 void appendImport(DrawHistory& history, const DrawImport& import);

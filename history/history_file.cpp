@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "history/csv_text.h"
 #include "history/draw_dates.h"
@@ -35,11 +36,6 @@ std::string historyToCsv(const DrawHistory& history) {
     return csv;
 }
 
-HistoryFileError::HistoryFileError(int line, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ": " + problem),
-      line_(line),
-      problem_(problem) {}
-
 namespace {
 
 constexpr int fieldsPerLine = 2 + numbersPerDraw;
@@ -49,58 +45,44 @@ using csv::quoted;
 using csv::tooLarge;
 using csv::unsignedValue;
 
-// Splits at ','; false when the line has another number of fields.
-bool splitFields(std::string_view line, std::array<std::string_view, fieldsPerLine>& fields) {
-    std::size_t n = 0;
-    while (true) {
-        const std::size_t comma = line.find(',');
-        if (n == fields.size()) {
-            return false;
-        }
-        fields[n++] = line.substr(0, comma);
-        if (comma == std::string_view::npos) {
-            return n == fields.size();
-        }
-        line.remove_prefix(comma + 1);
-    }
-}
-
-Draw drawOfLine(std::string_view line, int lineNumber, int index) {
-    auto fail = [lineNumber](const std::string& problem) {
-        throw HistoryFileError(lineNumber, problem);
+Read<Draw> drawOfLine(std::string_view line, int lineNumber, int index) {
+    const auto fail = [lineNumber](std::string problem) {
+        return faultAt(lineNumber, 0, std::move(problem));
     };
-    std::array<std::string_view, fieldsPerLine> fields;
+    // No quotes: the file is the program's own form.
+    const csv::LineFields fields = *csv::splitFields(line, ',', csv::Quotes::none, fieldsPerLine);
     std::array<int, numbersPerDraw> numbers{};
-    bool wellFormed = splitFields(line, fields) && unsignedValue(fields[0]) >= 0;
+    bool wellFormed = fields.count == fieldsPerLine && unsignedValue(fields[1]) >= 0;
     for (int j = 0; wellFormed && j < numbersPerDraw; ++j) {
-        numbers[static_cast<std::size_t>(j)] =
-            unsignedValue(fields[static_cast<std::size_t>(2 + j)]);
+        numbers[static_cast<std::size_t>(j)] = unsignedValue(fields[3 + j]);
         wellFormed = numbers[static_cast<std::size_t>(j)] >= 0;
     }
     if (!wellFormed) {
-        fail("not an index, a date and six numbers separated by commas");
+        return fail("not an index, a date and six numbers separated by commas");
     }
-    if (const int given = unsignedValue(fields[0]); given != index) {
-        fail("index " + (given >= tooLarge ? quoted(fields[0]) : std::to_string(given)) +
-             " where " + std::to_string(index) + " was expected");
+    if (const int given = unsignedValue(fields[1]); given != index) {
+        return fail("index " + (given >= tooLarge ? quoted(fields[1]) : std::to_string(given)) +
+                    " where " + std::to_string(index) + " was expected");
     }
-    if (!isIsoDateForm(fields[1])) {
-        fail("the date " + quoted(fields[1]) + " is not written YYYY-MM-DD");
+    if (!isIsoDateForm(fields[2])) {
+        return fail("the date " + quoted(fields[2]) + " is not written YYYY-MM-DD");
     }
-    if (const std::string date = isoDateOfDraw(index); fields[1] != date) {
-        fail(std::string(fields[1]) + " is not the date of draw " + std::to_string(index) + " (" +
-             date + ")");
+    if (const std::string date = isoDateOfDraw(index); fields[2] != date) {
+        return fail(std::string(fields[2]) + " is not the date of draw " + std::to_string(index) +
+                    " (" + date + ")");
     }
     Draw draw;
     std::array<bool, highestNumber + 1> seen{};
     for (std::size_t j = 0; j < numbers.size(); ++j) {
         const int n = numbers[j];
         if (n < lowestNumber || n > highestNumber) {
-            fail("number " + (n >= tooLarge ? quoted(fields[2 + j]) : std::to_string(n)) +
-                 " is outside 1..33");
+            return fail(
+                "number " +
+                (n >= tooLarge ? quoted(fields[3 + static_cast<int>(j)]) : std::to_string(n)) +
+                " is outside 1..33");
         }
         if (seen[static_cast<std::size_t>(n)]) {
-            fail("number " + std::to_string(n) + " appears twice in one draw");
+            return fail("number " + std::to_string(n) + " appears twice in one draw");
         }
         seen[static_cast<std::size_t>(n)] = true;
         draw.numbers[j] = static_cast<std::uint8_t>(n);
@@ -110,7 +92,7 @@ Draw drawOfLine(std::string_view line, int lineNumber, int index) {
 
 }  // namespace
 
-std::vector<Draw> readHistoryCsv(std::string_view text) {
+Read<std::vector<Draw>> readHistoryCsv(std::string_view text) {
     text = csv::withoutByteOrderMark(text);
     std::vector<Draw> draws;
     int lineNumber = 0;
@@ -123,32 +105,40 @@ std::vector<Draw> readHistoryCsv(std::string_view text) {
         }
         if (lineNumber == 1) {
             if (line != historyCsvHeader) {
-                throw HistoryFileError(
-                    1, "the first line is not \"" + std::string(historyCsvHeader) + "\"");
+                return faultAt(1, 0,
+                               "the first line is not \"" + std::string(historyCsvHeader) + "\"");
             }
             continue;
         }
         const int index = lineNumber - 2;
         if (index >= maxDrawCount) {
-            throw HistoryFileError(lineNumber, "more than " + std::to_string(maxDrawCount) +
-                                                   " draws: the calendar ends with December "
-                                                   "2099");
+            return faultAt(lineNumber, 0,
+                           "more than " + std::to_string(maxDrawCount) +
+                               " draws: the calendar ends with December 2099");
         }
-        draws.push_back(drawOfLine(line, lineNumber, index));
+        Read<Draw> draw = drawOfLine(line, lineNumber, index);
+        if (!draw) {
+            return Unexpected(std::move(draw).error());
+        }
+        draws.push_back(*draw);
     }
     if (lineNumber == 0) {
-        throw HistoryFileError(1, "the file is empty");
+        return faultAt(1, 0, "the file is empty");
     }
     if (draws.size() < static_cast<std::size_t>(tableRows)) {
-        throw HistoryFileError(static_cast<int>(draws.size()) + 2,
-                               "the file ends after " + std::to_string(draws.size()) +
-                                   " draws; a history needs at least 208");
+        return faultAt(static_cast<int>(draws.size()) + 2, 0,
+                       "the file ends after " + std::to_string(draws.size()) +
+                           " draws; a history needs at least 208");
     }
     return draws;
 }
 
-DrawHistory historyFromCsv(std::string_view text) {
-    return loadDrawHistory(recordsOfArchive(readHistoryCsv(text)));
+Read<DrawHistory> historyFromCsv(std::string_view text) {
+    Read<std::vector<Draw>> draws = readHistoryCsv(text);
+    if (!draws) {
+        return Unexpected(std::move(draws).error());
+    }
+    return loadDrawHistory(recordsOfArchive(*draws));
 }
 
 }  // namespace duzor

@@ -1,15 +1,15 @@
 #pragma once
 // The history as CSV text: the form of --export-history and of the data file, and the
-// reader that takes such a text back, naming the line and what is wrong when it cannot.
+// reader that takes such a text back, or the fault that names the line and what is wrong.
 // Header "index,date,n1,n2,n3,n4,n5,n6", then one line per draw from index 0, the
 // date as YYYY-MM-DD and the six numbers in stored order.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "history/draw_history.h"
+#include "history/fault.h"
 
 namespace duzor {
 
@@ -21,29 +21,15 @@ std::string isoDateOfDraw(int index);
 /// The whole history as CSV, each line ended by '\n'.
 std::string historyToCsv(const DrawHistory& history);
 
-/// Why a CSV text is not a history: the line (1-based, the header is line 1) and the
-/// problem in words ("number 34 is outside 1..33"); what() says "line N: problem".
-class HistoryFileError : public std::runtime_error {
-  public:
-    HistoryFileError(int line, const std::string& problem);
-    int line() const { return line_; }
-    const std::string& problem() const { return problem_; }
-
-  private:
-    int line_;
-    std::string problem_;
-};
-
 /// The draws of a CSV text, index 0 first. Accepts what historyToCsv writes, also with
 /// CRLF line ends, a UTF-8 byte order mark, blank lines at the end or no '\n' after the
-/// last line; throws
-/// HistoryFileError for a wrong header, a line that is not an index, a date and six
-/// numbers, an index out of sequence, a date that is not the draw date of its index, a
-/// number outside 1..33 or twice in one draw, fewer than 208 draws, or a draw after
-/// December 2099 (more than maxDrawCount draws).
-std::vector<Draw> readHistoryCsv(std::string_view text);
+/// last line. The fault (its line, 1 for the header; no column) of a wrong header, a line
+/// that is not an index, a date and six numbers, an index out of sequence, a date that is
+/// not the draw date of its index, a number outside 1..33 or twice in one draw, fewer
+/// than 208 draws, or a draw after December 2099 (more than maxDrawCount draws).
+Read<std::vector<Draw>> readHistoryCsv(std::string_view text);
 
 /// The history that a CSV text holds (readHistoryCsv, the ring and table derived).
-DrawHistory historyFromCsv(std::string_view text);
+Read<DrawHistory> historyFromCsv(std::string_view text);
 
 }  // namespace duzor

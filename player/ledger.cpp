@@ -11,29 +11,26 @@ Micros PrizeTable::prize(int k) const {
                : prizes[static_cast<std::size_t>(k - lowestPrizeClass)];
 }
 
-std::optional<PrizeTable> prizeTableOfText(std::string_view text, std::string& problem) {
+Expected<PrizeTable, std::string> prizeTableOfText(std::string_view text) {
     PrizeTable table;
     std::array<bool, 4> given{};
     std::string_view rest = text;
     while (true) {
         const std::string_view part = rest.substr(0, rest.find(','));
         if (part.size() < 3 || part[1] != '=' || part[0] < '3' || part[0] > '6') {
-            problem =
+            return Unexpected(
                 "each prize written CLASS=AMOUNT with CLASS 3, 4, 5 or 6 (3=2,4=20.50), "
                 "not \"" +
-                std::string(part) + "\"";
-            return std::nullopt;
+                std::string(part) + "\"");
         }
         const auto slot = static_cast<std::size_t>(part[0] - '0' - lowestPrizeClass);
         if (given[slot]) {
-            problem = "the prize of class " + std::string(1, part[0]) + " is given twice";
-            return std::nullopt;
+            return Unexpected("the prize of class " + std::string(1, part[0]) + " is given twice");
         }
         const std::optional<Micros> amount = amountOfText(part.substr(2));
         if (!amount) {
-            problem = "a prize of 0 or more written as a decimal with a point, not \"" +
-                      std::string(part.substr(2)) + "\"";
-            return std::nullopt;
+            return Unexpected("a prize of 0 or more written as a decimal with a point, not \"" +
+                              std::string(part.substr(2)) + "\"");
         }
         given[slot] = true;
         table.prizes[slot] = *amount;

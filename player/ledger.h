@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/expected.h"
 #include "player/money.h"
 #include "player/ticket_check.h"
 
@@ -25,8 +26,8 @@ struct PrizeTable {
 };
 
 /// "3=A,4=B,5=C,6=D": each class once, in any order, each amount a decimal with a point,
-/// a class not given winning 0. Nothing for anything else, with `problem` saying why.
-std::optional<PrizeTable> prizeTableOfText(std::string_view text, std::string& problem);
+/// a class not given winning 0; or what the text should be, for anything else.
+Expected<PrizeTable, std::string> prizeTableOfText(std::string_view text);
 
 /// The table as prizeTableOfText reads it: "3=2.00,4=20.00,5=500.00,6=100000.00".
 std::string prizeTableText(const PrizeTable& table);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "history/csv_text.h"
 #include "history/draw_dates.h"
 #include "history/draw_history.h"
+#include "history/game_odds.h"
 #include "history/history_file.h"
 
 namespace duzor {
@@ -20,53 +22,20 @@ int columnNumber(TicketColumn column) {
     return static_cast<int>(column);
 }
 
-// A field of a line, quotes taken off, with the column it stands in.
-struct LineField {
-    std::string text;
-    int column = 0;
-};
+Unexpected<Fault> fieldFault(TicketColumn column, std::string problem) {
+    return faultAt(0, columnNumber(column), std::move(problem));
+}
+
+// `fault` of a field or of the fields of line `lineNumber`, named by that line.
+Unexpected<Fault> onLine(Fault fault, int lineNumber) {
+    fault.line = lineNumber;
+    return Unexpected(std::move(fault));
+}
 
 // The fields of one line: separated by commas, each possibly in double quotes with a
-// doubled quote standing for one.
-std::vector<LineField> fieldsOfLine(std::string_view line, int lineNumber) {
-    std::vector<LineField> fields;
-    std::size_t at = 0;
-    while (true) {
-        LineField field;
-        field.column = static_cast<int>(fields.size()) + 1;
-        if (at < line.size() && line[at] == '"') {
-            ++at;
-            while (true) {
-                if (at >= line.size()) {
-                    throw TicketRegisterError(lineNumber, field.column,
-                                              "a closing quote at the end of the field");
-                }
-                if (line[at] == '"') {
-                    if (at + 1 < line.size() && line[at + 1] == '"') {
-                        field.text += '"';
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                field.text += line[at++];
-            }
-            if (at < line.size() && line[at] != ',') {
-                throw TicketRegisterError(lineNumber, field.column,
-                                          "a comma after the closing quote");
-            }
-        } else {
-            const std::size_t end = std::min(line.find(',', at), line.size());
-            field.text = std::string(line.substr(at, end - at));
-            at = end;
-        }
-        fields.push_back(std::move(field));
-        if (at >= line.size()) {
-            return fields;
-        }
-        ++at;  // the comma
-    }
+// doubled quote standing for one; those past the stake are only counted.
+Read<csv::LineFields> fieldsOfLine(std::string_view line) {
+    return csv::splitFields(line, ',', csv::Quotes::escaped, columnCount);
 }
 
 bool isBlankRegisterLine(std::string_view line) {
@@ -77,84 +46,94 @@ std::string dayName(int days) {
     return std::string(weekdayNames[static_cast<std::size_t>(weekdayOfDay(days))]);
 }
 
-void checkHeader(std::string_view line) {
+Read<void> checkHeader(std::string_view line) {
     constexpr std::array<std::string_view, columnCount> names{"label", "numbers", "first_draw",
                                                               "last_draw", "stake"};
     const std::string expected = "the header " + std::string(ticketRegisterHeader);
     if (line.empty()) {
-        throw TicketRegisterError(1, 1, expected + ", not an empty line");
+        return faultAt(1, 1, expected + ", not an empty line");
     }
-    const std::vector<LineField> fields = fieldsOfLine(line, 1);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i >= fields.size()) {
-            throw TicketRegisterError(1, static_cast<int>(i) + 1,
-                                      expected + ": the column " + std::string(names[i]));
+    const Read<csv::LineFields> fields = fieldsOfLine(line);
+    if (!fields) {
+        return onLine(fields.error(), 1);
+    }
+    for (int column = 1; column <= columnCount; ++column) {
+        const std::string name(names[static_cast<std::size_t>(column - 1)]);
+        if (column > fields->count) {
+            return faultAt(1, column, expected + ": the column " + name);
         }
-        if (fields[i].text != names[i]) {
-            throw TicketRegisterError(
-                1, static_cast<int>(i) + 1,
-                expected + ": " + std::string(names[i]) + ", not " + csv::quoted(fields[i].text));
+        if ((*fields)[column] != name) {
+            return faultAt(1, column,
+                           expected + ": " + name + ", not " + csv::quoted((*fields)[column]));
         }
     }
-    if (fields.size() > names.size()) {
-        throw TicketRegisterError(1, columnCount + 1, expected + ", and nothing after stake");
+    if (fields->count > columnCount) {
+        return faultAt(1, columnCount + 1, expected + ", and nothing after stake");
     }
+    return {};
 }
 
-Ticket ticketOfFields(const std::vector<LineField>& fields, int lineNumber) {
-    if (fields.size() < static_cast<std::size_t>(columnCount)) {
+Read<Ticket> ticketOfLine(std::string_view line, int lineNumber) {
+    const Read<csv::LineFields> split = fieldsOfLine(line);
+    if (!split) {
+        return onLine(split.error(), lineNumber);
+    }
+    const csv::LineFields& fields = *split;
+    if (fields.count < columnCount) {
         constexpr std::array<std::string_view, columnCount> what{
             "a label", "the numbers", "the first draw", "the last draw (or nothing)",
             "the stake (or nothing)"};
-        const std::size_t missing = fields.size();
-        throw TicketRegisterError(lineNumber, static_cast<int>(missing) + 1,
-                                  std::string(what[missing]) +
-                                      " after a comma: a ticket has 5 columns, " +
-                                      std::string(ticketRegisterHeader));
+        const int missing = fields.count;
+        return faultAt(lineNumber, missing + 1,
+                       std::string(what[static_cast<std::size_t>(missing)]) +
+                           " after a comma: a ticket has 5 columns, " +
+                           std::string(ticketRegisterHeader));
     }
-    if (fields.size() > static_cast<std::size_t>(columnCount)) {
-        throw TicketRegisterError(lineNumber, columnCount + 1,
-                                  "nothing after the stake: a ticket has 5 columns, " +
-                                      std::string(ticketRegisterHeader));
+    if (fields.count > columnCount) {
+        return faultAt(lineNumber, columnCount + 1,
+                       "nothing after the stake: a ticket has 5 columns, " +
+                           std::string(ticketRegisterHeader));
     }
-    try {
-        Ticket ticket;
-        // A label is one line of text: a carriage return inside it reads as a blank, as
-        // the writer writes it.
-        ticket.label = fields[0].text;
-        std::replace(ticket.label.begin(), ticket.label.end(), '\r', ' ');
-        ticket.numbers = ticketNumbersOfField(fields[1].text);
-        ticket.firstDraw = drawOfDateField(fields[2].text, TicketColumn::firstDraw);
-        ticket.lastDraw = lastDrawOfField(fields[3].text, ticket.firstDraw);
-        ticket.stake = stakeOfField(fields[4].text);
-        return ticket;
-    } catch (const TicketFieldError& e) {
-        throw TicketRegisterError(lineNumber, columnNumber(e.column()), e.what());
+    Ticket ticket;
+    // A label is one line of text: a carriage return inside it reads as a blank, as the
+    // writer writes it.
+    ticket.label = fields[1];
+    std::replace(ticket.label.begin(), ticket.label.end(), '\r', ' ');
+    Read<std::vector<int>> numbers = ticketNumbersOfField(fields[2]);
+    if (!numbers) {
+        return onLine(numbers.error(), lineNumber);
     }
+    ticket.numbers = *std::move(numbers);
+    const Read<int> firstDraw = drawOfDateField(fields[3], TicketColumn::firstDraw);
+    if (!firstDraw) {
+        return onLine(firstDraw.error(), lineNumber);
+    }
+    ticket.firstDraw = *firstDraw;
+    const Read<std::optional<int>> lastDraw = lastDrawOfField(fields[4], ticket.firstDraw);
+    if (!lastDraw) {
+        return onLine(lastDraw.error(), lineNumber);
+    }
+    ticket.lastDraw = *lastDraw;
+    const Read<Micros> stake = stakeOfField(fields[5]);
+    if (!stake) {
+        return onLine(stake.error(), lineNumber);
+    }
+    ticket.stake = *stake;
+    return ticket;
 }
 
 }  // namespace
 
 long long linesOfTicket(int numberCount) {
-    if (numberCount < numbersPerDraw) {
-        return 0;
-    }
-    long long lines = 1;
-    for (int i = 0; i < numbersPerDraw; ++i) {
-        lines = lines * (numberCount - i) / (i + 1);
-    }
-    return lines;
+    return binomial(numberCount, numbersPerDraw);
 }
 
-TicketFieldError::TicketFieldError(TicketColumn column, const std::string& problem)
-    : std::runtime_error(problem), column_(column) {}
-
-std::vector<int> ticketNumbersOfField(std::string_view field) {
-    const auto fail = [](const std::string& problem) {
-        throw TicketFieldError(TicketColumn::numbers, problem);
+Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
+    const auto fail = [](std::string problem) {
+        return fieldFault(TicketColumn::numbers, std::move(problem));
     };
     if (field.empty()) {
-        fail("6 to 12 numbers from 1 to 33 separated by single spaces, not an empty field");
+        return fail("6 to 12 numbers from 1 to 33 separated by single spaces, not an empty field");
     }
     std::vector<int> numbers;
     std::array<bool, highestNumber + 1> seen{};
@@ -163,19 +142,19 @@ std::vector<int> ticketNumbersOfField(std::string_view field) {
         const std::size_t space = rest.find(' ');
         const std::string_view part = rest.substr(0, space);
         if (part.empty()) {
-            fail("numbers separated by single spaces, not " + csv::quoted(field));
+            return fail("numbers separated by single spaces, not " + csv::quoted(field));
         }
         const int n = csv::unsignedValue(part);
         if (n < lowestNumber || n > highestNumber) {
-            fail(csv::quoted(part) + " is not a number from 1 to 33");
+            return fail(csv::quoted(part) + " is not a number from 1 to 33");
         }
         if (seen[static_cast<std::size_t>(n)]) {
-            fail(std::to_string(n) + " is given twice");
+            return fail(std::to_string(n) + " is given twice");
         }
         seen[static_cast<std::size_t>(n)] = true;
         numbers.push_back(n);
         if (numbers.size() > static_cast<std::size_t>(mostTicketNumbers)) {
-            fail("6 to 12 numbers, not more");
+            return fail("6 to 12 numbers, not more");
         }
         if (space == std::string_view::npos) {
             break;
@@ -183,18 +162,18 @@ std::vector<int> ticketNumbersOfField(std::string_view field) {
         rest.remove_prefix(space + 1);
     }
     if (numbers.size() < static_cast<std::size_t>(fewestTicketNumbers)) {
-        fail("6 to 12 numbers, not " + std::to_string(numbers.size()));
+        return fail("6 to 12 numbers, not " + std::to_string(numbers.size()));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 
-int drawOfDateField(std::string_view field, TicketColumn column) {
-    const auto fail = [column](const std::string& problem) {
-        throw TicketFieldError(column, problem);
+Read<int> drawOfDateField(std::string_view field, TicketColumn column) {
+    const auto fail = [column](std::string problem) {
+        return fieldFault(column, std::move(problem));
     };
     if (!csv::isIsoDateForm(field)) {
-        fail("a draw date written YYYY-MM-DD, not " + csv::quoted(field));
+        return fail("a draw date written YYYY-MM-DD, not " + csv::quoted(field));
     }
     const int year = csv::unsignedValue(field.substr(0, 4));
     const int month = csv::unsignedValue(field.substr(5, 2));
@@ -202,65 +181,58 @@ int drawOfDateField(std::string_view field, TicketColumn column) {
     const std::string date(field);
     const std::optional<int> days = daysSinceFirstDraw(year, month, day);
     if (!days) {
-        fail(date + " is no date of the calendar");
+        return fail(date + " is no date of the calendar");
     }
     // The last draw day, a Wednesday: its week's Saturday and four days on.
     constexpr int lastCalendarDay = 7 * (lastCalendarDraw / 2) + 4;
     if (*days < 0 || *days > lastCalendarDay) {
-        fail(date + " lies outside the draws of the calendar, " + std::string(calendarSpan));
+        return fail(date + " lies outside the draws of the calendar, " + std::string(calendarSpan));
     }
     const std::optional<int> index = drawIndexOfDay(*days);
     if (!index) {
-        fail(date + " is a " + dayName(*days) + ", not a draw day (a Saturday or a Wednesday)");
+        return fail(date + " is a " + dayName(*days) +
+                    ", not a draw day (a Saturday or a Wednesday)");
     }
     return *index;
 }
 
-std::optional<int> lastDrawOfField(std::string_view field, int firstDraw) {
+Read<std::optional<int>> lastDrawOfField(std::string_view field, int firstDraw) {
     if (field.empty()) {
-        return std::nullopt;
+        return std::optional<int>();
     }
-    const int last = drawOfDateField(field, TicketColumn::lastDraw);
-    if (last < firstDraw) {
-        throw TicketFieldError(TicketColumn::lastDraw, "a last draw not before the first, " +
-                                                           isoDateOfDraw(firstDraw) + ", not " +
-                                                           std::string(field));
+    const Read<int> last = drawOfDateField(field, TicketColumn::lastDraw);
+    if (!last) {
+        return Unexpected(last.error());
     }
-    return last;
+    if (*last < firstDraw) {
+        return fieldFault(TicketColumn::lastDraw, "a last draw not before the first, " +
+                                                      isoDateOfDraw(firstDraw) + ", not " +
+                                                      std::string(field));
+    }
+    return std::optional<int>(*last);
 }
 
-Micros stakeOfField(std::string_view field) {
+Read<Micros> stakeOfField(std::string_view field) {
     if (field.empty()) {
-        return 0;
+        return Micros{0};
     }
     if (const std::optional<Micros> stake = amountOfText(field)) {
         return *stake;
     }
     if (field.starts_with('-') && amountOfText(field.substr(1))) {
-        throw TicketFieldError(TicketColumn::stake,
-                               "a stake of 0 or more, not " + csv::quoted(field));
+        return fieldFault(TicketColumn::stake, "a stake of 0 or more, not " + csv::quoted(field));
     }
-    throw TicketFieldError(TicketColumn::stake,
-                           "a stake written as a decimal with a point (2 or 0.50, at most 12 "
-                           "digits before the point and 6 after), not " +
-                               csv::quoted(field));
+    return fieldFault(TicketColumn::stake,
+                      "a stake written as a decimal with a point (2 or 0.50, at most 12 "
+                      "digits before the point and 6 after), not " +
+                          csv::quoted(field));
 }
 
-TicketRegisterError::TicketRegisterError(int line, int column, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ": column " + std::to_string(column) +
-                         ": " + problem),
-      line_(line),
-      column_(column),
-      problem_(problem) {}
-
-std::string registerFaultMessage(std::string_view fileName, const TicketRegisterError& error) {
-    return std::string(fileName) + ":" + std::to_string(error.line()) + ": column " +
-           std::to_string(error.column()) + ": " + error.problem();
-}
-
-std::vector<Ticket> readTicketRegister(std::string_view text) {
+Read<std::vector<Ticket>> readTicketRegister(std::string_view text) {
     text = csv::withoutByteOrderMark(text);
-    checkHeader(csv::takeLine(text));
+    if (const Read<void> header = checkHeader(csv::takeLine(text)); !header) {
+        return Unexpected(header.error());
+    }
     std::vector<Ticket> tickets;
     int lineNumber = 1;
     while (!text.empty()) {
@@ -269,7 +241,11 @@ std::vector<Ticket> readTicketRegister(std::string_view text) {
         if (isBlankRegisterLine(line)) {
             continue;
         }
-        tickets.push_back(ticketOfFields(fieldsOfLine(line, lineNumber), lineNumber));
+        Read<Ticket> ticket = ticketOfLine(line, lineNumber);
+        if (!ticket) {
+            return Unexpected(std::move(ticket).error());
+        }
+        tickets.push_back(*std::move(ticket));
     }
     return tickets;
 }

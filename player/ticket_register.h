@@ -7,11 +7,11 @@
 // column of the first fault; the same field checks serve a dialog that edits a ticket.
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "history/fault.h"
 #include "player/money.h"
 
 namespace duzor {
@@ -36,54 +36,27 @@ long long linesOfTicket(int numberCount);
 // The columns of a register line, 1-based as the messages count them.
 enum class TicketColumn { label = 1, numbers, firstDraw, lastDraw, stake };
 
-/// Why one field is not what the register takes ("34 is not a number from 1 to 33").
-class TicketFieldError : public std::runtime_error {
-  public:
-    TicketFieldError(TicketColumn column, const std::string& problem);
-    TicketColumn column() const { return column_; }
-
-  private:
-    TicketColumn column_;
-};
-
 /// The numbers field: 6 to 12 distinct numbers 1..33 separated by single spaces, in any
-/// order; returned ascending. Throws TicketFieldError.
-std::vector<int> ticketNumbersOfField(std::string_view field);
+/// order; returned ascending. A field's fault has its column and no line; its problem
+/// says what the field should be ("34 is not a number from 1 to 33").
+Read<std::vector<int>> ticketNumbersOfField(std::string_view field);
 
 /// A draw day YYYY-MM-DD of the calendar (a Saturday or a Wednesday from 1995-02-04 to
-/// 2099-12-30) as its draw index; `column` says which date it is. Throws TicketFieldError.
-int drawOfDateField(std::string_view field, TicketColumn column);
+/// 2099-12-30) as its draw index; `column` says which date it is.
+Read<int> drawOfDateField(std::string_view field, TicketColumn column);
 
 /// The last-draw field: empty (still played) or a draw day not before `firstDraw`.
-std::optional<int> lastDrawOfField(std::string_view field, int firstDraw);
+Read<std::optional<int>> lastDrawOfField(std::string_view field, int firstDraw);
 
 /// The stake field: empty (0) or a decimal with a point, 0 or more.
-Micros stakeOfField(std::string_view field);
-
-/// Why a text is not a register: the line and column (1-based) and what was expected.
-/// what() is "line 3: column 2: 34 is not a number from 1 to 33".
-class TicketRegisterError : public std::runtime_error {
-  public:
-    TicketRegisterError(int line, int column, const std::string& problem);
-    int line() const { return line_; }
-    int column() const { return column_; }
-    const std::string& problem() const { return problem_; }
-
-  private:
-    int line_;
-    int column_;
-    std::string problem_;
-};
-
-/// "tickets.csv:3: column 2: 34 is not a number from 1 to 33".
-std::string registerFaultMessage(std::string_view fileName, const TicketRegisterError& error);
+Read<Micros> stakeOfField(std::string_view field);
 
 /// The tickets of a register text, in the file's order. Accepts a UTF-8 byte order mark,
 /// CRLF line ends, blank lines and any field in double quotes (a doubled quote inside
-/// stands for one). Throws TicketRegisterError for a missing or wrong header, a line of
-/// another number of columns, an unclosed quote, and every field the checks above refuse.
-/// A carriage return inside a label reads as a blank.
-std::vector<Ticket> readTicketRegister(std::string_view text);
+/// stands for one). The fault, with its line and column, of a missing or wrong header, a
+/// line of another number of columns, an unclosed quote, and every field the checks
+/// above refuse. A carriage return inside a label reads as a blank.
+Read<std::vector<Ticket>> readTicketRegister(std::string_view text);
 
 /// The register text of `tickets`, each line ended by '\n'; a field with a comma, a quote,
 /// a line break or blanks at its ends is quoted. readTicketRegister gives them back.

@@ -14,11 +14,11 @@ Expected<void, QString> runCheckTicketsOption(const QString& file,
     if (!found) {
         return Unexpected(found.error());
     }
-    const RegisterFile read = readRegisterFile(file, file);
-    if (!read.tickets) {
-        return Unexpected(read.problem);
+    const auto tickets = readRegisterFile(file, file);
+    if (!tickets) {
+        return Unexpected(tickets.error());
     }
-    return writeStandardOutput(ticketCheckCsv(*read.tickets, drawRunOf(found->history), prizes),
+    return writeStandardOutput(ticketCheckCsv(*tickets, drawRunOf(found->history), prizes),
                                QStringLiteral("the check"));
 }
 

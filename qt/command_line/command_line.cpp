@@ -174,12 +174,12 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
             refuse(QStringLiteral("--prizes goes with --check-tickets FILE"));
             return;
         }
-        std::string problem;
-        prizes_ = prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString(), problem);
-        if (!prizes_) {
-            refuse(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(problem)));
+        auto table = prizeTableOfText(parser.value(QStringLiteral("prizes")).toStdString());
+        if (!table) {
+            refuse(QStringLiteral("--prizes takes %1").arg(QString::fromStdString(table.error())));
             return;
         }
+        prizes_ = *table;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         if (!parser.isSet(QStringLiteral("snapshot"))) {

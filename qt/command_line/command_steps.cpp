@@ -8,11 +8,7 @@
 namespace duzor {
 
 Expected<StartupHistory, QString> historyForCommand(const QString& historyPath) {
-    StartupHistory found = readStartupHistory(historyPath);
-    if (!found.problem.isEmpty()) {
-        return Unexpected(found.problem);
-    }
-    return found;
+    return readStartupHistory(historyPath);
 }
 
 Expected<void, QString> writeStandardOutput(std::string_view bytes, const QString& what) {

@@ -31,8 +31,8 @@ Expected<void, QString> runExportHistoryOption(const QString& target, const QStr
         }
         return {};
     }
-    if (const auto why = replaceFileAtomically(target, csv)) {
-        return Unexpected(QStringLiteral("cannot write %1: %2").arg(target, *why));
+    if (const auto written = replaceFileAtomically(target, csv); !written) {
+        return Unexpected(QStringLiteral("cannot write %1: %2").arg(target, written.error()));
     }
     return {};
 }

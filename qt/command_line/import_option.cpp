@@ -66,11 +66,11 @@ Expected<QString, QString> runImportOption(const QString& file, bool dryRun,
     if (!found) {
         return Unexpected(found.error());
     }
-    const ImportFile read = readImportFile(file, file, found->history);
-    if (!read.import) {
-        return Unexpected(read.problem);
+    const auto read = readImportFile(file, file, found->history);
+    if (!read) {
+        return Unexpected(read.error());
     }
-    const DrawImport& import = *read.import;
+    const DrawImport& import = *read;
     const QString added = newDrawsText(import, found->history.drawCount());
     const QString present =
         QStringLiteral("%1 already in the history").arg(drawCountText(import.alreadyPresent));

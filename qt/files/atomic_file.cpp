@@ -103,22 +103,19 @@ QString followedPath(const QString& path) {
     return info.isSymLink() ? path : info.filePath();
 }
 
-WriteOutcome writeFileAtomically(const QString& path, std::string_view bytes, WriteMode mode,
-                                 SaveDisk& disk) {
-    WriteOutcome outcome;
-    auto fail = [&outcome](int code, const QString& why) {
-        outcome.errorCode = code;
-        outcome.error = why;
-        return outcome;
+Expected<FileState, WriteFailure> writeFileAtomically(const QString& path, std::string_view bytes,
+                                                      WriteMode mode, SaveDisk& disk) {
+    const auto fail = [](int code, const QString& why) {
+        return Unexpected(WriteFailure{why, code, {}});
     };
     QString target = path;
     if (mode == WriteMode::replaceFollowingLink) {
         // The user's own name: its links followed only as the kernel would follow them.
-        const OutputPath followed = followOutputPath(path);
-        if (!followed.refusal.isEmpty()) {
-            return fail(EACCES, followed.refusal);
+        const Expected<QString, QString> followed = followOutputPath(path);
+        if (!followed) {
+            return fail(EACCES, followed.error());
         }
-        target = followed.path;
+        target = *followed;
     }
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
@@ -196,7 +193,7 @@ WriteOutcome writeFileAtomically(const QString& path, std::string_view bytes, Wr
         ::unlink(temporaryName.constData());
         return fail(code, errorText(code));
     }
-    outcome.written = FileState{
+    const FileState renamedFile{
         true, static_cast<qint64>(bytes.size()), nanoseconds(written.st_mtim),
         QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                  QCryptographicHash::Sha256)};
@@ -217,10 +214,11 @@ WriteOutcome writeFileAtomically(const QString& path, std::string_view bytes, Wr
     });
     if (synced != 0) {
         const int code = errno;
-        return fail(code, QStringLiteral("the folder %1 cannot be synced: %2")
-                              .arg(QDir::toNativeSeparators(folder), errorText(code)));
+        return Unexpected(WriteFailure{QStringLiteral("the folder %1 cannot be synced: %2")
+                                           .arg(QDir::toNativeSeparators(folder), errorText(code)),
+                                       code, renamedFile});
     }
-    return outcome;
+    return renamedFile;
 }
 
 namespace {

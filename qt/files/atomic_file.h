@@ -7,8 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
-#include <optional>
 #include <string_view>
+
+#include "history/expected.h"
 
 namespace duzor {
 
@@ -46,15 +47,17 @@ enum class WriteMode {
     newNameOnly,           // only when nothing is at the name (fails with EEXIST otherwise)
 };
 
-/// Writes `bytes` as the file `path`. On success the state of the file written; on
-/// failure the reason in words (the old file is then whole and no temporary is left).
-struct WriteOutcome {
-    std::optional<QString> error;
-    FileState written;
-    int errorCode = 0;  // the errno of the failed step
+/// Why a write failed: the old file is then whole and no temporary is left, except when
+/// only the folder could not be synced after the rename (the new file stands at the name).
+struct WriteFailure {
+    QString why;        // the reason in words
+    int code = 0;       // the errno of the failed step
+    FileState written;  // the file renamed into place (exists false when none was)
 };
-WriteOutcome writeFileAtomically(const QString& path, std::string_view bytes, WriteMode mode,
-                                 SaveDisk& disk = realDisk());
+
+/// Writes `bytes` as the file `path`: the state of the file written, or why not.
+Expected<FileState, WriteFailure> writeFileAtomically(const QString& path, std::string_view bytes,
+                                                      WriteMode mode, SaveDisk& disk = realDisk());
 
 /// The name `path` stands for when it is followed through symlinks (itself otherwise, and
 /// when the target does not exist yet, the target's name).

@@ -35,11 +35,11 @@ void settleForeignLock(AnalyzerApp& app, QtHistoryStore& store) {
                 failed.clear();
                 continue;  // no file chosen: asked again
             }
-            const auto error = store.moveTo(QString::fromStdString(path), app.history());
-            if (!error) {
+            const auto moved = store.moveTo(QString::fromStdString(path), app.history());
+            if (moved) {
                 return;
             }
-            failed = *error + QStringLiteral("\n\n");
+            failed = moved.error() + QStringLiteral("\n\n");
             continue;
         }
         // Read Only, or the question closed: nothing is written next to another's lock.

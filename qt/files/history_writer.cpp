@@ -84,11 +84,13 @@ void HistoryWriter::run() {
             idle_.notify_all();
             continue;  // its caller waits for it and takes the results itself
         }
-        const StoreSave saved = store_.save(job->second);
+        const Expected<StoreSaved, StoreSaveFailure> saved = store_.save(job->second);
         {
             const std::lock_guard lock(mutex_);
-            results_.push_back(SaveResult{job->first, saved.error, saved.changedByOther,
-                                          saved.retryable, saved.notice});
+            results_.push_back(
+                saved ? SaveResult{job->first, std::nullopt, false, true, saved->notice}
+                      : SaveResult{job->first, saved.error().why, saved.error().changedByOther,
+                                   saved.error().retryable, saved.error().notice});
             writing_ = false;
         }
         idle_.notify_all();
@@ -149,22 +151,22 @@ void HistoryWriter::runOnThread(std::function<void()> task) {
 
 std::optional<std::string> HistoryWriter::saveCopy(const std::string& path,
                                                    const DrawHistory& history) {
-    std::optional<QString> error;
-    runOnThread([this, &error, path = QString::fromStdString(path), history] {
-        error = store_.saveCopy(path, history);
+    Expected<void, QString> saved;
+    runOnThread([this, &saved, path = QString::fromStdString(path), history] {
+        saved = store_.saveCopy(path, history);
     });
-    return error ? std::optional<std::string>(error->toStdString()) : std::nullopt;
+    return saved ? std::nullopt : std::optional<std::string>(saved.error().toStdString());
 }
 
 HistoryKeeper::Recovery HistoryWriter::writeRecovery(std::uint64_t generation,
                                                      const DrawHistory& history) {
-    QtHistoryStore::Recovery written;
+    Expected<QString, QString> written = Unexpected(QString());
     runOnThread([this, &written, history] { written = store_.writeRecovery(history); });
-    if (written.error) {
-        return {std::string(), written.error->toStdString()};
+    if (!written) {
+        return {std::string(), written.error().toStdString()};
     }
-    recoveries_.emplace_back(generation, written.path);
-    return {QDir::toNativeSeparators(written.path).toStdString(), std::nullopt};
+    recoveries_.emplace_back(generation, *written);
+    return {QDir::toNativeSeparators(*written).toStdString(), std::nullopt};
 }
 
 void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
@@ -178,12 +180,12 @@ void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
 }
 
 HistoryKeeper::Reloaded HistoryWriter::reload() {
-    StartupHistory found;
+    Expected<StartupHistory, QString> found = Unexpected(QString());
     runOnThread([this, &found] { found = store_.reload(); });
-    if (!found.problem.isEmpty()) {
-        return {std::nullopt, found.problem.toStdString()};
+    if (!found) {
+        return {std::nullopt, found.error().toStdString()};
     }
-    return {std::move(found.history), std::string()};
+    return {std::move(found->history), std::string()};
 }
 
 std::string HistoryWriter::dataFileName() const {

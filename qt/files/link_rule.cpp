@@ -38,7 +38,7 @@ OwnerOf setOwnerOfForTests(OwnerOf ownerOf) {
     return previous;
 }
 
-OutputPath followOutputPath(const QString& path) {
+Expected<QString, QString> followOutputPath(const QString& path) {
     const QString given = QFileInfo(path).absoluteFilePath();
     QString current = given;
     for (int hop = 0; hop <= maxLinkHops; ++hop) {
@@ -52,10 +52,10 @@ OutputPath followOutputPath(const QString& path) {
             (holder.st_mode & S_ISVTX) != 0) {
             const uid_t linkOwner = ownerOf(current, link.st_uid);
             if (linkOwner != ::geteuid() && linkOwner != ownerOf(folder, holder.st_uid)) {
-                return {QString(),
-                        QStringLiteral("%1 is a link that another user put in the shared folder "
-                                       "%2, so it is not followed")
-                            .arg(shown(current), shown(folder))};
+                return Unexpected(
+                    QStringLiteral("%1 is a link that another user put in the shared folder "
+                                   "%2, so it is not followed")
+                        .arg(shown(current), shown(folder)));
             }
         }
         const QString target = QFileInfo(current).symLinkTarget();
@@ -69,11 +69,10 @@ OutputPath followOutputPath(const QString& path) {
     struct stat holder {};
     if (::stat(QFile::encodeName(folder).constData(), &holder) == 0 && S_ISDIR(holder.st_mode) &&
         anyoneWrites(holder) && (holder.st_mode & S_ISVTX) == 0) {
-        return {QString(),
-                QStringLiteral("any user can write the folder %1 and replace files in it")
-                    .arg(shown(folder))};
+        return Unexpected(QStringLiteral("any user can write the folder %1 and replace files in it")
+                              .arg(shown(folder)));
     }
-    return {current, QString()};
+    return current;
 }
 
 }  // namespace duzor

@@ -11,17 +11,14 @@
 #include <QString>
 #include <functional>
 
-namespace duzor {
+#include "history/expected.h"
 
-struct OutputPath {
-    QString path;     // the file to write, its links followed; empty when refused
-    QString refusal;  // why the name is not written; empty when it may be
-};
+namespace duzor {
 
 /// `path` with its links followed under the rule above (at most 40 of them; a loop is
 /// written as the link itself would be, which the rename then replaces), and the final
-/// folder checked.
-OutputPath followOutputPath(const QString& path);
+/// folder checked: the file to write, or why the name is not written.
+Expected<QString, QString> followOutputPath(const QString& path);
 
 /// The owner the rule sees for a link or a folder (its lstat/stat st_uid); tests put in a
 /// stand-in for another user's link, which only root could make. Returns the previous one;

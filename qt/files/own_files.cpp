@@ -42,7 +42,7 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QString> writeNewFileOver(const QString& path, const QByteArray& bytes) {
+Expected<void, QString> writeNewFileOver(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     const QByteArray finalName = QFile::encodeName(path);
     // A hidden name of its own beside the target; created, never opened if it exists.
@@ -56,29 +56,29 @@ std::optional<QString> writeNewFileOver(const QString& path, const QByteArray& b
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     0666);
         if (fd < 0 && errno != EEXIST) {
-            return errorText(errno);
+            return Unexpected(errorText(errno));
         }
     }
     if (fd < 0) {
-        return QStringLiteral("no free name for a new file beside it");
+        return Unexpected(QStringLiteral("no free name for a new file beside it"));
     }
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 && written) {
         const int closeError = errno;
         ::unlink(temporary.constData());
-        return errorText(closeError);
+        return Unexpected(errorText(closeError));
     }
     if (!written) {
         ::unlink(temporary.constData());
-        return errorText(writeError);
+        return Unexpected(errorText(writeError));
     }
     if (::rename(temporary.constData(), finalName.constData()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.constData());
-        return errorText(renameError);
+        return Unexpected(errorText(renameError));
     }
-    return std::nullopt;
+    return {};
 }
 
 MoveOutcome moveToOwnName(const QString& from, const QString& to) {

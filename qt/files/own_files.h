@@ -7,13 +7,14 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <optional>
+
+#include "history/expected.h"
 
 namespace duzor {
 
 /// Writes `bytes` to a new file beside `path`, syncs it and renames it over `path`. The
 /// reason when that failed; `path` is then as it was and no new file is left.
-std::optional<QString> writeNewFileOver(const QString& path, const QByteArray& bytes);
+Expected<void, QString> writeNewFileOver(const QString& path, const QByteArray& bytes);
 
 enum class MoveOutcome { moved, nameTaken, failed };
 

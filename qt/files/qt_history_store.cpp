@@ -11,8 +11,13 @@
 
 namespace duzor {
 
-std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes) {
-    return writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink).error;
+Expected<void, QString> replaceFileAtomically(const QString& path, std::string_view bytes) {
+    const Expected<FileState, WriteFailure> written =
+        writeFileAtomically(path, bytes, WriteMode::replaceFollowingLink);
+    if (!written) {
+        return Unexpected(written.error().why);
+    }
+    return {};
 }
 
 QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& owners)
@@ -25,122 +30,126 @@ DataFileLock::State QtHistoryStore::lock() {
     return lock_->acquire();
 }
 
-std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
+Expected<void, QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
     auto lock = std::make_unique<DataFileLock>(followedPath(path), owners_);
     if (lock->acquire() != DataFileLock::State::held) {
-        return QStringLiteral("The draw history cannot be kept in %1: %2.")
-            .arg(shownPath(path), lock->problem());
+        return Unexpected(QStringLiteral("The draw history cannot be kept in %1: %2.")
+                              .arg(shownPath(path), lock->problem()));
     }
-    const WriteOutcome written =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
-    if (written.error) {
-        return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path), *written.error);
+    if (!written) {
+        return Unexpected(QStringLiteral("The draw history could not be saved to %1: %2.")
+                              .arg(shownPath(path), written.error().why));
     }
     path_ = path;
     lock_ = std::move(lock);
-    expected_ = written.written;
+    expected_ = *written;
     fileKept_ = false;
     readOnly_.clear();
-    return std::nullopt;
+    return {};
 }
 
 namespace {
 
-StoreSave saveFailure(const QString& path, const QString& why, bool retryable = true) {
-    StoreSave result;
-    result.error = QStringLiteral("The draw history could not be saved to %1: %2.")
-                       .arg(shownPath(path), why)
-                       .toStdString();
-    result.retryable = retryable;
-    return result;
+StoreSaveFailure saveFailure(const QString& path, const QString& why, bool retryable = true) {
+    StoreSaveFailure failure;
+    failure.why = QStringLiteral("The draw history could not be saved to %1: %2.")
+                      .arg(shownPath(path), why)
+                      .toStdString();
+    failure.retryable = retryable;
+    return failure;
 }
 
 }  // namespace
 
-bool QtHistoryStore::moveKeptFileAside(StoreSave& result) {
+Expected<StoreSaved, StoreSaveFailure> QtHistoryStore::moveKeptFileAside() {
     const QFileInfo info(path_);
     if ((info.exists() || info.isSymLink()) && !info.isFile()) {
-        result = saveFailure(
-            path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false);
-        return false;
+        return Unexpected(saveFailure(
+            path_, QStringLiteral("it is not a regular file, so nothing is saved there"), false));
     }
-    QString aside;
+    StoreSaved moved;
     if (info.exists()) {
-        aside = moveAside(path_, QDateTime::currentDateTime(), disk_);
+        const QString aside = moveAside(path_, QDateTime::currentDateTime(), disk_);
         if (aside.isEmpty()) {
-            result = saveFailure(path_, QStringLiteral("the file there holds a history that "
-                                                       "could not be read and still cannot be "
-                                                       "moved aside"));
-            return false;
+            return Unexpected(saveFailure(path_, QStringLiteral("the file there holds a history "
+                                                                "that could not be read and still "
+                                                                "cannot be moved aside")));
         }
-        result.notice = QStringLiteral(
-                            "The unreadable file %1 has now been moved unchanged to "
-                            "%2, and the draw history is saved to a new %3.")
-                            .arg(shownPath(path_), shownPath(aside), info.fileName())
-                            .toStdString();
+        moved.notice = QStringLiteral(
+                           "The unreadable file %1 has now been moved unchanged to "
+                           "%2, and the draw history is saved to a new %3.")
+                           .arg(shownPath(path_), shownPath(aside), info.fileName())
+                           .toStdString();
     }
     fileKept_ = false;
     expected_ = FileState{};
-    return true;
+    return moved;
 }
 
-StoreSave QtHistoryStore::save(const DrawHistory& history) {
-    StoreSave result;
+Expected<StoreSaved, StoreSaveFailure> QtHistoryStore::save(const DrawHistory& history) {
     if (!readOnly_.isEmpty()) {
-        return saveFailure(path_, readOnly_, false);
+        return Unexpected(saveFailure(path_, readOnly_, false));
     }
-    if (fileKept_ && !moveKeptFileAside(result)) {
-        return result;
+    StoreSaved result;
+    if (fileKept_) {
+        Expected<StoreSaved, StoreSaveFailure> moved = moveKeptFileAside();
+        if (!moved) {
+            return moved;
+        }
+        result = *std::move(moved);
     }
     const QString folder = QFileInfo(followedPath(path_)).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
-                                      .arg(QDir::toNativeSeparators(folder)));
+        return Unexpected(saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
+                                                 .arg(QDir::toNativeSeparators(folder))));
     }
     if (lock_->acquire() != DataFileLock::State::held) {
-        return saveFailure(path_, lock_->problem());
+        return Unexpected(saveFailure(path_, lock_->problem()));
     }
     if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
-        StoreSave changed =
+        StoreSaveFailure changed =
             saveFailure(path_, QStringLiteral("another program changed the file since this "
                                               "program read it, so it is not written over"));
         changed.changedByOther = true;
-        return changed;
+        return Unexpected(std::move(changed));
     }
-    const WriteOutcome written =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path_, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
-    if (written.written.exists) {
-        expected_ = written.written;  // in place, even when its folder could not be synced
+    // In place, even when its folder could not be synced.
+    if (const FileState& state = written ? *written : written.error().written; state.exists) {
+        expected_ = state;
     }
     removeLeftoverTemporaries(path_);
-    if (written.error) {
-        StoreSave failed = saveFailure(path_, *written.error);
+    if (!written) {
+        StoreSaveFailure failed = saveFailure(path_, written.error().why);
         failed.notice = result.notice;
-        return failed;
+        return Unexpected(std::move(failed));
     }
     return result;
 }
 
-std::optional<QString> QtHistoryStore::saveCopy(const QString& path, const DrawHistory& history) {
-    const WriteOutcome written =
+Expected<void, QString> QtHistoryStore::saveCopy(const QString& path, const DrawHistory& history) {
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
-    if (QFileInfo(followedPath(path)).absoluteFilePath() ==
+    if (const FileState& state = written ? *written : written.error().written;
+        QFileInfo(followedPath(path)).absoluteFilePath() ==
             QFileInfo(followedPath(path_)).absoluteFilePath() &&
-        written.written.exists) {
-        expected_ = written.written;
+        state.exists) {
+        expected_ = state;
     }
-    if (written.error) {
-        return QStringLiteral("The draw history could not be saved to %1: %2.")
-            .arg(shownPath(path), *written.error);
+    if (!written) {
+        return Unexpected(QStringLiteral("The draw history could not be saved to %1: %2.")
+                              .arg(shownPath(path), written.error().why));
     }
-    return std::nullopt;
+    return {};
 }
 
-StartupHistory QtHistoryStore::reload() {
-    StartupHistory found = readStartupHistory(path_);
-    if (found.problem.isEmpty()) {
-        expected_ = found.read;
+Expected<StartupHistory, QString> QtHistoryStore::reload() {
+    Expected<StartupHistory, QString> found = readStartupHistory(path_);
+    if (found) {
+        expected_ = found->read;
     }
     return found;
 }

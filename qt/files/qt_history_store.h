@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "history/draw_history.h"
+#include "history/expected.h"
 #include "qt/files/atomic_file.h"
 #include "qt/files/startup_history.h"
 #include "qt/locks/data_file_lock.h"
@@ -22,14 +23,19 @@ namespace duzor {
 
 /// Replaces the file at `path` (followed through a symlink) by `bytes`: written beside
 /// it, synced, renamed over it. The reason when that failed; the old file is then whole.
-std::optional<QString> replaceFileAtomically(const QString& path, std::string_view bytes);
+Expected<void, QString> replaceFileAtomically(const QString& path, std::string_view bytes);
 
-/// What one save came to.
-struct StoreSave {
-    std::optional<std::string> error;  // the sentence for the user that names the file and why
-    bool changedByOther = false;       // not written: the file is not the one read
-    bool retryable = true;             // false when the path can never take a save
-    std::string notice;                // news besides a success
+/// A save that wrote the file.
+struct StoreSaved {
+    std::string notice;  // news besides the save (a bad file moved aside); empty for none
+};
+
+/// Why a save did not write the file.
+struct StoreSaveFailure {
+    std::string why;              // the sentence for the user that names the file and why
+    bool changedByOther = false;  // not written: the file is not the one read
+    bool retryable = true;        // false when the path can never take a save
+    std::string notice;           // news of this save all the same (a bad file moved aside)
 };
 
 /// Keeps the history in one file; every save replaces the whole file atomically. Used
@@ -48,7 +54,7 @@ class QtHistoryStore {
     /// From now on the history is kept in `path` instead (the data file's lock is another
     /// user's): takes that file's lock and writes `history` there. The sentence for the
     /// user when that failed; the store then stays as it was.
-    std::optional<QString> moveTo(const QString& path, const DrawHistory& history);
+    Expected<void, QString> moveTo(const QString& path, const DrawHistory& history);
     /// From now on nothing is saved: each save fails with `why`, and the end offers to save
     /// the draws to another file.
     void keepReadOnly(const QString& why) { readOnly_ = why; }
@@ -62,7 +68,7 @@ class QtHistoryStore {
     /// the CSV beside it, syncs it, renames it over the file and syncs the folder
     /// (creating the folder when missing); then removes leftover temporaries of earlier
     /// saves. A kept bad file is first moved aside again.
-    StoreSave save(const DrawHistory& history);
+    Expected<StoreSaved, StoreSaveFailure> save(const DrawHistory& history);
 
     /// The file at the path could not be read and could not be set aside: from now on
     /// each save tries again to move it aside (a regular file) and writes nothing while
@@ -70,27 +76,25 @@ class QtHistoryStore {
     void keepFileUntouched() { fileKept_ = true; }
 
     /// Writes the history to `path` (Save As): the reason when that failed.
-    std::optional<QString> saveCopy(const QString& path, const DrawHistory& history);
+    Expected<void, QString> saveCopy(const QString& path, const DrawHistory& history);
 
     /// Writes the history to a new FILE.recovered-YYYYMMDD-HHMMSS beside the data file
-    /// (never over an existing name); its name, or the reason.
-    struct Recovery {
-        QString path;
-        std::optional<QString> error;
-    };
-    Recovery writeRecovery(const DrawHistory& history,
-                           const QDateTime& now = QDateTime::currentDateTime());
+    /// (never over an existing name; in the state folder when it cannot go there): its
+    /// name, or the reason.
+    Expected<QString, QString> writeRecovery(const DrawHistory& history,
+                                             const QDateTime& now = QDateTime::currentDateTime());
 
     /// Reads the file again: its history, or why it cannot be used. Later saves expect
     /// the file as read now.
-    StartupHistory reload();
+    Expected<StartupHistory, QString> reload();
 
     const QString& path() const { return path_; }
     SaveDisk& disk() const { return disk_; }
 
   private:
-    /// Tries again to move a kept bad file aside; false while it stays.
-    bool moveKeptFileAside(StoreSave& save);
+    /// Tries again to move a kept bad file aside: the news when it moved, or why the save
+    /// writes nothing while it stays.
+    Expected<StoreSaved, StoreSaveFailure> moveKeptFileAside();
 
     QString path_;
     SaveDisk& disk_;

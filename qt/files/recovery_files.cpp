@@ -22,57 +22,57 @@ namespace duzor {
 
 namespace {
 
-// A new recovery file STEM (or STEM-2 ... STEM-100 when taken), never over a name in use.
-QtHistoryStore::Recovery writeRecoveryFile(const QString& stem, const std::string& csv,
-                                           SaveDisk& disk) {
+// A new recovery file STEM (or STEM-2 ... STEM-100 when taken), never over a name in use:
+// its name, or why none could be written.
+Expected<QString, QString> writeRecoveryFile(const QString& stem, const std::string& csv,
+                                             SaveDisk& disk) {
     if (const QString shared = sharedFolderProblem(QFileInfo(stem).absolutePath());
         !shared.isEmpty()) {
-        return {QString(), QStringLiteral("no recovery file is written there: %1").arg(shared)};
+        return Unexpected(QStringLiteral("no recovery file is written there: %1").arg(shared));
     }
-    WriteOutcome written;
+    QString why;
     for (int n = 1; n <= 100; ++n) {
         const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        written = writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk);
-        if (!written.error) {
-            return {candidate, std::nullopt};
+        const Expected<FileState, WriteFailure> written =
+            writeFileAtomically(candidate, csv, WriteMode::newNameOnly, disk);
+        if (written) {
+            return candidate;
         }
-        if (written.errorCode != EEXIST) {
+        why = written.error().why;
+        if (written.error().code != EEXIST) {
             break;
         }
     }
-    return {QString(), written.error.value_or(QString())};
+    return Unexpected(why);
 }
 
 }  // namespace
 
-QtHistoryStore::Recovery QtHistoryStore::writeRecovery(const DrawHistory& history,
-                                                       const QDateTime& now) {
+Expected<QString, QString> QtHistoryStore::writeRecovery(const DrawHistory& history,
+                                                         const QDateTime& now) {
     const QString stem = followedPath(path_) + QStringLiteral(".recovered-") + nameStamp(now);
     const std::string csv = historyToCsv(history);
-    const Recovery beside = writeRecoveryFile(stem, csv, disk_);
-    if (!beside.error) {
+    const Expected<QString, QString> beside = writeRecoveryFile(stem, csv, disk_);
+    if (beside) {
         return beside;
     }
     // The data folder is read-only or full: the program's own state folder keeps them.
-    QString why;
-    const QString folder = recoveryStateFolder(path_, true, why);
-    const Recovery kept =
-        folder.isEmpty()
-            ? Recovery{QString(), why}
-            : writeRecoveryFile(QDir(folder).filePath(QFileInfo(stem).fileName()), csv, disk_);
-    if (!kept.error) {
+    const Expected<QString, QString> folder = makeRecoveryStateFolder(path_);
+    const Expected<QString, QString> kept =
+        folder ? writeRecoveryFile(QDir(*folder).filePath(QFileInfo(stem).fileName()), csv, disk_)
+               : folder;
+    if (kept) {
         return kept;
     }
-    return {QString(), QStringLiteral("no recovery file can be written beside it (%1) nor in "
-                                      "the program's state folder (%2)")
-                           .arg(*beside.error, *kept.error)};
+    return Unexpected(QStringLiteral("no recovery file can be written beside it (%1) nor in "
+                                     "the program's state folder (%2)")
+                          .arg(beside.error(), kept.error()));
 }
 
 QStringList recoveryFiles(const QString& dataPath) {
     const QFileInfo data(followedPath(dataPath));
     QStringList found;
-    QString unused;
-    const QString stateFolder = recoveryStateFolder(dataPath, false, unused);
+    const QString stateFolder = recoveryStateFolder(dataPath);
     std::vector<QDir> folders{data.absoluteDir()};
     if (!stateFolder.isEmpty()) {
         folders.emplace_back(stateFolder);  // where those that could not go beside it are

@@ -60,14 +60,17 @@ void offerRecovery(AnalyzerApp& app, HistoryKeeper& keeper, const QtHistoryStore
     }
     const QString path = files.front();
     const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    const StartupHistory recovered = readStartupHistory(path);
+    const Expected<StartupHistory, QString> read = readStartupHistory(path);
     WindowSystem& windows = app.windowSystem();
-    if (!recovered.fromFile) {
+    // A file gone since it was listed is told as one that cannot be read.
+    if (!read || !read->fromFile) {
         windows.showMessage(app.mainWindow(), title,
                             "A recovery file of an earlier run cannot be read:\n\n" +
-                                recovered.problem.toStdString() + ".\n\nIt is left as it is.");
+                                (read ? std::string() : read.error().toStdString()) +
+                                ".\n\nIt is left as it is.");
         return;
     }
+    const StartupHistory& recovered = *read;
     const TakenBack takenBack = takeBackRecovered(app.history(), recovered.history);
     if (takenBack.changes.empty()) {
         QFile::remove(path);  // the data file holds all of it: saved after all

@@ -38,11 +38,13 @@ QString nonRegularKind(const QString& path) {
     return kindOf(found.st_mode);
 }
 
-RegularFileRead readRegularFile(const QString& path, const QString& shownName, qint64 maxBytes) {
-    RegularFileRead result;
-    const auto refuse = [&](const QString& kind) {
-        result.problem = QStringLiteral("%1 is %2, not a CSV file").arg(shownName, kind);
-        return result;
+Expected<QByteArray, QString> readRegularFile(const QString& path, const QString& shownName,
+                                              qint64 maxBytes) {
+    const auto refuse = [&shownName](const QString& kind) {
+        return Unexpected(QStringLiteral("%1 is %2, not a CSV file").arg(shownName, kind));
+    };
+    const auto cannotRead = [&shownName](const QString& why) {
+        return Unexpected(QStringLiteral("%1 cannot be read: %2").arg(shownName, why));
     };
     // A socket cannot be opened at all: its kind is told from the name first.
     if (const QString kind = nonRegularKind(path); kind == QStringLiteral("a socket")) {
@@ -56,9 +58,7 @@ RegularFileRead readRegularFile(const QString& path, const QString& shownName, q
         if (const QString kind = nonRegularKind(path); !kind.isEmpty()) {
             return refuse(kind);
         }
-        result.problem = QStringLiteral("%1 cannot be read: %2")
-                             .arg(shownName, QString::fromLocal8Bit(std::strerror(error)));
-        return result;
+        return cannotRead(QString::fromLocal8Bit(std::strerror(error)));
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
@@ -71,15 +71,13 @@ RegularFileRead readRegularFile(const QString& path, const QString& shownName, q
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        result.problem = QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString());
-        return result;
+        return cannotRead(file.errorString());
     }
-    result.data = file.read(maxBytes + 1);
+    QByteArray data = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString());
-        result.data.clear();
+        return cannotRead(file.errorString());
     }
-    return result;
+    return data;
 }
 
 }  // namespace duzor

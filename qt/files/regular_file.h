@@ -6,15 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include "history/expected.h"
+
 namespace duzor {
 
-struct RegularFileRead {
-    QByteArray data;  // at most maxBytes + 1 bytes: more than maxBytes means too large
-    QString problem;  // empty when read; else one sentence that starts with the name shown
-};
-
-/// Reads the regular file `path` (links followed), naming it `shownName` in a problem.
-RegularFileRead readRegularFile(const QString& path, const QString& shownName, qint64 maxBytes);
+/// Reads the regular file `path` (links followed): at most maxBytes + 1 bytes, so that
+/// more than maxBytes means too large; or why not, one sentence that starts with
+/// `shownName`.
+Expected<QByteArray, QString> readRegularFile(const QString& path, const QString& shownName,
+                                              qint64 maxBytes);
 
 /// What the file at `path` is when it is no regular file ("a named pipe (FIFO)", "a
 /// device", "a socket", "a folder"); empty for a regular file or one that cannot be

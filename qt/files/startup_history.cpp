@@ -21,59 +21,45 @@ QString defaultHistoryPath() {
     return QDir(dataHome).filePath(QStringLiteral("duzor-analyzer/draws.csv"));
 }
 
-StartupHistory readStartupHistory(const QString& path) {
-    StartupHistory found{loadInitialDrawHistory(), false, {}, {}};
+Expected<StartupHistory, QString> readStartupHistory(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        return found;  // no file yet: the built-in history
+        return StartupHistory{loadInitialDrawHistory(), false, {}};  // no file yet
     }
     if (!info.exists()) {
         // A link to nothing (a missing target, a loop) is an error, not a file to make.
-        found.problem = QStringLiteral(
-                            "%1 is not a regular file: it is a symbolic link whose target is "
-                            "missing or that leads round in a loop")
-                            .arg(shownPath(path));
-        found.read.exists = true;
-        found.read.size = -1;
-        return found;
+        return Unexpected(QStringLiteral("%1 is not a regular file: it is a symbolic link whose "
+                                         "target is missing or that leads round in a loop")
+                              .arg(shownPath(path)));
     }
     // A folder, a pipe or a device is no data file: opening a pipe would wait for a
     // writer, and a device has no end.
     if (!info.isFile()) {
-        found.problem = QStringLiteral("%1 is not a regular file").arg(shownPath(path));
-        found.read.exists = true;
-        found.read.size = -1;
-        return found;
+        return Unexpected(QStringLiteral("%1 is not a regular file").arg(shownPath(path)));
     }
     QFile file(path);
     QByteArray data;
     if (file.open(QIODevice::ReadOnly)) {
         data = file.read(maxHistoryFileBytes + 1);
     }
-    found.read = contentState(data);
-    found.read.modifiedNs = modifiedNs(path);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        found.problem =
-            QStringLiteral("%1 cannot be read: %2").arg(shownPath(path), file.errorString());
-        return found;
+        return Unexpected(
+            QStringLiteral("%1 cannot be read: %2").arg(shownPath(path), file.errorString()));
     }
     if (data.size() > maxHistoryFileBytes) {
-        found.problem = QStringLiteral("%1 is larger than %2 MB, too large for a draw history")
-                            .arg(shownPath(path))
-                            .arg(maxHistoryFileBytes / (1024 * 1024));
-        return found;
+        return Unexpected(QStringLiteral("%1 is larger than %2 MB, too large for a draw history")
+                              .arg(shownPath(path))
+                              .arg(maxHistoryFileBytes / (1024 * 1024)));
     }
-    try {
-        found.history = historyFromCsv(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-        found.fromFile = true;
-    } catch (const HistoryFileError& e) {
-        found.problem = QStringLiteral("%1, line %2: %3")
-                            .arg(shownPath(path))
-                            .arg(e.line())
-                            .arg(QString::fromStdString(e.problem()));
+    Read<DrawHistory> history =
+        historyFromCsv(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    if (!history) {
+        return Unexpected(QString::fromStdString(
+            faultMessage(inFile(history.error(), shownPath(path).toStdString()))));
     }
-    return found;
+    FileState read = contentState(data);
+    read.modifiedNs = modifiedNs(path);
+    return StartupHistory{*std::move(history), true, read};
 }
 
 }  // namespace duzor

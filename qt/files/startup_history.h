@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "history/draw_history.h"
+#include "history/expected.h"
 #include "qt/files/atomic_file.h"
 
 namespace duzor {
@@ -18,15 +19,15 @@ QString shownPath(const QString& path);
 
 /// What start-up found at the data file's path.
 struct StartupHistory {
-    DrawHistory history;  // the file's history, or the built-in one
+    DrawHistory history;  // the file's history, or the built-in one when there is none
     bool fromFile = false;
-    QString problem;  // why the file cannot be used ("FILE, line N: ..."); empty when it can
-    FileState read;   // the file as read (exists false when there was none)
+    FileState read;  // the file as read (exists false when there was none)
 };
 
-/// The history of the data file at `path` when it exists and reads well; the built-in
-/// history when there is no file, or when the file is bad or no regular file (with the
-/// problem). Reads only, and never waits on a pipe.
-StartupHistory readStartupHistory(const QString& path);
+/// The history of the data file at `path` when it exists and reads well, the built-in
+/// history when there is no file; or why the file cannot be used when it is bad or no
+/// regular file ("FILE:N: ..."; the built-in history is used then). Reads only, and never
+/// waits on a pipe.
+Expected<StartupHistory, QString> readStartupHistory(const QString& path);
 
 }  // namespace duzor

@@ -20,7 +20,7 @@ QString stateFolderPath() {
     return QDir(base).filePath(QStringLiteral("duzor-analyzer"));
 }
 
-QString recoveryStateFolder(const QString& dataPath, bool make, QString& why) {
+QString recoveryStateFolder(const QString& dataPath) {
     const QString data = QFileInfo(dataPath).canonicalFilePath().isEmpty()
                              ? QFileInfo(dataPath).absoluteFilePath()
                              : QFileInfo(dataPath).canonicalFilePath();
@@ -28,11 +28,12 @@ QString recoveryStateFolder(const QString& dataPath, bool make, QString& why) {
         QCryptographicHash::hash(QFile::encodeName(data), QCryptographicHash::Sha256)
             .toHex()
             .left(16));
+    return QDir(stateFolderPath()).filePath(QStringLiteral("recovered/") + key);
+}
+
+Expected<QString, QString> makeRecoveryStateFolder(const QString& dataPath) {
     const QString state = stateFolderPath();
-    const QString folder = QDir(state).filePath(QStringLiteral("recovered/") + key);
-    if (!make) {
-        return folder;
-    }
+    const QString folder = recoveryStateFolder(dataPath);
     QDir().mkpath(QFileInfo(state).absolutePath());
     // Each level of the program's own made 0700 (the umask only takes bits away) and
     // checked as it is: never a link, never a folder that others can write.
@@ -40,8 +41,8 @@ QString recoveryStateFolder(const QString& dataPath, bool make, QString& why) {
          {state, QDir(state).filePath(QStringLiteral("recovered")), folder}) {
         ::mkdir(QFile::encodeName(level).constData(), 0700);
         if (const QString problem = privateFolderProblem(level, false); !problem.isEmpty()) {
-            why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(level), problem);
-            return {};
+            return Unexpected(
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(level), problem));
         }
     }
     return folder;

@@ -6,15 +6,19 @@
 
 #include <QString>
 
+#include "history/expected.h"
+
 namespace duzor {
 
 /// The state folder's path (not made), from $XDG_STATE_HOME when that is absolute.
 QString stateFolderPath();
 
 /// The folder for the recovery files of the data file `dataPath` (its links followed):
-/// STATE/recovered/<a hash of its absolute path>. With `make`, it is made (each new level
-/// 0700) and checked to be a real folder of the user's that nobody else can write; empty
-/// then, with `why`, when it cannot be used. Without `make`, only the path.
-QString recoveryStateFolder(const QString& dataPath, bool make, QString& why);
+/// STATE/recovered/<a hash of its absolute path>; only its path.
+QString recoveryStateFolder(const QString& dataPath);
+
+/// That folder made (each new level 0700) and checked to be a real folder of the user's
+/// that nobody else can write: its path, or why it cannot be used.
+Expected<QString, QString> makeRecoveryStateFolder(const QString& dataPath);
 
 }  // namespace duzor

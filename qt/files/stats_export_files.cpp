@@ -20,8 +20,8 @@ Expected<void, QString> writeStatsExport(const QString& directory, const DrawHis
     for (const StatsFile& file : statsExport(history)) {
         const QString path = QDir(directory).filePath(QString::fromStdString(file.name));
         const QByteArray bytes(file.csv.data(), static_cast<qsizetype>(file.csv.size()));
-        if (const auto why = writeNewFileOver(path, bytes)) {
-            return Unexpected(QStringLiteral("cannot write %1: %2").arg(path, *why));
+        if (const auto written = writeNewFileOver(path, bytes); !written) {
+            return Unexpected(QStringLiteral("cannot write %1: %2").arg(path, written.error()));
         }
     }
     return {};

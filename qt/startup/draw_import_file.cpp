@@ -15,28 +15,25 @@ constexpr qint64 maxImportFileBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
-ImportFile readImportFile(const QString& path, const QString& shownName,
-                          const DrawHistory& history) {
-    ImportFile result;
-    const RegularFileRead read = readRegularFile(path, shownName, maxImportFileBytes);
-    if (!read.problem.isEmpty()) {
-        result.problem = read.problem;
-        return result;
+Expected<DrawImport, QString> readImportFile(const QString& path, const QString& shownName,
+                                             const DrawHistory& history) {
+    const Expected<QByteArray, QString> read = readRegularFile(path, shownName, maxImportFileBytes);
+    if (!read) {
+        return Unexpected(read.error());
     }
-    const QByteArray& data = read.data;
+    const QByteArray& data = *read;
     if (data.size() > maxImportFileBytes) {
-        result.problem = QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
-                             .arg(shownName)
-                             .arg(maxImportFileBytes / (1024 * 1024));
-        return result;
+        return Unexpected(QStringLiteral("%1 is larger than %2 MB, too large for a file of draws")
+                              .arg(shownName)
+                              .arg(maxImportFileBytes / (1024 * 1024)));
     }
-    try {
-        result.import = readDrawImport(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())), history);
-    } catch (const DrawImportError& e) {
-        result.problem = QString::fromStdString(importFaultMessage(shownName.toStdString(), e));
+    Read<DrawImport> import = readDrawImport(
+        std::string_view(data.constData(), static_cast<std::size_t>(data.size())), history);
+    if (!import) {
+        return Unexpected(
+            QString::fromStdString(faultMessage(inFile(import.error(), shownName.toStdString()))));
     }
-    return result;
+    return *std::move(import);
 }
 
 QString newDrawsText(const DrawImport& import, int firstNewDraw) {

@@ -4,20 +4,16 @@
 // (qt/command_line/import_option.h) both build on these.
 
 #include <QString>
-#include <optional>
 
 #include "history/draw_import.h"
+#include "history/expected.h"
 
 namespace duzor {
 
 /// The import a file brings to `history`, or why it cannot be imported: the file's fault
 /// as "NAME:17: column 4: ..." with `shownName` for NAME, or the reason it cannot be read.
-struct ImportFile {
-    std::optional<DrawImport> import;
-    QString problem;
-};
-ImportFile readImportFile(const QString& path, const QString& shownName,
-                          const DrawHistory& history);
+Expected<DrawImport, QString> readImportFile(const QString& path, const QString& shownName,
+                                             const DrawHistory& history);
 
 /// What the import adds: "3 new draws, Wednesday 1997-04-23 to Wednesday 1997-04-30",
 /// "1 new draw, Wednesday 1997-04-23" or "no new draws"; the first new draw is draw

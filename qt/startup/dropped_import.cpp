@@ -29,15 +29,15 @@ QString numbersText(const Draw& draw) {
 void importDroppedFile(AnalyzerApp& app, QWidget* parent, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const DrawHistory& history = app.history();
-    const ImportFile read = readImportFile(path, name, history);
-    if (!read.import) {
+    const auto read = readImportFile(path, name, history);
+    if (!read) {
         showMessageBox(parent, QMessageBox::Warning, dialogTitle,
                        QStringLiteral("The draws of %1 cannot be imported.\n\n%2.\n\n"
                                       "Nothing has been changed.")
-                           .arg(name, read.problem));
+                           .arg(name, read.error()));
         return;
     }
-    const DrawImport& import = *read.import;
+    const DrawImport& import = *read;
     if (import.newDraws.empty()) {
         showMessageBox(
             parent, QMessageBox::Information, dialogTitle,

@@ -38,12 +38,12 @@ void exportDraws(QtWindowHost& host, const AnalyzerApp& app) {
     rememberFolder(path);
     // Written and synced off the GUI thread: a slow disk leaves the windows painting.
     const std::string csv = historyToCsv(app.history());
-    std::optional<QString> why;
-    runWithEventsRunning([&] { why = replaceFileAtomically(path, csv); });
-    if (why) {
+    Expected<void, QString> written;
+    runWithEventsRunning([&] { written = replaceFileAtomically(path, csv); });
+    if (!written) {
         showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Export Draws"),
                        QStringLiteral("The draws could not be written to %1: %2.")
-                           .arg(QDir::toNativeSeparators(path), *why));
+                           .arg(QDir::toNativeSeparators(path), written.error()));
     }
 }
 

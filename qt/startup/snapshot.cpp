@@ -27,8 +27,8 @@ bool writeVectorSnapshot(QtWindowHost& host, const QString& directory, int state
     const QString title = host.windowTitle();
     const QByteArray picture =
         format == PictureFormat::svg ? clientSvg(host, title) : clientPdf(host, title);
-    if (const auto why = writeNewFileOver(path, picture)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, *why);
+    if (const auto written = writeNewFileOver(path, picture); !written) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, written.error());
         return false;
     }
     return true;
@@ -81,8 +81,8 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
             error = QStringLiteral("cannot encode %1").arg(path);
             return false;
         }
-        if (const auto why = writeNewFileOver(path, png)) {
-            error = QStringLiteral("cannot write %1: %2").arg(path, *why);
+        if (const auto written = writeNewFileOver(path, png); !written) {
+            error = QStringLiteral("cannot write %1: %2").arg(path, written.error());
             return false;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "app/analyzer_app.h"
 #include "app/history_session.h"
+#include "history/draw_history.h"
 #include "qt/files/bad_file_aside.h"
 #include "qt/files/data_lock_at_start.h"
 #include "qt/files/history_writer.h"
@@ -67,10 +68,13 @@ int runWithWindows(const QString& historyPath, const QString& openFile) {
     if (store.lock() == DataFileLock::State::held) {
         removeLeftoverTemporaries(historyPath);
     }
-    StartupHistory found = readStartupHistory(historyPath);
-    store.expectFile(found.read);
+    // A bad file is set aside below, and the store expects no file there from then on.
+    Expected<StartupHistory, QString> found = readStartupHistory(historyPath);
+    if (found) {
+        store.expectFile(found->read);
+    }
     HistoryWriter writer(store);
-    AnalyzerApp app(windowSystem, std::move(found.history));
+    AnalyzerApp app(windowSystem, found ? std::move(found->history) : loadInitialDrawHistory());
     app.session().setHistoryKeeper(&writer);
     reportSaves(app);
     windowSystem.setEvents(&app);
@@ -90,9 +94,9 @@ int runWithWindows(const QString& historyPath, const QString& openFile) {
         return 0;
     }
     tickets.install(*windowSystem.hostOf(app.mainWindow()));
-    if (!found.problem.isEmpty()) {
+    if (!found) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
-                                 setBadFileAside(store, found.problem).toStdString());
+                                 setBadFileAside(store, found.error()).toStdString());
     }
     offerRecovery(app, writer, store);
     if (!app.hasEnded() && !openFile.isEmpty()) {

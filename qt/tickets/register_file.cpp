@@ -13,17 +13,14 @@ constexpr qint64 maxRegisterBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
-RegisterFile readRegisterFile(const QString& path, const QString& shownName) {
-    RegisterFile result;
+Expected<std::vector<Ticket>, QString> readRegisterFile(const QString& path,
+                                                        const QString& shownName) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        result.missing = true;
-        result.problem = QStringLiteral("%1 does not exist").arg(shownName);
-        return result;
+        return Unexpected(QStringLiteral("%1 does not exist").arg(shownName));
     }
     if (info.isDir()) {
-        result.problem = QStringLiteral("%1 is a folder, not a file of tickets").arg(shownName);
-        return result;
+        return Unexpected(QStringLiteral("%1 is a folder, not a file of tickets").arg(shownName));
     }
     QFile file(path);
     QByteArray data;
@@ -31,22 +28,21 @@ RegisterFile readRegisterFile(const QString& path, const QString& shownName) {
         data = file.read(maxRegisterBytes + 1);
     }
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString());
-        return result;
+        return Unexpected(
+            QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString()));
     }
     if (data.size() > maxRegisterBytes) {
-        result.problem = QStringLiteral("%1 is larger than %2 MB, too large for a file of tickets")
-                             .arg(shownName)
-                             .arg(maxRegisterBytes / (1024 * 1024));
-        return result;
+        return Unexpected(QStringLiteral("%1 is larger than %2 MB, too large for a file of tickets")
+                              .arg(shownName)
+                              .arg(maxRegisterBytes / (1024 * 1024)));
     }
-    try {
-        result.tickets = readTicketRegister(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-    } catch (const TicketRegisterError& e) {
-        result.problem = QString::fromStdString(registerFaultMessage(shownName.toStdString(), e));
+    Read<std::vector<Ticket>> tickets = readTicketRegister(
+        std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    if (!tickets) {
+        return Unexpected(
+            QString::fromStdString(faultMessage(inFile(tickets.error(), shownName.toStdString()))));
     }
-    return result;
+    return *std::move(tickets);
 }
 
 }  // namespace duzor

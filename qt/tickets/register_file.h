@@ -4,21 +4,16 @@
 // the tickets or the fault named by file, line and column.
 
 #include <QString>
-#include <optional>
 #include <vector>
 
+#include "history/expected.h"
 #include "player/ticket_register.h"
 
 namespace duzor {
 
-// What a register file holds, or why it cannot be used.
-struct RegisterFile {
-    std::optional<std::vector<Ticket>> tickets;
-    QString problem;       // "NAME:3: column 2: ...", or why it cannot be read
-    bool missing = false;  // nothing stands at the name
-};
-
-/// Reads the register at `path`; `shownName` names it in the problem.
-RegisterFile readRegisterFile(const QString& path, const QString& shownName);
+/// The tickets of the register at `path`, or why it cannot be used: its fault as
+/// "NAME:3: column 2: ..." with `shownName` for NAME, or why it cannot be read.
+Expected<std::vector<Ticket>, QString> readRegisterFile(const QString& path,
+                                                        const QString& shownName);
 
 }  // namespace duzor

@@ -74,23 +74,25 @@ std::optional<Ticket> TicketDialog::readFields() {
     Ticket ticket;
     ticket.label = label_->text().toStdString();
     std::optional<Micros> stake;
-    try {
-        ticket.numbers = ticketNumbersOfField(numbers_->text().simplified().toStdString());
-    } catch (const TicketFieldError& e) {
-        return refuse(numbers_, QStringLiteral("Numbers"), QString::fromStdString(e.what()));
+    const auto why = [](const Fault& fault) { return QString::fromStdString(fault.problem); };
+    Read<std::vector<int>> numbers =
+        ticketNumbersOfField(numbers_->text().simplified().toStdString());
+    if (!numbers) {
+        return refuse(numbers_, QStringLiteral("Numbers"), why(numbers.error()));
     }
-    try {
-        ticket.firstDraw =
-            drawOfDateField(firstDraw_->text().trimmed().toStdString(), TicketColumn::firstDraw);
-    } catch (const TicketFieldError& e) {
-        return refuse(firstDraw_, QStringLiteral("First draw"), QString::fromStdString(e.what()));
+    ticket.numbers = *std::move(numbers);
+    const Read<int> firstDraw =
+        drawOfDateField(firstDraw_->text().trimmed().toStdString(), TicketColumn::firstDraw);
+    if (!firstDraw) {
+        return refuse(firstDraw_, QStringLiteral("First draw"), why(firstDraw.error()));
     }
-    try {
-        ticket.lastDraw =
-            lastDrawOfField(lastDraw_->text().trimmed().toStdString(), ticket.firstDraw);
-    } catch (const TicketFieldError& e) {
-        return refuse(lastDraw_, QStringLiteral("Last draw"), QString::fromStdString(e.what()));
+    ticket.firstDraw = *firstDraw;
+    const Read<std::optional<int>> lastDraw =
+        lastDrawOfField(lastDraw_->text().trimmed().toStdString(), ticket.firstDraw);
+    if (!lastDraw) {
+        return refuse(lastDraw_, QStringLiteral("Last draw"), why(lastDraw.error()));
     }
+    ticket.lastDraw = *lastDraw;
     const QString stakeText = stake_->text().trimmed();
     if (stakeText.isEmpty()) {
         stake = 0;
@@ -98,11 +100,11 @@ std::optional<Ticket> TicketDialog::readFields() {
         stake = typedAmount(stakeText, QLocale());
     }
     if (!stake) {
-        try {
-            stake = stakeOfField(stakeText.toStdString());
-        } catch (const TicketFieldError& e) {
-            return refuse(stake_, QStringLiteral("Stake"), QString::fromStdString(e.what()));
+        const Read<Micros> written = stakeOfField(stakeText.toStdString());
+        if (!written) {
+            return refuse(stake_, QStringLiteral("Stake"), why(written.error()));
         }
+        stake = *written;
     }
     ticket.stake = *stake;
     problem_->clear();

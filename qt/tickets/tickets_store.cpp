@@ -45,63 +45,69 @@ void clearLeftTicketsLock(const QString& path) {
 
 TicketsStore::TicketsStore(const QString& path) : path_(path), lock_(path) {}
 
-std::vector<Ticket> TicketsStore::open(QString& notice) {
+OpenedRegister TicketsStore::open() {
+    OpenedRegister opened;
     const QString shown = QDir::toNativeSeparators(path_);
     const QFileInfo info(path_);
     QDir().mkpath(info.absolutePath());  // the lock file lies beside the register
     writable_ = lock_.acquire() == DataFileLock::State::held;
     if (!writable_) {
-        notice = QStringLiteral("Changes to the tickets are not saved: %1.").arg(lock_.problem());
+        opened.notice =
+            QStringLiteral("Changes to the tickets are not saved: %1.").arg(lock_.problem());
     }
     if (!info.exists() && !info.isSymLink()) {
-        return {};
+        return opened;
     }
     // Only a regular file is read: a pipe would hold the window up, a device is no register.
-    const RegisterFile read = info.isFile() ? readRegisterFile(path_, shown) : RegisterFile{};
-    if (read.tickets) {
+    Expected<std::vector<Ticket>, QString> read =
+        info.isFile() ? readRegisterFile(path_, shown)
+                      : Unexpected(QStringLiteral("%1 is not a regular file").arg(shown));
+    if (read) {
         known_ = stateOfFile(path_);
-        return *read.tickets;
+        opened.tickets = *std::move(read);
+        return opened;
     }
-    const QString problem =
-        info.isFile() ? read.problem : QStringLiteral("%1 is not a regular file").arg(shown);
+    const QString& problem = read.error();
     const QString aside =
         info.isFile() ? moveAside(path_, QDateTime::currentDateTime()) : QString();
     if (aside.isEmpty()) {
         writable_ = false;
-        notice = QStringLiteral(
-                     "The tickets file cannot be used: %1. It is left as it is, and no change "
-                     "to the tickets is saved while it stays.")
-                     .arg(problem);
+        opened.notice = QStringLiteral(
+                            "The tickets file cannot be used: %1. It is left as it is, and no "
+                            "change to the tickets is saved while it stays.")
+                            .arg(problem);
     } else {
-        notice = QStringLiteral(
-                     "The tickets file cannot be used: %1. It has been moved unchanged to %2; "
-                     "the tickets you enter are saved to a new %3.")
-                     .arg(problem, QDir::toNativeSeparators(aside), info.fileName());
+        opened.notice = QStringLiteral(
+                            "The tickets file cannot be used: %1. It has been moved unchanged "
+                            "to %2; the tickets you enter are saved to a new %3.")
+                            .arg(problem, QDir::toNativeSeparators(aside), info.fileName());
     }
-    return {};
+    return opened;
 }
 
-std::optional<QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
+Expected<void, QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
     if (!writable_) {
-        return QStringLiteral("the tickets file is not written by this run");
+        return Unexpected(QStringLiteral("the tickets file is not written by this run"));
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     if (!sameContent(stateOfFile(path_), known_)) {
-        return QStringLiteral(
-                   "%1 was changed by another program since this window read it, so your "
-                   "change is not written over it; Export\u2026 saves your tickets to another "
-                   "file, and the next start of the program reads the changed one")
-            .arg(QDir::toNativeSeparators(path_));
+        return Unexpected(
+            QStringLiteral(
+                "%1 was changed by another program since this window read it, so your "
+                "change is not written over it; Export\u2026 saves your tickets to another "
+                "file, and the next start of the program reads the changed one")
+                .arg(QDir::toNativeSeparators(path_)));
     }
     const std::string text = ticketRegisterText(tickets);
     // WriteMode::replace: a symlink planted at the name is replaced, never written through.
-    const WriteOutcome outcome = writeFileAtomically(path_, text, WriteMode::replace);
-    if (outcome.error) {
-        return QStringLiteral("%1 cannot be written: %2")
-            .arg(QDir::toNativeSeparators(path_), *outcome.error);
+    const Expected<FileState, WriteFailure> written =
+        writeFileAtomically(path_, text, WriteMode::replace);
+    if (!written) {
+        return Unexpected(QStringLiteral("%1 cannot be written: %2")
+                              .arg(QDir::toNativeSeparators(path_), written.error().why));
     }
-    known_ = outcome.written;
-    return std::nullopt;
+    known_ = *written;
+    return {};
 }
 
 void TicketsStore::releaseLock() {

@@ -7,9 +7,9 @@
 // was read or written is not written over.
 
 #include <QString>
-#include <optional>
 #include <vector>
 
+#include "history/expected.h"
 #include "player/ticket_register.h"
 #include "qt/files/atomic_file.h"
 #include "qt/locks/data_file_lock.h"
@@ -24,6 +24,12 @@ QString ticketsPathBeside(const QString& historyPath);
 /// run holds stays, and nothing is made where there is none.
 void clearLeftTicketsLock(const QString& path);
 
+/// What opening the register found.
+struct OpenedRegister {
+    std::vector<Ticket> tickets;  // none when there is no file or it could not be used
+    QString notice;               // what the user should know of it; empty for nothing
+};
+
 class TicketsStore {
   public:
     explicit TicketsStore(const QString& path);
@@ -31,14 +37,14 @@ class TicketsStore {
     const QString& path() const { return path_; }
     /// Takes the lock and reads the file: its tickets, none when there is no file. A bad
     /// file is moved aside (or, when it cannot be, or is no regular file, left untouched
-    /// and never written); `notice` then says so. Without the lock the register is read
-    /// but not written, and `notice` says why.
-    std::vector<Ticket> open(QString& notice);
+    /// and never written); the notice then says so. Without the lock the register is read
+    /// but not written, and the notice says why.
+    OpenedRegister open();
     /// True when changes are written to the file.
     bool isWritable() const { return writable_; }
     /// Writes `tickets` as the whole file; the reason when that failed or when another
     /// program changed the file meanwhile (it stays as that program left it).
-    std::optional<QString> save(const std::vector<Ticket>& tickets);
+    Expected<void, QString> save(const std::vector<Ticket>& tickets);
     /// Gives the lock up (the run ends without its destructors: a lost display); nothing
     /// is written from now on.
     void releaseLock();

@@ -232,9 +232,9 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
 
     useDesktopStyle(*this);
 
-    QString notice;
-    tickets_ = store_.open(notice);
-    showNotice(notice);
+    OpenedRegister opened = store_.open();
+    tickets_ = std::move(opened.tickets);
+    showNotice(opened.notice);
     fillTable();
     selectRow(tickets_.empty() ? -1 : 0);
     refreshCheck();
@@ -254,10 +254,11 @@ void TicketsWindow::setTickets(std::vector<Ticket> tickets) {
     const int row = selectedRow();
     tickets_ = std::move(tickets);
     if (store_.isWritable()) {
-        const auto error = store_.save(tickets_);
-        showNotice(error ? *error + QStringLiteral(". The tickets stay in this window; saving is "
-                                                   "tried again at the next change.")
-                         : QString());
+        const Expected<void, QString> saved = store_.save(tickets_);
+        showNotice(saved ? QString()
+                         : saved.error() + QStringLiteral(". The tickets stay in this window; "
+                                                          "saving is tried again at the next "
+                                                          "change."));
     }
     fillTable();
     selectRow(std::min(row < 0 ? 0 : row, static_cast<int>(tickets_.size()) - 1));
@@ -313,13 +314,7 @@ RealPayouts TicketsWindow::realPayouts(const Ticket& ticket) const {
     settings_.beginGroup(payoutGroup(ticket));
     for (const QString& date : settings_.childKeys()) {
         const auto amount = amountOfText(settings_.value(date).toString().toStdString());
-        const std::optional<int> draw = [&date]() -> std::optional<int> {
-            try {
-                return drawOfDateField(date.toStdString(), duzor::TicketColumn::firstDraw);
-            } catch (const TicketFieldError&) {
-                return std::nullopt;
-            }
-        }();
+        const Read<int> draw = drawOfDateField(date.toStdString(), duzor::TicketColumn::firstDraw);
         if (amount && draw) {
             payouts[*draw] = *amount;
         }
@@ -476,20 +471,21 @@ void TicketsWindow::removeTicket() {
 }
 
 std::optional<QString> TicketsWindow::importFile(const QString& path) {
-    const RegisterFile read = readRegisterFile(path, QFileInfo(path).fileName());
-    if (!read.tickets) {
-        return read.problem;
+    const Expected<std::vector<Ticket>, QString> read =
+        readRegisterFile(path, QFileInfo(path).fileName());
+    if (!read) {
+        return read.error();
     }
     std::vector<Ticket> after = tickets_;
-    after.insert(after.end(), read.tickets->begin(), read.tickets->end());
+    after.insert(after.end(), read->begin(), read->end());
     changeTickets(std::move(after), QStringLiteral("Import Tickets"));
     return std::nullopt;
 }
 
 std::optional<QString> TicketsWindow::exportFile(const QString& path) const {
-    const WriteOutcome outcome =
+    const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, ticketRegisterText(tickets_), WriteMode::replaceFollowingLink);
-    return outcome.error;
+    return written ? std::nullopt : std::optional<QString>(written.error().why);
 }
 
 void TicketsWindow::importChosenFile() {

@@ -147,7 +147,7 @@ TEST(Import, IsOneStepAndTheOpenScreensFollow) {
     a.t.press(cmdLaunchTrendGraphDate);
     a.t.press(cmdLastEnteredDraw);  // draw 230
     a.t.press(cmdOpenSecondLevel);  // the Trend Graph from it
-    const DrawImport import = readDrawImport(
+    const DrawImport import = *readDrawImport(
         "date,n1,n2,n3,n4,n5,n6\n1997-04-23,1,2,3,4,5,6\n1997-04-26,1,2,3,4,5,7\n"
         "1997-04-30,1,2,3,4,5,8\n",
         a.history());

@@ -51,31 +51,32 @@ TEST(DrawImport, EveryFormASpreadsheetWritesReadsAlike) {
     const std::vector<Draw> expected{drawOf({1, 2, 3, 4, 5, 6}), drawOf({33, 32, 31, 30, 29, 28}),
                                      drawOf({7, 14, 21, 28, 11, 22})};
     for (const auto& [name, text] : forms) {
-        try {
-            const DrawImport import = readDrawImport(text, initial());
-            EXPECT_EQ(import.newDraws, expected) << name;
-            EXPECT_EQ(import.alreadyPresent, 2) << name;
-        } catch (const DrawImportError& e) {
-            ADD_FAILURE() << name << ": " << e.what();
+        const Read<DrawImport> import = readDrawImport(text, initial());
+        if (!import) {
+            ADD_FAILURE() << name << ": " << faultMessage(import.error());
+            continue;
         }
+        EXPECT_EQ(import->newDraws, expected) << name;
+        EXPECT_EQ(import->alreadyPresent, 2) << name;
     }
 }
 
 TEST(DrawImport, TheWholeExportIsAlreadyThere) {
-    const DrawImport import = readDrawImport(historyToCsv(initial()), initial());
-    EXPECT_TRUE(import.newDraws.empty());
-    EXPECT_EQ(import.alreadyPresent, 231);
+    const Read<DrawImport> import = readDrawImport(historyToCsv(initial()), initial());
+    ASSERT_TRUE(import);
+    EXPECT_TRUE(import->newDraws.empty());
+    EXPECT_EQ(import->alreadyPresent, 231);
 }
 
 TEST(DrawImport, AppendedDrawsJoinEveryTable) {
     DrawHistory history = initial();
-    appendImport(history, readDrawImport(exportForm, history));
+    appendImport(history, *readDrawImport(exportForm, history));
     ASSERT_EQ(history.drawCount(), 234);
     EXPECT_EQ(history.drawArchive()[232], drawOf({33, 32, 31, 30, 29, 28}));
     EXPECT_EQ(history.twoYearTable()[tableRows], drawOf({7, 14, 21, 28, 11, 22}));
     EXPECT_EQ(history.twoYearTable()[spareRow], Draw{});
     // What the export of the grown history holds reads back as all there.
-    EXPECT_EQ(readDrawImport(historyToCsv(history), history).alreadyPresent, 234);
+    EXPECT_EQ(readDrawImport(historyToCsv(history), history)->alreadyPresent, 234);
 }
 
 TEST(DrawImport, AYearOfNewDrawsFromTheLastOneOn) {
@@ -83,9 +84,10 @@ TEST(DrawImport, AYearOfNewDrawsFromTheLastOneOn) {
     for (int i = 231; i < 231 + 104; ++i) {
         text += isoDateOfDraw(i) + ",1,2,3,4,5," + std::to_string(6 + i % 28) + "\n";
     }
-    const DrawImport import = readDrawImport(text, initial());
-    ASSERT_EQ(import.newDraws.size(), 104u);
-    EXPECT_EQ(import.newDraws.back(), drawOf({1, 2, 3, 4, 5, 6 + 334 % 28}));
+    const Read<DrawImport> import = readDrawImport(text, initial());
+    ASSERT_TRUE(import);
+    ASSERT_EQ(import->newDraws.size(), 104u);
+    EXPECT_EQ(import->newDraws.back(), drawOf({1, 2, 3, 4, 5, 6 + 334 % 28}));
 }
 
 TEST(DrawImport, EachBadFileNamesLineColumnAndWhatWasExpected) {
@@ -167,15 +169,16 @@ TEST(DrawImport, EachBadFileNamesLineColumnAndWhatWasExpected) {
          "38 is not a number from 1 to 33"},
     };
     for (const Row& row : rows) {
-        try {
-            readDrawImport(row.text, initial());
+        const Read<DrawImport> import = readDrawImport(row.text, initial());
+        if (import) {
             ADD_FAILURE() << row.name << ": accepted";
-        } catch (const DrawImportError& e) {
-            EXPECT_EQ(e.line(), row.line) << row.name << ": " << e.what();
-            EXPECT_EQ(e.column(), row.column) << row.name << ": " << e.what();
-            EXPECT_NE(e.problem().find(row.problem), std::string::npos)
-                << row.name << ": " << e.problem();
+            continue;
         }
+        const Fault& fault = import.error();
+        EXPECT_EQ(fault.line, row.line) << row.name << ": " << faultMessage(fault);
+        EXPECT_EQ(fault.column, row.column) << row.name << ": " << faultMessage(fault);
+        EXPECT_NE(fault.problem.find(row.problem), std::string::npos)
+            << row.name << ": " << fault.problem;
     }
 }
 
@@ -185,16 +188,13 @@ TEST(DrawImport, TheMessageNamesFileLineAndColumn) {
     const std::string csv = historyToCsv(initial());
     text += csv.substr(csv.find("216,"));
     text += "231,1997-04-23,1,34,3,4,5,6\n";
-    try {
-        readDrawImport(text, initial());
-        FAIL() << "accepted";
-    } catch (const DrawImportError& e) {
-        EXPECT_STREQ(e.what(), "line 17: column 4: 34 is not a number from 1 to 33");
-        EXPECT_EQ(importFaultMessage("draws.csv", e),
-                  "draws.csv:17: column 4: 34 is not a number from 1 to 33");
-    }
-    const DrawImportError whole(2, 0, "the file holds no draws");
-    EXPECT_EQ(importFaultMessage("a.csv", whole), "a.csv:2: the file holds no draws");
+    const Read<DrawImport> import = readDrawImport(text, initial());
+    ASSERT_FALSE(import) << "accepted";
+    EXPECT_EQ(faultMessage(inFile(import.error(), "draws.csv")),
+              "draws.csv:17: column 4: 34 is not a number from 1 to 33");
+    const Read<DrawImport> empty = readDrawImport("index,date,n1,n2,n3,n4,n5,n6\n", initial());
+    ASSERT_FALSE(empty) << "accepted";
+    EXPECT_EQ(faultMessage(inFile(empty.error(), "a.csv")), "a.csv:2: the file holds no draws");
 }
 
 }  // namespace

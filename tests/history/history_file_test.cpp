@@ -37,7 +37,9 @@ TEST(HistoryCsv, WritesTheExportFormAndReadsItBack) {
     EXPECT_EQ(lines[2], "1,1995-02-08,25,28,10,15,11,23");
     EXPECT_EQ(lines[231], "230,1997-04-19,3,7,9,12,13,31");
 
-    const DrawHistory back = historyFromCsv(csv);
+    const Read<DrawHistory> read = historyFromCsv(csv);
+    ASSERT_TRUE(read);
+    const DrawHistory& back = *read;
     ASSERT_EQ(back.drawCount(), 231);
     EXPECT_TRUE(std::equal(back.drawArchive().begin(), back.drawArchive().end(),
                            initial.drawArchive().begin()));
@@ -58,13 +60,15 @@ TEST(HistoryCsv, ToleratesWhatEditorsDoToLineEnds) {
         {"blank lines at the end", csv + "\n\r\n"},
     };
     for (const auto& [name, text] : variants) {
-        EXPECT_EQ(readHistoryCsv(text).size(), 231u) << name;
+        const Read<std::vector<Draw>> draws = readHistoryCsv(text);
+        ASSERT_TRUE(draws) << name << ": " << faultMessage(draws.error());
+        EXPECT_EQ(draws->size(), 231u) << name;
     }
 }
 
 TEST(HistoryCsv, TheBoundsOfTheDrawCount) {
-    EXPECT_EQ(readHistoryCsv(historyToCsv(plainHistory(tableRows))).size(), 208u);
-    EXPECT_EQ(readHistoryCsv(historyToCsv(plainHistory(maxDrawCount))).size(),
+    EXPECT_EQ(readHistoryCsv(historyToCsv(plainHistory(tableRows)))->size(), 208u);
+    EXPECT_EQ(readHistoryCsv(historyToCsv(plainHistory(maxDrawCount)))->size(),
               static_cast<std::size_t>(maxDrawCount));
 }
 
@@ -114,16 +118,20 @@ TEST(HistoryCsv, EachKindOfBadTextNamesItsLine) {
     for (const Row& row : rows) {
         Lines lines = valid;
         row.spoil(lines);
-        try {
-            readHistoryCsv(textOf(lines));
+        const Read<std::vector<Draw>> read = readHistoryCsv(textOf(lines));
+        if (read) {
             ADD_FAILURE() << row.name << ": accepted";
-        } catch (const HistoryFileError& e) {
-            EXPECT_EQ(e.line(), row.line) << row.name;
-            EXPECT_NE(e.problem().find(row.problem), std::string::npos)
-                << row.name << ": " << e.problem();
-            EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(row.line) + ": ", 0), 0u)
-                << row.name;
+            continue;
         }
+        const Fault& fault = read.error();
+        EXPECT_EQ(fault.line, row.line) << row.name;
+        EXPECT_EQ(fault.column, 0) << row.name;
+        EXPECT_NE(fault.problem.find(row.problem), std::string::npos)
+            << row.name << ": " << fault.problem;
+        // Named by the file as every reader's fault is: "FILE:LINE: problem".
+        EXPECT_EQ(faultMessage(inFile(fault, "draws.csv")),
+                  "draws.csv:" + std::to_string(row.line) + ": " + fault.problem)
+            << row.name;
     }
 }
 
@@ -132,13 +140,11 @@ TEST(HistoryCsv, ADrawAfterDecember2099IsRefused) {
     const std::string csv = historyToCsv(plainHistory(maxDrawCount));
     const std::string onePast =
         csv + std::to_string(maxDrawCount) + "," + isoDateOfDraw(maxDrawCount) + ",1,2,3,4,5,6\n";
-    try {
-        readHistoryCsv(onePast);
-        FAIL() << "accepted";
-    } catch (const HistoryFileError& e) {
-        EXPECT_EQ(e.line(), maxDrawCount + 2);
-        EXPECT_NE(e.problem().find("December 2099"), std::string::npos) << e.problem();
-    }
+    const Read<std::vector<Draw>> read = readHistoryCsv(onePast);
+    ASSERT_FALSE(read) << "accepted";
+    EXPECT_EQ(read.error().line, maxDrawCount + 2);
+    EXPECT_NE(read.error().problem.find("December 2099"), std::string::npos)
+        << read.error().problem;
 }
 
 }  // namespace

@@ -17,10 +17,9 @@ const std::vector<Draw> fourDraws{
 const DrawRun fromDraw0{0, fourDraws};
 
 PrizeTable prizes(std::string_view text) {
-    std::string problem;
-    const auto table = prizeTableOfText(text, problem);
-    EXPECT_TRUE(table.has_value()) << problem;
-    return table.value_or(PrizeTable{});
+    const Expected<PrizeTable, std::string> table = prizeTableOfText(text);
+    EXPECT_TRUE(table) << table.error();
+    return table ? *table : PrizeTable{};
 }
 
 TEST(Ledger, SpentWonNetAndWhatChanceReturns) {
@@ -46,9 +45,9 @@ TEST(PrizeTableText, ReadsEachClassOnceInAnyOrder) {
     EXPECT_EQ(prizes("6=1000000,3=2.5").prize(4), 0);
     EXPECT_EQ(prizeTableText(prizes("4=20,3=2,5=500.5,6=0")), "3=2.00,4=20.00,5=500.50,6=0.00");
     for (const char* bad : {"", "3=", "2=1", "7=1", "3=1,3=2", "3=-1", "3=1,", "3:1", "3=1;4=2"}) {
-        std::string problem;
-        EXPECT_FALSE(prizeTableOfText(bad, problem).has_value()) << bad;
-        EXPECT_FALSE(problem.empty()) << bad;
+        const Expected<PrizeTable, std::string> table = prizeTableOfText(bad);
+        ASSERT_FALSE(table) << bad;
+        EXPECT_FALSE(table.error().empty()) << bad;
     }
 }
 

@@ -16,7 +16,9 @@ TEST(TicketRegister, ReadsQuotedLabelsSystemTicketsAndOpenSpans) {
         "\r\n"
         ",1 2 3 4 5 6,1997-04-19,1997-04-23,\r\n"
         "\"\",10 11 12 13 14 15,\"2099-12-30\",2099-12-30,2\n";
-    const std::vector<Ticket> tickets = readTicketRegister(text);
+    const Read<std::vector<Ticket>> read = readTicketRegister(text);
+    ASSERT_TRUE(read) << faultMessage(read.error());
+    const std::vector<Ticket>& tickets = *read;
     ASSERT_EQ(tickets.size(), 3u);
     EXPECT_EQ(tickets[0].label, "Mine, \"lucky\"");
     EXPECT_EQ(tickets[0].numbers, (std::vector<int>{1, 3, 7, 9, 12, 20, 33}));
@@ -29,7 +31,7 @@ TEST(TicketRegister, ReadsQuotedLabelsSystemTicketsAndOpenSpans) {
     EXPECT_EQ(tickets[1].stake, 0);
     EXPECT_EQ(tickets[2].firstDraw, 10947);  // the last draw day of the calendar
     EXPECT_EQ(tickets[2].stake, 2 * microsPerUnit);
-    EXPECT_TRUE(readTicketRegister(header).empty());
+    EXPECT_TRUE(readTicketRegister(header)->empty());
 }
 
 TEST(TicketRegister, WritesWhatItReadsBack) {
@@ -52,10 +54,12 @@ TEST(TicketRegister, WritesWhatItReadsBack) {
     expected[3].label = "a b";
     // A carriage return read inside a label is a blank, so that it writes back the same.
     EXPECT_EQ(readTicketRegister(std::string(header) + "\"a\rb\",1 2 3 4 5 6,1995-02-08,,\n")
-                  .front()
+                  ->front()
                   .label,
               "a b");
-    EXPECT_EQ(readTicketRegister(text), expected);
+    const Read<std::vector<Ticket>> back = readTicketRegister(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, expected);
 }
 
 struct BadRegister {
@@ -70,14 +74,11 @@ class TicketRegisterRefuses : public testing::TestWithParam<BadRegister> {};
 
 TEST_P(TicketRegisterRefuses, NamingLineColumnAndWhatWasExpected) {
     const BadRegister& bad = GetParam();
-    try {
-        readTicketRegister(bad.text);
-        FAIL() << "read without a fault";
-    } catch (const TicketRegisterError& e) {
-        EXPECT_EQ(e.line(), bad.line);
-        EXPECT_EQ(e.column(), bad.column);
-        EXPECT_TRUE(e.problem().starts_with(bad.problem)) << e.problem();
-    }
+    const Read<std::vector<Ticket>> read = readTicketRegister(bad.text);
+    ASSERT_FALSE(read) << "read without a fault";
+    EXPECT_EQ(read.error().line, bad.line);
+    EXPECT_EQ(read.error().column, bad.column);
+    EXPECT_TRUE(read.error().problem.starts_with(bad.problem)) << read.error().problem;
 }
 
 std::string line(std::string_view ticket) {
@@ -135,13 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadRegister>& info) { return info.param.name; });
 
 TEST(TicketRegister, FaultMessageNamesFileLineAndColumn) {
-    try {
-        readTicketRegister(line("x,1 2 3 4 5 34,1995-02-04,,"));
-        FAIL();
-    } catch (const TicketRegisterError& e) {
-        EXPECT_EQ(registerFaultMessage("tickets.csv", e),
-                  "tickets.csv:3: column 2: \"34\" is not a number from 1 to 33");
-    }
+    const Read<std::vector<Ticket>> read = readTicketRegister(line("x,1 2 3 4 5 34,1995-02-04,,"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(faultMessage(inFile(read.error(), "tickets.csv")),
+              "tickets.csv:3: column 2: \"34\" is not a number from 1 to 33");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(AtomicFileTest, ASaveKilledAtAnyStepLeavesAWholeFileAndTheNextStartClears
         ASSERT_GE(child, 0);
         if (child == 0) {
             KillingDisk disk(point.step, point.nth);
-            writeFileAtomically(path_, newBytes, WriteMode::replaceFollowingLink, disk);
+            (void)writeFileAtomically(path_, newBytes, WriteMode::replaceFollowingLink, disk);
             _exit(0);
         }
         int status = 0;
@@ -226,11 +226,13 @@ TEST_F(AtomicFileTest, AFailedStepLeavesTheOldFileAndNoTemporary) {
         SCOPED_TRACE(static_cast<int>(step));
         writeFile(path_, "old");
         FailingDisk disk(step, ENOSPC);
-        const WriteOutcome outcome =
+        const Expected<FileState, WriteFailure> outcome =
             writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink, disk);
-        ASSERT_TRUE(outcome.error.has_value());
-        EXPECT_TRUE(outcome.error->contains(qt_error_string(ENOSPC)))
-            << outcome.error->toStdString();
+        ASSERT_FALSE(outcome);
+        EXPECT_TRUE(outcome.error().why.contains(qt_error_string(ENOSPC)))
+            << outcome.error().why.toStdString();
+        EXPECT_EQ(outcome.error().code, ENOSPC);
+        EXPECT_FALSE(outcome.error().written.exists);
         EXPECT_EQ(contentOf(path_), "old");
         EXPECT_EQ(namesIn(dir_.path()), QStringList{QStringLiteral("draws.csv")});
     }
@@ -238,21 +240,21 @@ TEST_F(AtomicFileTest, AFailedStepLeavesTheOldFileAndNoTemporary) {
 
 TEST_F(AtomicFileTest, TheFolderIsSyncedAfterTheRename) {
     FailingDisk record(SaveStep::create, 0);  // fails nothing: records the order
-    const WriteOutcome outcome =
+    const Expected<FileState, WriteFailure> outcome =
         writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink, record);
-    ASSERT_FALSE(outcome.error.has_value());
+    ASSERT_TRUE(outcome);
     EXPECT_EQ(record.steps,
               (std::vector<SaveStep>{SaveStep::create, SaveStep::write, SaveStep::sync,
                                      SaveStep::rename, SaveStep::syncFolder}));
-    EXPECT_EQ(outcome.written.size, 3);
-    EXPECT_EQ(outcome.written.hash, contentState("new").hash);
+    EXPECT_EQ(outcome->size, 3);
+    EXPECT_EQ(outcome->hash, contentState("new").hash);
 
     // When the folder cannot be synced the file is in place but the save says so.
     FailingDisk noSync(SaveStep::syncFolder);
-    const WriteOutcome unsynced =
+    const Expected<FileState, WriteFailure> unsynced =
         writeFileAtomically(path_, "newer", WriteMode::replaceFollowingLink, noSync);
-    EXPECT_TRUE(unsynced.error.has_value());
-    EXPECT_TRUE(unsynced.written.exists);
+    ASSERT_FALSE(unsynced);
+    EXPECT_TRUE(unsynced.error().written.exists);
     EXPECT_EQ(contentOf(path_), "newer");
 }
 
@@ -331,23 +333,23 @@ TEST_F(AtomicFileTest, LinksAreFollowedAsTheKernelWouldAndOpenFoldersAreRefused)
                 (path == link && row.linkIsStrangers) || (path == shared && row.folderIsStrangers);
             return strangers ? stranger : real;
         });
-        const WriteOutcome outcome =
+        const Expected<FileState, WriteFailure> outcome =
             writeFileAtomically(link, "csv", WriteMode::replaceFollowingLink);
         setOwnerOfForTests(previous);
-        EXPECT_EQ(!outcome.error.has_value(), row.followed);
+        EXPECT_EQ(outcome.hasValue(), row.followed);
         EXPECT_EQ(contentOf(victim), row.followed ? "csv" : "victim");
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         if (!row.followed) {
-            EXPECT_TRUE(outcome.error->contains(QStringLiteral("another user")))
-                << outcome.error->toStdString();
+            EXPECT_TRUE(outcome.error().why.contains(QStringLiteral("another user")))
+                << outcome.error().why.toStdString();
         }
     }
 
     const QString inOpen = open + QStringLiteral("/draws.csv");
-    const WriteOutcome refused =
+    const Expected<FileState, WriteFailure> refused =
         writeFileAtomically(inOpen, "csv", WriteMode::replaceFollowingLink);
-    ASSERT_TRUE(refused.error.has_value());
-    EXPECT_TRUE(refused.error->contains(QStringLiteral("any user can write the folder")));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().why.contains(QStringLiteral("any user can write the folder")));
     QProcess exported;
     exported.setProcessEnvironment(privateEnvironment(dir_.filePath(QStringLiteral("home"))));
     exported.start(QStringLiteral(DUZOR_ANALYZER_EXE),
@@ -364,7 +366,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsMode) {
         SCOPED_TRACE(mode);
         writeFile(path_, "old");
         ASSERT_EQ(chmod(QFile::encodeName(path_).constData(), mode), 0);
-        ASSERT_FALSE(writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink).error);
+        ASSERT_TRUE(writeFileAtomically(path_, "new", WriteMode::replaceFollowingLink));
         struct stat info {};
         ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, mode);
@@ -378,22 +380,24 @@ TEST_F(AtomicFileTest, TheNameIsTakenAsTheModeSays) {
     ASSERT_EQ(symlink("target", QFile::encodeName(path_).constData()), 0);
 
     // The user's own name: written through the link, which stays.
-    ASSERT_FALSE(writeFileAtomically(path_, "one", WriteMode::replaceFollowingLink).error);
+    ASSERT_TRUE(writeFileAtomically(path_, "one", WriteMode::replaceFollowingLink));
     EXPECT_TRUE(QFileInfo(path_).isSymLink());
     EXPECT_EQ(contentOf(target), "one");
 
     // A name of the program's own: the link is replaced, its target untouched.
-    ASSERT_FALSE(writeFileAtomically(path_, "two", WriteMode::replace).error);
+    ASSERT_TRUE(writeFileAtomically(path_, "two", WriteMode::replace));
     EXPECT_FALSE(QFileInfo(path_).isSymLink());
     EXPECT_EQ(contentOf(path_), "two");
     EXPECT_EQ(contentOf(target), "one");
 
     // Only a free name: an existing file (or link) is never replaced.
-    const WriteOutcome taken = writeFileAtomically(target, "three", WriteMode::newNameOnly);
-    EXPECT_EQ(taken.errorCode, EEXIST);
+    const Expected<FileState, WriteFailure> taken =
+        writeFileAtomically(target, "three", WriteMode::newNameOnly);
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.error().code, EEXIST);
     EXPECT_EQ(contentOf(target), "one");
     const QString fresh = dir_.filePath(QStringLiteral("fresh"));
-    ASSERT_FALSE(writeFileAtomically(fresh, "four", WriteMode::newNameOnly).error);
+    ASSERT_TRUE(writeFileAtomically(fresh, "four", WriteMode::newNameOnly));
     EXPECT_EQ(contentOf(fresh), "four");
     EXPECT_EQ(namesIn(dir_.path()),
               (QStringList{QStringLiteral("draws.csv"), QStringLiteral("fresh"),

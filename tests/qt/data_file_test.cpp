@@ -61,7 +61,7 @@ class DataFileTest : public ::testing::Test {
 TEST_F(DataFileTest, ASecondRunOnTheSameFileIsTurnedAway) {
     auto first = std::make_unique<QtHistoryStore>(path_);
     ASSERT_EQ(first->lock(), DataFileLock::State::held);
-    ASSERT_FALSE(first->save(plainHistory(tableRows)).error);
+    ASSERT_TRUE(first->save(plainHistory(tableRows)));
 
     // The same file under another name (through a link to its folder).
     const QString other = dir_.filePath(QStringLiteral("link"));
@@ -71,8 +71,8 @@ TEST_F(DataFileTest, ASecondRunOnTheSameFileIsTurnedAway) {
     const std::string problem = second.dataLock().problem().toStdString();
     EXPECT_NE(problem.find("process " + std::to_string(getpid())), std::string::npos) << problem;
     EXPECT_NE(problem.find("/draws.csv.lock"), std::string::npos) << problem;
-    const StoreSave refused = second.save(plainHistory(300));
-    ASSERT_TRUE(refused.error);
+    const auto refused = second.save(plainHistory(300));
+    ASSERT_FALSE(refused);
     EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows)));
 
     // The first run's end frees the file (and takes its lock file away).
@@ -147,7 +147,7 @@ TEST_F(DataFileTest, AStaleLockOfTheUsersIsTakenOverWithOneLine) {
             EXPECT_TRUE(store.dataLock().note().contains(lock_))
                 << store.dataLock().note().toStdString();
             EXPECT_FALSE(store.dataLock().note().contains('\n'));
-            EXPECT_FALSE(store.save(plainHistory(tableRows)).error);
+            EXPECT_TRUE(store.save(plainHistory(tableRows)));
         }
         EXPECT_EQ(contentOf(victim), "the user's own");
         EXPECT_FALSE(QFileInfo::exists(lock_));  // gone with the run
@@ -199,7 +199,7 @@ TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
         EXPECT_EQ(store.dataLock().owner(), QStringLiteral("mallory"));
         EXPECT_TRUE(store.dataLock().problem().contains(lock_));
         EXPECT_TRUE(store.dataLock().problem().contains(QStringLiteral("mallory")));
-        EXPECT_TRUE(store.save(plainHistory(tableRows)).error);
+        EXPECT_FALSE(store.save(plainHistory(tableRows)));
         EXPECT_FALSE(QFile::exists(path_));
         EXPECT_TRUE(QFileInfo(lock_).isSymLink() == link);
     }
@@ -251,7 +251,7 @@ TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
         SCOPED_TRACE(choice == 0 ? "save elsewhere" : "read only");
         QFile::remove(elsewhere);
         QtHistoryStore store(path_, realDisk(), theirs);
-        store.expectFile(readStartupHistory(path_).read);
+        store.expectFile(readStartupHistory(path_)->read);
         ASSERT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
         HistoryWriter writer(store);
         TestApp t(plainHistory(tableRows));
@@ -285,18 +285,18 @@ TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
 TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     const QByteArray theirs = csvOf(plainHistory(tableRows + 5));
     writeFile(path_, theirs);
-    const StoreSave refused = store.save(plainHistory(tableRows + 1));
-    EXPECT_TRUE(refused.changedByOther);
-    ASSERT_TRUE(refused.error);
-    EXPECT_NE(refused.error->find("another program changed the file"), std::string::npos);
+    const auto refused = store.save(plainHistory(tableRows + 1));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().changedByOther);
+    EXPECT_NE(refused.error().why.find("another program changed the file"), std::string::npos);
     EXPECT_EQ(contentOf(path_), theirs);
 
     // One digit changed in a spreadsheet: the same size, and the time set back as well,
     // so that only the content tells.
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(path_).constData(), &before), 0);
     QByteArray edited = theirs;
@@ -305,26 +305,27 @@ TEST_F(DataFileTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
     writeFile(path_, edited);
     const timespec kept[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), kept, 0), 0);
-    const StoreSave sameSize = store.save(plainHistory(tableRows + 1));
-    EXPECT_TRUE(sameSize.changedByOther);
+    const auto sameSize = store.save(plainHistory(tableRows + 1));
+    ASSERT_FALSE(sameSize);
+    EXPECT_TRUE(sameSize.error().changedByOther);
     EXPECT_EQ(contentOf(path_), edited);
 
     // A new modification time alone is no change; a file deleted loses nothing.
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     const timespec times[2] = {{1, 0}, {1, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
-    EXPECT_FALSE(store.save(plainHistory(tableRows + 6)).error);
+    EXPECT_TRUE(store.save(plainHistory(tableRows + 6)));
     ASSERT_TRUE(QFile::remove(path_));
-    EXPECT_FALSE(store.save(plainHistory(tableRows + 7)).error);
+    EXPECT_TRUE(store.save(plainHistory(tableRows + 7)));
     EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows + 7)));
 }
 
 TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAgain) {
     writeFile(path_, csvOf(plainHistory(tableRows + 1)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
 
     // Another program adds a draw and changes draw 10 and draw 200.
@@ -343,9 +344,9 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
               (std::vector<std::string>{"Reload", "Save As\u2026", "Not Now"}));
     EXPECT_NE(t.windows.questions[0].text.find("3 draws"), std::string::npos);
     writer.finishSaves();
-    const StartupHistory saved = readStartupHistory(path_);
-    ASSERT_TRUE(saved.fromFile);
-    const auto draws = saved.history.drawArchive();
+    const Expected<StartupHistory, QString> saved = readStartupHistory(path_);
+    ASSERT_TRUE(saved && saved->fromFile);
+    const auto draws = saved->history.drawArchive();
     ASSERT_EQ(draws.size(), static_cast<std::size_t>(tableRows + 2));
     EXPECT_EQ(draws[10], drawOf({7, 8, 9, 10, 11, 12}));  // theirs
     EXPECT_EQ(draws[200], drawOf({1, 2, 3, 4, 5, 33}));   // the clash: theirs kept
@@ -366,9 +367,9 @@ TEST_F(DataFileTest, AReloadKeepsTheOtherProgramsDrawsAndAppliesTheUnsavedOnesAg
 TEST_F(DataFileTest, AnUndoneChangeIsNotAppliedAgainByTheReload) {
     writeFile(path_, csvOf(plainHistory(tableRows + 1)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     const DrawHistory theirs = plainHistory(tableRows + 1, {{10, drawOf({7, 8, 9, 10, 11, 12})}});
     writeFile(path_, csvOf(theirs));
@@ -388,18 +389,18 @@ TEST_F(DataFileTest, ABadFileThatCouldNotBeMovedAsideIsTriedAgainAtEachSave) {
     writeFile(path_, bad);
     StuckRenames disk;
     QtHistoryStore store(path_, disk);
-    const QString message = setBadFileAside(store, readStartupHistory(path_).problem);
+    const QString message = setBadFileAside(store, readStartupHistory(path_).error());
     EXPECT_TRUE(message.contains(QStringLiteral("tries again to move the file aside")))
         << message.toStdString();
-    const StoreSave stuck = store.save(plainHistory(tableRows));
-    EXPECT_TRUE(stuck.error);
-    EXPECT_TRUE(stuck.retryable);
+    const auto stuck = store.save(plainHistory(tableRows));
+    ASSERT_FALSE(stuck);
+    EXPECT_TRUE(stuck.error().retryable);
     EXPECT_EQ(contentOf(path_), bad);
 
     disk.refuse = false;  // the folder is writable again
-    const StoreSave saved = store.save(plainHistory(tableRows));
-    ASSERT_FALSE(saved.error) << *saved.error;
-    EXPECT_NE(saved.notice.find("has now been moved unchanged"), std::string::npos);
+    const auto saved = store.save(plainHistory(tableRows));
+    ASSERT_TRUE(saved) << saved.error().why;
+    EXPECT_NE(saved->notice.find("has now been moved unchanged"), std::string::npos);
     EXPECT_EQ(contentOf(path_), csvOf(plainHistory(tableRows)));
     const QStringList aside =
         QDir(dir_.path()).entryList({QStringLiteral("draws.csv.unreadable-*")}, QDir::Files);
@@ -415,15 +416,16 @@ TEST_F(DataFileTest, RecoveryFilesTakeNewNamesAndAreNeverFollowed) {
     writeFile(target, "precious");
     ASSERT_EQ(symlink("precious", QFile::encodeName(first).constData()), 0);  // planted
 
-    const QtHistoryStore::Recovery written = store.writeRecovery(plainHistory(tableRows), now);
-    ASSERT_FALSE(written.error);
-    EXPECT_EQ(written.path, first + QStringLiteral("-2"));
+    const Expected<QString, QString> written = store.writeRecovery(plainHistory(tableRows), now);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    EXPECT_EQ(*written, first + QStringLiteral("-2"));
     EXPECT_EQ(contentOf(target), "precious");
-    const QtHistoryStore::Recovery again = store.writeRecovery(plainHistory(300), now);
-    EXPECT_EQ(again.path, first + QStringLiteral("-3"));
-    EXPECT_EQ(contentOf(written.path), csvOf(plainHistory(tableRows)));
+    const Expected<QString, QString> again = store.writeRecovery(plainHistory(300), now);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, first + QStringLiteral("-3"));
+    EXPECT_EQ(contentOf(*written), csvOf(plainHistory(tableRows)));
     // Only the regular files are offered, the newest first.
-    EXPECT_EQ(recoveryFiles(path_), (QStringList{again.path, written.path}));
+    EXPECT_EQ(recoveryFiles(path_), (QStringList{*again, *written}));
 }
 
 TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
@@ -451,9 +453,9 @@ TEST_F(DataFileTest, TheNextStartOffersARecoveryFileBack) {
         const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
         writeFile(recovery, csvOf(row.recovery));
         QtHistoryStore store(path_);
-        store.expectFile(readStartupHistory(path_).read);
+        store.expectFile(readStartupHistory(path_)->read);
         HistoryWriter writer(store);
-        TestApp t(readStartupHistory(path_).history);
+        TestApp t(readStartupHistory(path_)->history);
         t.app->session().setHistoryKeeper(&writer);
         t.windows.answers = row.answers;
 
@@ -484,9 +486,9 @@ TEST_F(DataFileTest, TakingARecoveryFileBackKeepsTheDrawsTheFileGained) {
     const QString recovery = path_ + QStringLiteral(".recovered-20240102-030405");
     writeFile(recovery, csvOf(plainHistory(8990, {{4000, changed}})));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     t.windows.answers = {0};
 
@@ -530,14 +532,14 @@ TEST_F(DataFileTest, ARecoveryFileThatCannotGoBesideGoesToTheStateFolder) {
         }
         QtHistoryStore store(data);
         const DrawHistory kept = plainHistory(tableRows + 1);
-        const QtHistoryStore::Recovery written = store.writeRecovery(kept);
-        ASSERT_FALSE(written.error) << written.error->toStdString();
-        EXPECT_TRUE(written.path.startsWith(state + QStringLiteral("/duzor-analyzer/recovered/")))
-            << written.path.toStdString();
-        EXPECT_EQ(contentOf(written.path), csvOf(kept));
-        EXPECT_EQ(recoveryFiles(data), QStringList{written.path});
-        EXPECT_EQ(QFileInfo(QFileInfo(written.path).absolutePath()).permissions() & 0x0077, 0);
-        QFile::remove(written.path);
+        const Expected<QString, QString> written = store.writeRecovery(kept);
+        ASSERT_TRUE(written) << written.error().toStdString();
+        EXPECT_TRUE(written->startsWith(state + QStringLiteral("/duzor-analyzer/recovered/")))
+            << written->toStdString();
+        EXPECT_EQ(contentOf(*written), csvOf(kept));
+        EXPECT_EQ(recoveryFiles(data), QStringList{*written});
+        EXPECT_EQ(QFileInfo(QFileInfo(*written).absolutePath()).permissions() & 0x0077, 0);
+        QFile::remove(*written);
         ASSERT_EQ(umount2(where.constData(), MNT_DETACH), 0) << std::strerror(errno);
     }
 }
@@ -547,9 +549,9 @@ TEST_F(DataFileTest, ARecoveryFileThatCannotGoBesideGoesToTheStateFolder) {
 TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     const QByteArray theirs = csvOf(plainHistory(tableRows + 3));
     writeFile(path_, theirs);  // another program: no save may go over it
@@ -572,9 +574,9 @@ TEST_F(DataFileTest, AnUnattendedEndKeepsTheDrawsInARecoveryFile) {
 TEST_F(DataFileTest, ASessionSaveLeavesARecoveryFileThatALaterSaveRemoves) {
     writeFile(path_, csvOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
-    store.expectFile(readStartupHistory(path_).read);
+    store.expectFile(readStartupHistory(path_)->read);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     writeFile(path_, csvOf(plainHistory(tableRows + 3)));
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));

@@ -91,13 +91,14 @@ TEST_F(HistoryStoreTest, TheFileLivesInTheDataHome) {
 
 TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     // No file: the built-in history, and nothing is written until the first commit.
-    StartupHistory first = readStartupHistory(defaultHistoryPath());
-    EXPECT_FALSE(first.fromFile);
-    EXPECT_TRUE(first.problem.isEmpty());
-    EXPECT_EQ(first.history.drawCount(), 231);
+    Expected<StartupHistory, QString> first = readStartupHistory(defaultHistoryPath());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->fromFile);
+    EXPECT_FALSE(first->read.exists);
+    EXPECT_EQ(first->history.drawCount(), 231);
     QtHistoryStore store(defaultHistoryPath());
     HistoryWriter writer(store);
-    TestApp t(std::move(first.history));
+    TestApp t(std::move(first->history));
     t.app->session().setHistoryKeeper(&writer);
     EXPECT_FALSE(QFileInfo::exists(path_));
 
@@ -108,12 +109,13 @@ TEST_F(HistoryStoreTest, ASavedHistoryIsTheHistoryOfTheNextStart) {
     EXPECT_FALSE(t.app->session().hasUnsavedDraws());
     EXPECT_EQ(contentOf(path_), csvBytesOf(t.app->history()));  // the --export-history form
 
-    const StartupHistory next = readStartupHistory(defaultHistoryPath());
-    ASSERT_TRUE(next.fromFile) << next.problem.toStdString();
-    EXPECT_EQ(next.history.drawCount(), 232);
-    EXPECT_TRUE(sameDraws(next.history, t.app->history()));
-    EXPECT_EQ(next.history.twoYearTable()[100], drawOf({4, 8, 15, 16, 23, 30}));
-    EXPECT_EQ(next.history.twoYearTable()[tableRows], drawOf({33, 1, 17, 5, 9, 2}));
+    const Expected<StartupHistory, QString> next = readStartupHistory(defaultHistoryPath());
+    ASSERT_TRUE(next) << next.error().toStdString();
+    ASSERT_TRUE(next->fromFile);
+    EXPECT_EQ(next->history.drawCount(), 232);
+    EXPECT_TRUE(sameDraws(next->history, t.app->history()));
+    EXPECT_EQ(next->history.twoYearTable()[100], drawOf({4, 8, 15, 16, 23, 30}));
+    EXPECT_EQ(next->history.twoYearTable()[tableRows], drawOf({33, 1, 17, 5, 9, 2}));
 
     // The program itself starts on the file.
     QTemporaryDir out;
@@ -148,26 +150,26 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
     };
     const std::vector<Row> rows{
         {"wrong header", spoilt([](Lines& l) { l[0] = "draw,date,a,b,c,d,e,f"; }),
-         QStringLiteral("line 1: the first line is not")},
+         QStringLiteral(":1: the first line is not")},
         {"not an index, a date and six numbers", spoilt([](Lines& l) { l[40] = "39;1995"; }),
-         QStringLiteral("line 41: not an index, a date and six numbers")},
+         QStringLiteral(":41: not an index, a date and six numbers")},
         {"index out of sequence", spoilt([](Lines& l) { l.removeAt(7); }),
-         QStringLiteral("line 8: index 7 where 6 was expected")},
+         QStringLiteral(":8: index 7 where 6 was expected")},
         {"not the draw date", spoilt([](Lines& l) { l[2] = "1,1995-02-09,1,2,3,4,5,6"; }),
-         QStringLiteral("line 3: 1995-02-09 is not the date of draw 1 (1995-02-08)")},
+         QStringLiteral(":3: 1995-02-09 is not the date of draw 1 (1995-02-08)")},
         {"number outside 1..33", spoilt([](Lines& l) { l[5] = "4,1995-02-18,1,2,3,4,5,44"; }),
-         QStringLiteral("line 6: number 44 is outside 1..33")},
+         QStringLiteral(":6: number 44 is outside 1..33")},
         {"number twice", spoilt([](Lines& l) { l[6] = "5,1995-02-22,9,2,3,4,5,9"; }),
-         QStringLiteral("line 7: number 9 appears twice in one draw")},
+         QStringLiteral(":7: number 9 appears twice in one draw")},
         {"fewer than 208 draws", spoilt([](Lines& l) { l.removeAt(208); }),
-         QStringLiteral("line 209: the file ends after 207 draws")},
+         QStringLiteral(":209: the file ends after 207 draws")},
         {"a draw after December 2099",
          [] {
              return csvBytesOf(plainHistory(maxDrawCount)) +
                     QByteArray::fromStdString(std::to_string(maxDrawCount) + "," +
                                               isoDateOfDraw(maxDrawCount) + ",1,2,3,4,5,6\n");
          },
-         QStringLiteral("line 10950: more than 10948 draws")},
+         QStringLiteral(":10950: more than 10948 draws")},
     };
     const QDateTime now(QDate(2024, 1, 2), QTime(3, 4, 5));
     const QString aside = path_ + QStringLiteral(".unreadable-20240102-030405");
@@ -184,26 +186,25 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideOrLeftInPlaceNeverChanged) {
             const ProgramRun run = runProgram(command, home_.path());
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_TRUE(run.err.contains(path_.toUtf8())) << run.err.constData();
-            EXPECT_TRUE(run.err.contains(row.says.toUtf8())) << run.err.constData();
+            EXPECT_TRUE(run.err.contains((path_ + row.says).toUtf8())) << run.err.constData();
         }
         EXPECT_TRUE(QFileInfo::exists(path_));
         EXPECT_FALSE(QFileInfo::exists(home_.filePath(QStringLiteral("s/screen-0.png"))));
 
         // Start-up of the program: the built-in history, the file set aside unchanged.
-        const StartupHistory found = readStartupHistory(path_);
-        EXPECT_FALSE(found.fromFile);
-        EXPECT_TRUE(sameDraws(found.history, loadInitialDrawHistory()));
-        EXPECT_TRUE(found.problem.startsWith(path_)) << found.problem.toStdString();
-        EXPECT_TRUE(found.problem.contains(row.says)) << found.problem.toStdString();
+        const Expected<StartupHistory, QString> found = readStartupHistory(path_);
+        ASSERT_FALSE(found);
+        // Named as every reader's fault is: "FILE:LINE: problem".
+        EXPECT_TRUE(found.error().startsWith(path_ + row.says)) << found.error().toStdString();
         QtHistoryStore store(path_);
-        const QString message = setBadFileAside(store, found.problem, now);
-        EXPECT_TRUE(message.contains(found.problem));
+        const QString message = setBadFileAside(store, found.error(), now);
+        EXPECT_TRUE(message.contains(found.error()));
         EXPECT_TRUE(message.contains(aside)) << message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path_));
         EXPECT_EQ(contentOf(aside), bytes);
         // The next commit writes a new file; the one set aside stays as it was.
-        EXPECT_FALSE(store.save(found.history).error.has_value());
-        EXPECT_EQ(contentOf(path_), csvBytesOf(found.history));
+        EXPECT_TRUE(store.save(loadInitialDrawHistory()));
+        EXPECT_EQ(contentOf(path_), csvBytesOf(loadInitialDrawHistory()));
         EXPECT_EQ(contentOf(aside), bytes);
     }
 }
@@ -253,16 +254,15 @@ TEST_F(HistoryStoreTest, APathThatIsNoRegularFileIsNeitherReadNorMovedNorSavedOv
             EXPECT_TRUE(run.err.contains("is not a regular file")) << run.err.constData();
         }
 
-        const StartupHistory found = readStartupHistory(path_);
-        EXPECT_FALSE(found.fromFile);
-        EXPECT_TRUE(sameDraws(found.history, loadInitialDrawHistory()));
-        EXPECT_TRUE(found.problem.startsWith(path_)) << found.problem.toStdString();
+        const Expected<StartupHistory, QString> found = readStartupHistory(path_);
+        ASSERT_FALSE(found);
+        EXPECT_TRUE(found.error().startsWith(path_)) << found.error().toStdString();
         QtHistoryStore store(path_);
-        const QString message = setBadFileAside(store, found.problem);
+        const QString message = setBadFileAside(store, found.error());
         EXPECT_TRUE(message.contains(QStringLiteral("left as it is"))) << message.toStdString();
-        const StoreSave refused = store.save(found.history);
-        EXPECT_TRUE(refused.error.has_value());
-        EXPECT_FALSE(refused.retryable);
+        const auto refused = store.save(loadInitialDrawHistory());
+        ASSERT_FALSE(refused);
+        EXPECT_FALSE(refused.error().retryable);
         EXPECT_TRUE(row.stillThere(QFileInfo(path_)));
         EXPECT_EQ(
             QDir(QFileInfo(path_).absolutePath())
@@ -298,7 +298,7 @@ TEST_F(HistoryStoreTest, SettingAsideNeverTakesAnExistingName) {
     const QString taken = path_ + QStringLiteral(".unreadable-20240102-030405");
     writeFile(taken, "an older one");
     QtHistoryStore store(path_);
-    const QString message = setBadFileAside(store, readStartupHistory(path_).problem,
+    const QString message = setBadFileAside(store, readStartupHistory(path_).error(),
                                             QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
     EXPECT_EQ(contentOf(taken), "an older one");
     EXPECT_EQ(contentOf(taken + QStringLiteral("-2")), "not a history");
@@ -308,13 +308,13 @@ TEST_F(HistoryStoreTest, SettingAsideNeverTakesAnExistingName) {
 TEST_F(HistoryStoreTest, ABadFileThatCannotBeMovedIsNeverSavedOver) {
     // A file on a read-only file system: it can be read, not renamed.
     const QString path = QStringLiteral("/proc/self/status");
-    const StartupHistory found = readStartupHistory(path);
-    ASSERT_FALSE(found.problem.isEmpty());
+    const Expected<StartupHistory, QString> found = readStartupHistory(path);
+    ASSERT_FALSE(found);
     QtHistoryStore store(path);
-    EXPECT_TRUE(setBadFileAside(store, found.problem).contains(QStringLiteral("left as it is")));
-    const auto error = store.save(found.history).error;
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("/proc/self/status"), std::string::npos);
+    EXPECT_TRUE(setBadFileAside(store, found.error()).contains(QStringLiteral("left as it is")));
+    const auto saved = store.save(loadInitialDrawHistory());
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().why.find("/proc/self/status"), std::string::npos);
 }
 
 // A failed save, the ways it can happen; `undo` removes the cause.
@@ -365,7 +365,7 @@ TEST_F(HistoryStoreTest, AFailedSaveKeepsTheOldFileAndTheDraw) {
         writeFile(path_, csvBytesOf(before));
         QtHistoryStore store(path_);
         HistoryWriter writer(store);
-        TestApp t(readStartupHistory(path_).history);
+        TestApp t(readStartupHistory(path_)->history);
         t.app->session().setHistoryKeeper(&writer);
 
         failure.cause(path_);
@@ -397,7 +397,7 @@ TEST_F(HistoryStoreTest, AFailedSaveIsTriedAgainWhenTheProgramEnds) {
     writeFile(path_, csvBytesOf(plainHistory(tableRows)));
     QtHistoryStore store(path_);
     HistoryWriter writer(store);
-    TestApp t(readStartupHistory(path_).history);
+    TestApp t(readStartupHistory(path_)->history);
     t.app->session().setHistoryKeeper(&writer);
     limitFileSize(1000);
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -434,9 +434,9 @@ TEST_F(HistoryStoreTest, AFailedSaveAtTheEndAsksRetrySaveAsOrDiscard) {
         writeFile(path_, before);
         QFile::remove(copy);
         QtHistoryStore store(path_);
-        store.expectFile(readStartupHistory(path_).read);
+        store.expectFile(readStartupHistory(path_)->read);
         HistoryWriter writer(store);
-        TestApp t(readStartupHistory(path_).history);
+        TestApp t(readStartupHistory(path_)->history);
         t.app->session().setHistoryKeeper(&writer);
         limitFileSize(1000);
         t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));
@@ -465,7 +465,7 @@ TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
     const DrawHistory a = plainHistory(10000);
     const DrawHistory b = plainHistory(10000, {{9999, drawOf({7, 8, 9, 10, 11, 12})}});
     QtHistoryStore store(path_);
-    ASSERT_FALSE(store.save(a).error.has_value());
+    ASSERT_TRUE(store.save(a));
     for (int round = 0; round < 8; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -477,9 +477,10 @@ TEST_F(HistoryStoreTest, ASaveKilledHalfWayLeavesAWholeFile) {
         usleep(static_cast<useconds_t>(2000 + 3000 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        const StartupHistory found = readStartupHistory(path_);
-        ASSERT_TRUE(found.fromFile) << "round " << round << ": " << found.problem.toStdString();
-        EXPECT_TRUE(sameDraws(found.history, a) || sameDraws(found.history, b));
+        const Expected<StartupHistory, QString> found = readStartupHistory(path_);
+        ASSERT_TRUE(found) << "round " << round << ": " << found.error().toStdString();
+        ASSERT_TRUE(found->fromFile) << "round " << round;
+        EXPECT_TRUE(sameDraws(found->history, a) || sameDraws(found->history, b));
     }
 }
 

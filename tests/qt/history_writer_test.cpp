@@ -425,11 +425,11 @@ TEST_F(HistoryWriterTest, AFailingDiskIsReportedOnTheGuiThreadAndTheNextSaveHold
     writer.finishSaves();
     EXPECT_EQ(t.windows.messages.size(), 1u);
     EXPECT_FALSE(t.app->session().hasUnsavedDraws());
-    const StartupHistory saved = readStartupHistory(path_);
-    ASSERT_TRUE(saved.fromFile);
-    EXPECT_EQ(saved.history.drawCount(), tableRows + 1);
-    EXPECT_EQ(saved.history.twoYearTable()[tableRows], drawOf({1, 2, 3, 4, 5, 7}));
-    EXPECT_EQ(saved.history.twoYearTable()[2], drawOf({9, 10, 11, 12, 13, 14}));
+    const Expected<StartupHistory, QString> saved = readStartupHistory(path_);
+    ASSERT_TRUE(saved && saved->fromFile);
+    EXPECT_EQ(saved->history.drawCount(), tableRows + 1);
+    EXPECT_EQ(saved->history.twoYearTable()[tableRows], drawOf({1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(saved->history.twoYearTable()[2], drawOf({9, 10, 11, 12, 13, 14}));
 }
 
 // The platform ends a run whose display is gone with exit(), and calls exit() again when
@@ -457,7 +457,7 @@ TEST_F(HistoryWriterTest, TheEndOfALostDisplayRunsNoEventsWhileItWaits) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
     EXPECT_EQ(contentOf(marker), QByteArray("yes"));
-    EXPECT_EQ(readStartupHistory(path_).history.drawCount(), tableRows + 1);
+    EXPECT_EQ(readStartupHistory(path_)->history.drawCount(), tableRows + 1);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(OwnFilesTest, WhatStandsAtTheNameIsReplacedNeverWrittenThrough) {
     for (const auto& [name, plant] : cases) {
         QFile::remove(target());
         plant();
-        EXPECT_EQ(writeNewFileOver(target(), "new picture"), std::nullopt) << name;
+        EXPECT_TRUE(writeNewFileOver(target(), "new picture")) << name;
         EXPECT_FALSE(isSymLink(target())) << name;
         EXPECT_EQ(contentOf(target()), "new picture") << name;
         EXPECT_EQ(contentOf(victim()), "the user's own") << name;
@@ -75,12 +75,12 @@ TEST_F(OwnFilesTest, WhatStandsAtTheNameIsReplacedNeverWrittenThrough) {
 
 TEST_F(OwnFilesTest, AFailedWriteLeavesTheNameAsItWasAndNothingBeside) {
     ASSERT_TRUE(QDir().mkdir(target()));  // a folder in the name's place cannot be replaced
-    EXPECT_NE(writeNewFileOver(target(), "x"), std::nullopt);
+    EXPECT_FALSE(writeNewFileOver(target(), "x"));
     EXPECT_TRUE(QFileInfo(target()).isDir());
     EXPECT_EQ(entries(), QStringList{QStringLiteral("screen-0.png")});
     const auto missing = writeNewFileOver(dir_.filePath(QStringLiteral("no/such/folder/f")), "x");
-    ASSERT_NE(missing, std::nullopt);
-    EXPECT_FALSE(missing->isEmpty());
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().isEmpty());
 }
 
 TEST_F(OwnFilesTest, AFolderAnyUserCanWriteIsRefusedUnlessSticky) {

@@ -78,7 +78,7 @@ TEST_F(TicketsWindowTest, EveryChangeIsSavedAndUndoTakesItBackInTheFileToo) {
     window->undoStack()->undo();
     EXPECT_EQ(window->table()->rowCount(), 2);
     EXPECT_EQ(contentOf(path()).toStdString(),
-              ticketRegisterText(readTicketRegister(twoTickets.toStdString())));
+              ticketRegisterText(*readTicketRegister(twoTickets.toStdString())));
 
     // The keys of undo and redo, as the user presses them.
     window->show();
@@ -113,7 +113,7 @@ TEST_F(TicketsWindowTest, ABadFileIsSetAsideUntouchedAndNamedByLineAndColumn) {
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(contentOf(folder_.filePath(aside.front())), bad);
     EXPECT_FALSE(QFile::exists(path()));
-    const auto tickets = readTicketRegister(twoTickets.toStdString());
+    const std::vector<Ticket> tickets = *readTicketRegister(twoTickets.toStdString());
     window->changeTickets(tickets, QStringLiteral("Add"));
     EXPECT_EQ(contentOf(path()).toStdString(), ticketRegisterText(tickets));
 }
@@ -147,11 +147,11 @@ TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
     writeFile(path(), twoTickets);
     auto first = openWindow();
     TicketsStore second(path());
-    QString notice;
-    EXPECT_EQ(second.open(notice).size(), 2u);
+    const OpenedRegister opened = second.open();
+    EXPECT_EQ(opened.tickets.size(), 2u);
     EXPECT_FALSE(second.isWritable());
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Changes to the tickets are not saved")));
-    EXPECT_TRUE(second.save({}).has_value());
+    EXPECT_TRUE(opened.notice.startsWith(QStringLiteral("Changes to the tickets are not saved")));
+    EXPECT_FALSE(second.save({}));
     EXPECT_EQ(contentOf(path()), twoTickets);
 }
 
