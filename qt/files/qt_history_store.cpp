@@ -6,8 +6,8 @@
 #include <QFileInfo>
 
 #include "history/history_file.h"
-#include "qt/files/bad_file_aside.h"
 #include "qt/files/file_change_check.h"
+#include "qt/files/own_files.h"
 
 namespace duzor {
 

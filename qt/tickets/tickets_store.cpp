@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "qt/files/bad_file_aside.h"
+#include "qt/files/own_files.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/tickets/register_file.h"
 
