@@ -114,7 +114,7 @@ int runInteractive(const QString& historyPath, const QString& openFile) {
     }
     duzor::QtWindowSystem windowSystem(nullptr, duzor::HostVisibility::onScreen);
     duzor::QtHistoryStore store(historyPath);
-    if (store.lock() == duzor::DataFileLock::State::held) {
+    if (store.lock() == duzor::UserFileLock::State::held) {
         duzor::removeLeftoverTemporaries(historyPath);
     }
     duzor::StartupHistory found = duzor::readStartupHistory(historyPath);

@@ -19,17 +19,17 @@ QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& o
     : path_(std::move(path)),
       disk_(disk),
       owners_(owners),
-      lock_(std::make_unique<DataFileLock>(followedPath(path_), owners)) {}
+      dataFileLock_(std::make_unique<UserFileLock>(followedPath(path_), owners)) {}
 
-DataFileLock::State QtHistoryStore::lock() {
-    return lock_->acquire();
+UserFileLock::State QtHistoryStore::lock() {
+    return dataFileLock_->acquire();
 }
 
 std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
-    auto lock = std::make_unique<DataFileLock>(followedPath(path), owners_);
-    if (lock->acquire() != DataFileLock::State::held) {
+    auto newDataFileLock = std::make_unique<UserFileLock>(followedPath(path), owners_);
+    if (newDataFileLock->acquire() != UserFileLock::State::held) {
         return QStringLiteral("The draw history cannot be kept in %1: %2.")
-            .arg(shownPath(path), lock->problem());
+            .arg(shownPath(path), newDataFileLock->problem());
     }
     const WriteOutcome written =
         writeFileAtomically(path, historyToCsv(history), WriteMode::replaceFollowingLink, disk_);
@@ -38,7 +38,7 @@ std::optional<QString> QtHistoryStore::moveTo(const QString& path, const DrawHis
             .arg(shownPath(path), *written.error);
     }
     path_ = path;
-    lock_ = std::move(lock);
+    dataFileLock_ = std::move(newDataFileLock);
     expected_ = written.written;
     fileKept_ = false;
     readOnly_.clear();
@@ -98,8 +98,8 @@ StoreSave QtHistoryStore::save(const DrawHistory& history) {
         return saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
                                       .arg(QDir::toNativeSeparators(folder)));
     }
-    if (lock_->acquire() != DataFileLock::State::held) {
-        return saveFailure(path_, lock_->problem());
+    if (dataFileLock_->acquire() != UserFileLock::State::held) {
+        return saveFailure(path_, dataFileLock_->problem());
     }
     if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
         StoreSave changed =

@@ -37,21 +37,22 @@ void clearLeftTicketsLock(const QString& path) {
     if (!left.exists() && !left.isSymLink()) {
         return;
     }
-    DataFileLock lock(path);
-    if (lock.acquire() == DataFileLock::State::held) {
-        lock.release();
+    UserFileLock registerLock(path);
+    if (registerLock.acquire() == UserFileLock::State::held) {
+        registerLock.release();
     }
 }
 
-TicketsStore::TicketsStore(const QString& path) : path_(path), lock_(path) {}
+TicketsStore::TicketsStore(const QString& path) : path_(path), registerLock_(path) {}
 
 std::vector<Ticket> TicketsStore::open(QString& notice) {
     const QString shown = QDir::toNativeSeparators(path_);
     const QFileInfo info(path_);
     QDir().mkpath(info.absolutePath());  // the lock file lies beside the register
-    writable_ = lock_.acquire() == DataFileLock::State::held;
+    writable_ = registerLock_.acquire() == UserFileLock::State::held;
     if (!writable_) {
-        notice = QStringLiteral("Changes to the tickets are not saved: %1.").arg(lock_.problem());
+        notice = QStringLiteral("Changes to the tickets are not saved: %1.")
+                     .arg(registerLock_.problem());
     }
     if (!info.exists() && !info.isSymLink()) {
         return {};
@@ -105,7 +106,7 @@ std::optional<QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
 }
 
 void TicketsStore::releaseLock() {
-    lock_.release();
+    registerLock_.release();
     writable_ = false;
 }
 
