@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "analyses/random_set.h"
-#include "app/commands.h"
 #include "app/keys.h"
 #include "app/screen_table.h"
 #include "archive/date_panel.h"
@@ -219,7 +218,7 @@ void AnalyzerApp::sendPrivateCommand(int command) {
 
 void AnalyzerApp::sendCommand(AnalyzerWindow& window, int command) {
     if (!window.handleOwnCommand(command)) {
-        runSharedCommand(*this, window, command);
+        runSharedCommand(window, command);
     }
 }
 

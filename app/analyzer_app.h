@@ -2,7 +2,7 @@
 // The application object: owns the history session, the shared state and the stack of
 // open windows (main window, a top-level screen, a second-level screen), and routes the
 // events of the window system through each window's own handlers and the shared response
-// table.
+// table (app/commands.cpp, a part of this class).
 
 #include <map>
 #include <memory>
@@ -93,6 +93,10 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     bool offersCommand(const AnalyzerWindow& window, int command) const;
     /// Runs the first of `commands` that `window` offers; false when it offers none.
     bool runFirstOffered(AnalyzerWindow& window, std::span<const int> commands);
+    /// The shared response table (app/commands.cpp): runs `command` received by `window`
+    /// when the window's own handler did not take it; a command that means nothing in the
+    /// current state changes nothing.
+    void runSharedCommand(AnalyzerWindow& window, int command);
 
     WindowSystem& windowSystem_;
     HistorySession session_;

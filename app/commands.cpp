@@ -1,6 +1,7 @@
-// The shared response table, one function per command group.
-#include "app/commands.h"
-
+// The shared response table that serves every window: screen opening and closing, draw
+// navigation, the tested number, the time period, new random numbers and the dialogs, one
+// function per command group. Each handler decides by screenState what a command means
+// now. It is AnalyzerApp's own (AnalyzerApp::runSharedCommand), kept in a file of its own.
 #include <algorithm>
 #include <array>
 
@@ -167,38 +168,38 @@ void newRandomSet(AnalyzerApp& app, AnalyzerWindow& window) {
 
 }  // namespace
 
-void runSharedCommand(AnalyzerApp& app, AnalyzerWindow& window, int command) {
+void AnalyzerApp::runSharedCommand(AnalyzerWindow& window, int command) {
     // Opening and leaving a screen are for the current window only: a covered window's
     // buttons do nothing.
-    const bool current = window.screenState() == app.shared().screenState;
+    const bool current = window.screenState() == shared_.screenState;
     const ScreenDefinition* opened = screenOpenedBy(window.screenState(), command);
     const MenuItem* item = findItem(screenMenu(window.screenState()), command);
     if (opened != nullptr) {
         if (current) {
-            openScreen(app, window, *opened);
+            openScreen(*this, window, *opened);
         }
     } else if (command == cmdExitProgram) {
-        if (app.shared().screenState == ScreenState::main) {
-            app.endProgram();
+        if (shared_.screenState == ScreenState::main) {
+            endProgram();
         }
     } else if (isExit(command)) {
         if (current) {
-            closeScreen(app, window);
+            closeScreen(*this, window);
         }
     } else if (inRange(command, cmdDrawBack, cmdLastEnteredDraw) ||
                inRange(command, cmdGoBackFirst, cmdGoBackLast) ||
                inRange(command, cmdGoForwardFirst, cmdGoForwardLast)) {
-        navigate(app, command);
+        navigate(*this, command);
     } else if (command == cmdNumberDown || command == cmdNumberUp ||
                inRange(command, cmdNumberToTestFirst, cmdNumberToTestLast)) {
-        changeTestedNumber(app, window, command);
+        changeTestedNumber(*this, window, command);
     } else if (inRange(command, cmdPeriodButtonFirst, cmdPeriodButtonLast) ||
                inRange(command, cmdPeriodMenuFirst, cmdPeriodMenuLast)) {
-        changePeriod(app, window, command);
+        changePeriod(*this, window, command);
     } else if (command == cmdNewRandomSet) {
-        newRandomSet(app, window);
+        newRandomSet(*this, window);
     } else if (item != nullptr && item->dialog != nullptr) {
-        app.windowSystem().runDialog(window, item->dialog->name);
+        windowSystem_.runDialog(window, item->dialog->name);
     }
 }
 

@@ -1,8 +1,8 @@
 // PaintFloor: each recorded operation becomes the least it can be on a QPainter (an
-// axis-parallel line or a box a few pixel rectangles, a dotted line its points, a filled box
-// two rectangles, a text one cell and one prepared QStaticText, a bitmap one copy of an image
-// already in the canvas format, a run of slanted lines the union of their pixels), and
-// consecutive calls of one kind and colour are merged.
+// axis-parallel line or a box the pixel rectangles QtSurface fills, from pen_pixels.h; a
+// dotted line its points, a filled box two rectangles, a text one cell and one prepared
+// QStaticText, a bitmap one copy of an image already in the canvas format, a run of slanted
+// lines the union of their pixels), and consecutive calls of one kind and colour are merged.
 #include "bench/paint_floor.h"
 
 #include <QFontMetrics>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "qt/window/pen_pixels.h"
 #include "qt/window/qt_surface.h"
 
 namespace duzor {
@@ -17,11 +18,6 @@ namespace {
 
 QColor toQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
-}
-
-// The pixels from (left, top) to (right, bottom), both included.
-QRect pixels(int left, int top, int right, int bottom) {
-    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -127,26 +123,16 @@ void PaintFloor::endLines() {
 void PaintFloor::lowerLine(const DrawOp& op) {
     const Point from = op.from;
     const Point to = op.to;
-    const int width = std::max(op.pen.width, 1);
-    const int low = -(width - 1) / 2;
-    const int high = low + width - 1;
     const QColor colour = toQColor(op.pen.colour);
     if (from.x == to.x || from.y == to.y) {
+        if (op.pen.style == PenStyle::solid) {
+            addRect(colour, axisLinePixels(from, to, op.pen.width));
+            return;
+        }
         const bool vertical = from.x == to.x;
         const int length = vertical ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
-        if (length == 0) {
-            return;
-        }
         const int step = vertical ? (to.y > from.y ? 1 : -1) : (to.x > from.x ? 1 : -1);
         const int first = vertical ? from.y : from.x;
-        const int last = first + step * (length - 1);
-        if (op.pen.style == PenStyle::solid) {
-            const int lo = std::min(first, last);
-            const int hi = std::max(first, last);
-            addRect(colour, vertical ? pixels(from.x + low, lo, from.x + high, hi)
-                                     : pixels(lo, from.y + low, hi, from.y + high));
-            return;
-        }
         for (int i = 0; i < length; i += 2) {
             const int along = first + step * i;
             addPoint(colour, vertical ? QPoint(from.x, along) : QPoint(along, from.y));
@@ -154,7 +140,7 @@ void PaintFloor::lowerLine(const DrawOp& op) {
         return;
     }
     QPen pen(colour);
-    pen.setWidth(width);
+    pen.setWidth(std::max(op.pen.width, 1));
     pen.setCapStyle(Qt::RoundCap);
     if (op.pen.style == PenStyle::dotted) {
         pen.setDashPattern({1.0, 1.0});
@@ -165,33 +151,15 @@ void PaintFloor::lowerLine(const DrawOp& op) {
 }
 
 void PaintFloor::lowerBox(Point a, Point b, int width, QColor colour) {
-    const int low = -(std::max(width, 1) - 1) / 2;
-    const int high = low + std::max(width, 1) - 1;
-    const int left = std::min(a.x, b.x);
-    const int right = std::max(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int bottom = std::max(a.y, b.y);
-    addRect(colour, pixels(left + low, top + low, right + high, top + high));
-    addRect(colour, pixels(left + low, bottom + low, right + high, bottom + high));
-    addRect(colour, pixels(left + low, top + high + 1, left + high, bottom + low - 1));
-    addRect(colour, pixels(right + low, top + high + 1, right + high, bottom + low - 1));
+    for (const QRect& strip : boxOutlinePixels(a, b, width)) {
+        addRect(colour, strip);
+    }
 }
 
 void PaintFloor::lowerFilledBox(const DrawOp& op) {
-    const int left = std::min(op.from.x, op.to.x);
-    const int top = std::min(op.from.y, op.to.y);
-    const int right = std::max(op.from.x, op.to.x) - 1;
-    const int bottom = std::max(op.from.y, op.to.y) - 1;
-    if (right < left || bottom < top) {
-        return;
-    }
-    // The border's outer rectangle, then the light grey inside it.
-    const int width = std::max(op.pen.width, 1);
-    const int low = -(width - 1) / 2;
-    const int high = low + width - 1;
-    addRect(toQColor(op.pen.colour), pixels(left + low, top + low, right + high, bottom + high));
-    addRect(toQColor(colour::lightGrey),
-            pixels(left + high + 1, top + high + 1, right + low - 1, bottom + low - 1));
+    const FilledBoxPixels box = filledBoxPixels(op.from, op.to, op.pen.width);
+    addRect(toQColor(op.pen.colour), box.border);
+    addRect(toQColor(colour::lightGrey), box.inside);
 }
 
 void PaintFloor::lowerText(const DrawOp& op, const QImage& canvas) {

@@ -41,19 +41,6 @@ Expected<PrizeTable, std::string> prizeTableOfText(std::string_view text) {
     }
 }
 
-std::string prizeTableText(const PrizeTable& table) {
-    // Appended piece by piece: a literal + a temporary makes GCC 12 at -O3 warn of an
-    // overlapping copy (-Wrestrict, a known false alarm).
-    std::string text;
-    for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
-        if (!text.empty()) {
-            text += ',';
-        }
-        text.append(std::to_string(k)).append("=").append(exactAmountText(table.prize(k)));
-    }
-    return text;
-}
-
 double expectedLineWin(const PrizeTable& prizes) {
     double win = 0;
     for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {

@@ -29,9 +29,6 @@ struct PrizeTable {
 /// a class not given winning 0; or what the text should be, for anything else.
 Expected<PrizeTable, std::string> prizeTableOfText(std::string_view text);
 
-/// The table as prizeTableOfText reads it: "3=2.00,4=20.00,5=500.00,6=100000.00".
-std::string prizeTableText(const PrizeTable& table);
-
 // The real payouts the player typed, by draw index: what the ticket won in that draw,
 // in place of what the prize table gives.
 using RealPayouts = std::map<int, Micros>;

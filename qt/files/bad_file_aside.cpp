@@ -9,26 +9,6 @@
 
 namespace duzor {
 
-QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk) {
-    const QString stem = path + QStringLiteral(".unreadable-") + nameStamp(now);
-    for (int n = 1; n <= 100; ++n) {
-        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        if (disk.beforeStep(SaveStep::rename) != 0) {
-            break;
-        }
-        // Never over an existing file, never through a symlink planted at the name, never
-        // by copying (QFile::rename would copy through a dangling symlink).
-        const MoveOutcome moved = moveToOwnName(path, candidate);
-        if (moved == MoveOutcome::moved) {
-            return candidate;
-        }
-        if (moved == MoveOutcome::failed) {
-            break;  // not for want of a free name
-        }
-    }
-    return {};
-}
-
 QString setBadFileAside(QtHistoryStore& store, const QString& problem, const QDateTime& now) {
     const QString path = store.path();
     const QString head =

@@ -1,21 +1,14 @@
 #pragma once
 // A data file that cannot be read is set aside unchanged at start-up, under a new name
-// beside it, or kept untouched where it cannot be moved; the program then starts on its
-// built-in history.
+// beside it (moveAside, own_files.h), or kept untouched where it cannot be moved; the
+// program then starts on its built-in history.
 
 #include <QDateTime>
 #include <QString>
 
-#include "qt/files/atomic_file.h"
-
 namespace duzor {
 
 class QtHistoryStore;
-
-/// Moves the bad file at `path` aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name beside
-/// it that is free, never over an existing one), asking `disk` before the rename: the new
-/// name, or empty when it could not be moved.
-QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk = realDisk());
 
 /// The interactive start-up's answer to a bad data file (`problem` from
 /// readStartupHistory): moves the file aside or, when that fails or the path is no

@@ -51,30 +51,30 @@ void settleForeignLock(AnalyzerApp& app, QtHistoryStore& store) {
 }  // namespace
 
 bool settleDataFileLock(AnalyzerApp& app, QtHistoryStore& store) {
-    const DataFileLock& lock = store.dataLock();
-    switch (lock.state()) {
-        case DataFileLock::State::held:
-            if (!lock.note().isEmpty()) {
-                app.windowSystem().tellWithoutWindow(lock.note().toStdString());
+    const UserFileLock& dataFileLock = store.dataLock();
+    switch (dataFileLock.state()) {
+        case UserFileLock::State::held:
+            if (!dataFileLock.note().isEmpty()) {
+                app.windowSystem().tellWithoutWindow(dataFileLock.note().toStdString());
             }
             return true;
-        case DataFileLock::State::heldByAnotherRun: {
+        case UserFileLock::State::heldByAnotherRun: {
             // A run that this one cannot reach (another runtime folder, another name for
             // the file) writes the data file.
             const QString text =
                 QStringLiteral(
                     "The draw history file %1 cannot be used: %2. Only one run at a "
                     "time may write it, so this one ends now.")
-                    .arg(shownPath(store.path()), lock.problem());
+                    .arg(shownPath(store.path()), dataFileLock.problem());
             app.windowSystem().tellWithoutWindow(text.toStdString());
             app.windowSystem().showMessage(app.mainWindow(), title, text.toStdString());
             return false;
         }
-        case DataFileLock::State::heldByAnotherUser:
+        case UserFileLock::State::heldByAnotherUser:
             settleForeignLock(app, store);
             return true;
-        case DataFileLock::State::notTried:
-        case DataFileLock::State::unavailable:
+        case UserFileLock::State::notTried:
+        case UserFileLock::State::unavailable:
             return true;  // no folder yet, say: the first save tries again and tells
     }
     return true;

@@ -10,6 +10,8 @@
 
 #include "history/expected.h"
 
+#include "qt/files/atomic_file.h"
+
 namespace duzor {
 
 /// Writes `bytes` to a new file beside `path`, syncs it and renames it over `path`. The
@@ -29,5 +31,10 @@ QString sharedFolderProblem(const QString& folder);
 
 /// The time in such a name: YYYYMMDD-HHMMSS.
 QString nameStamp(const QDateTime& now);
+
+/// Moves the bad file at `path` aside to FILE.unreadable-YYYYMMDD-HHMMSS (a name beside
+/// it that is free, never over an existing one), asking `disk` before the rename: the new
+/// name, or empty when it could not be moved.
+QString moveAside(const QString& path, const QDateTime& now, SaveDisk& disk = realDisk());
 
 }  // namespace duzor

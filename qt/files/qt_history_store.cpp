@@ -6,8 +6,8 @@
 #include <QFileInfo>
 
 #include "history/history_file.h"
-#include "qt/files/bad_file_aside.h"
 #include "qt/files/file_change_check.h"
+#include "qt/files/own_files.h"
 
 namespace duzor {
 
@@ -24,15 +24,15 @@ QtHistoryStore::QtHistoryStore(QString path, SaveDisk& disk, const FileOwners& o
     : path_(std::move(path)),
       disk_(disk),
       owners_(owners),
-      lock_(std::make_unique<DataFileLock>(followedPath(path_), owners)) {}
+      dataFileLock_(std::make_unique<UserFileLock>(followedPath(path_), owners)) {}
 
-DataFileLock::State QtHistoryStore::lock() {
-    return lock_->acquire();
+UserFileLock::State QtHistoryStore::lock() {
+    return dataFileLock_->acquire();
 }
 
 Expected<void, QString> QtHistoryStore::moveTo(const QString& path, const DrawHistory& history) {
-    auto lock = std::make_unique<DataFileLock>(followedPath(path), owners_);
-    if (lock->acquire() != DataFileLock::State::held) {
+    auto lock = std::make_unique<UserFileLock>(followedPath(path), owners_);
+    if (lock->acquire() != UserFileLock::State::held) {
         return Unexpected(QStringLiteral("The draw history cannot be kept in %1: %2.")
                               .arg(shownPath(path), lock->problem()));
     }
@@ -43,7 +43,7 @@ Expected<void, QString> QtHistoryStore::moveTo(const QString& path, const DrawHi
                               .arg(shownPath(path), written.error().why));
     }
     path_ = path;
-    lock_ = std::move(lock);
+    dataFileLock_ = std::move(lock);
     expected_ = *written;
     fileKept_ = false;
     readOnly_.clear();
@@ -105,8 +105,8 @@ Expected<StoreSaved, StoreSaveFailure> QtHistoryStore::save(const DrawHistory& h
         return Unexpected(saveFailure(path_, QStringLiteral("the folder %1 cannot be created")
                                                  .arg(QDir::toNativeSeparators(folder))));
     }
-    if (lock_->acquire() != DataFileLock::State::held) {
-        return Unexpected(saveFailure(path_, lock_->problem()));
+    if (dataFileLock_->acquire() != UserFileLock::State::held) {
+        return Unexpected(saveFailure(path_, dataFileLock_->problem()));
     }
     if (expected_ && changedSince(currentState(followedPath(path_)), *expected_)) {
         StoreSaveFailure changed =

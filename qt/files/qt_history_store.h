@@ -17,7 +17,7 @@
 #include "history/expected.h"
 #include "qt/files/atomic_file.h"
 #include "qt/files/startup_history.h"
-#include "qt/locks/data_file_lock.h"
+#include "qt/locks/user_file_lock.h"
 
 namespace duzor {
 
@@ -47,10 +47,10 @@ class QtHistoryStore {
                             const FileOwners& owners = systemOwners());
 
     /// The data file's lock, taken here unless held; its state (problem() says why not).
-    DataFileLock::State lock();
-    const DataFileLock& dataLock() const { return *lock_; }
+    UserFileLock::State lock();
+    const UserFileLock& dataLock() const { return *dataFileLock_; }
     /// Gives the lock up (the process ends without its destructors).
-    void releaseLock() { lock_->release(); }
+    void releaseLock() { dataFileLock_->release(); }
     /// From now on the history is kept in `path` instead (the data file's lock is another
     /// user's): takes that file's lock and writes `history` there. The sentence for the
     /// user when that failed; the store then stays as it was.
@@ -99,7 +99,7 @@ class QtHistoryStore {
     QString path_;
     SaveDisk& disk_;
     const FileOwners& owners_;
-    std::unique_ptr<DataFileLock> lock_;
+    std::unique_ptr<UserFileLock> dataFileLock_;
     std::optional<FileState> expected_;
     bool fileKept_ = false;
     QString readOnly_;  // why nothing is saved; empty while saves go on

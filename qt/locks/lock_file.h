@@ -1,10 +1,11 @@
 #pragma once
-// The one way a lock file is taken, for the instance lock and for each data file's lock:
-// open it without following a link, flock it without waiting, and check that the name
-// still leads to the file locked. Whatever of this user's stands at the name and is no
-// regular file (a symlink, an empty folder, a pipe, a socket) is no lock and is replaced;
-// anything another user owns is left alone and reported with that user's name. A name
-// that changes under the lock is looked at again, up to a fixed number of times.
+// The one way a lock file is taken, for the instance lock and for the lock of each file of
+// the user's (UserFileLock): open it without following a link, flock it without waiting,
+// and check that the name still leads to the file locked. Whatever of this user's stands
+// at the name and is no regular file (a symlink, an empty folder, a pipe, a socket) is no
+// lock and is replaced; anything another user owns is left alone and reported with that
+// user's name. A name that changes under the lock is looked at again, up to a fixed
+// number of times.
 
 #include <sys/stat.h>
 #include <sys/types.h>

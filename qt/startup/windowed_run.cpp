@@ -65,7 +65,7 @@ int runWithWindows(const QString& historyPath, const QString& openFile) {
     }
     QtWindowSystem windowSystem(nullptr, HostVisibility::onScreen);
     QtHistoryStore store(historyPath);
-    if (store.lock() == DataFileLock::State::held) {
+    if (store.lock() == UserFileLock::State::held) {
         removeLeftoverTemporaries(historyPath);
     }
     // A bad file is set aside below, and the store expects no file there from then on.

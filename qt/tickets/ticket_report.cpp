@@ -114,26 +114,6 @@ std::optional<Micros> typedAmount(const QString& text, const QLocale& locale) {
     return amountOfText(plain.toStdString());
 }
 
-QString ticketTableHtml(const std::vector<Ticket>& tickets, const QLocale& locale) {
-    QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>#</th>"
-        "<th align=\"left\">Label</th><th align=\"left\">Numbers</th><th>First Draw</th>"
-        "<th>Last Draw</th><th>Stake</th><th>Lines</th></tr>");
-    for (std::size_t i = 0; i < tickets.size(); ++i) {
-        const Ticket& t = tickets[i];
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>")
-                    .arg(i + 1)
-                    .arg(QString::fromStdString(t.label).toHtmlEscaped(), numbersText(t.numbers),
-                         QString::fromStdString(isoDateOfDraw(t.firstDraw)),
-                         t.lastDraw ? QString::fromStdString(isoDateOfDraw(*t.lastDraw))
-                                    : QStringLiteral("still played"));
-        html += cell(localeAmount(t.stake, locale)) +
-                cell(count(linesOfTicket(static_cast<int>(t.numbers.size())), locale)) +
-                QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
 QString spanText(const Ticket& ticket) {
     QString text = QStringLiteral("from %1").arg(dayText(ticket.firstDraw));
     if (!ticket.lastDraw) {

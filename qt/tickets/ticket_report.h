@@ -32,10 +32,6 @@ struct ReportSubject {
 /// The report of `subjects` in order, as HTML for a QTextDocument.
 QString ticketReportHtml(std::span<const ReportSubject> subjects, const QLocale& locale);
 
-/// The table of `tickets` (label, numbers, first and last draw, stake, lines) as HTML,
-/// for a printed page or a document beside the report.
-QString ticketTableHtml(const std::vector<Ticket>& tickets, const QLocale& locale);
-
 /// The words of a ticket's span: "from Saturday 1995-02-04, still played".
 QString spanText(const Ticket& ticket);
 

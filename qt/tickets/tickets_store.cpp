@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "qt/files/bad_file_aside.h"
+#include "qt/files/own_files.h"
 #include "qt/files/qt_history_store.h"
 #include "qt/tickets/register_file.h"
 
@@ -37,23 +37,23 @@ void clearLeftTicketsLock(const QString& path) {
     if (!left.exists() && !left.isSymLink()) {
         return;
     }
-    DataFileLock lock(path);
-    if (lock.acquire() == DataFileLock::State::held) {
-        lock.release();
+    UserFileLock registerLock(path);
+    if (registerLock.acquire() == UserFileLock::State::held) {
+        registerLock.release();
     }
 }
 
-TicketsStore::TicketsStore(const QString& path) : path_(path), lock_(path) {}
+TicketsStore::TicketsStore(const QString& path) : path_(path), registerLock_(path) {}
 
 OpenedRegister TicketsStore::open() {
     OpenedRegister opened;
     const QString shown = QDir::toNativeSeparators(path_);
     const QFileInfo info(path_);
     QDir().mkpath(info.absolutePath());  // the lock file lies beside the register
-    writable_ = lock_.acquire() == DataFileLock::State::held;
+    writable_ = registerLock_.acquire() == UserFileLock::State::held;
     if (!writable_) {
         opened.notice =
-            QStringLiteral("Changes to the tickets are not saved: %1.").arg(lock_.problem());
+            QStringLiteral("Changes to the tickets are not saved: %1.").arg(registerLock_.problem());
     }
     if (!info.exists() && !info.isSymLink()) {
         return opened;
@@ -111,7 +111,7 @@ Expected<void, QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
 }
 
 void TicketsStore::releaseLock() {
-    lock_.release();
+    registerLock_.release();
     writable_ = false;
 }
 

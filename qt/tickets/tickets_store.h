@@ -12,7 +12,7 @@
 #include "history/expected.h"
 #include "player/ticket_register.h"
 #include "qt/files/atomic_file.h"
-#include "qt/locks/data_file_lock.h"
+#include "qt/locks/user_file_lock.h"
 
 namespace duzor {
 
@@ -51,7 +51,7 @@ class TicketsStore {
 
   private:
     QString path_;
-    DataFileLock lock_;
+    UserFileLock registerLock_;
     bool writable_ = false;
     FileState known_;  // the file as this run last read or wrote it (exists false: none)
 };

@@ -381,11 +381,6 @@ QString TicketsWindow::reportHtml() const {
            ticketReportHtml(subjects, QLocale());
 }
 
-QString TicketsWindow::documentHtml() const {
-    return QStringLiteral("<h2>%1</h2>").arg(windowTitleText) +
-           ticketTableHtml(tickets_, QLocale()) + reportHtml();
-}
-
 void TicketsWindow::refreshCheck() {
     const int row = selectedRow();
     edit_->setEnabled(row >= 0);

@@ -59,8 +59,6 @@ class TicketsWindow final : public QWidget {
 
     /// The check and the ledger of the selected ticket (when one is) and of all, as HTML.
     QString reportHtml() const;
-    /// The table of the tickets and the report, as one HTML document (to print).
-    QString documentHtml() const;
     /// What the window says about saving and files ("" when all is well).
     QString notice() const;
 

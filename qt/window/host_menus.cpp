@@ -66,10 +66,6 @@ void QtWindowHost::setCommandEnabled(int command, bool enabled) {
     }
 }
 
-QAction* QtWindowHost::actionOf(int command) const {
-    return actions_.value(command, nullptr);
-}
-
 // F1 opens "Help" with its first item chosen, so that Enter opens that help at once.
 bool QtWindowHost::openHelpMenu() {
     if (menuBar_->actions().isEmpty() || menuBar_->actions().back()->menu() == nullptr) {

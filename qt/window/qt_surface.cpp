@@ -1,11 +1,10 @@
 // DrawingSurface over QPainter, each operation in the fewest painter calls that give its
-// pixels: axis-parallel lines and boxes are filled as exact pixel rectangles (a filled box
-// with its border as two), consecutive rectangles of one colour in one call, a dotted line
-// is one drawPoints, other lines go through QPainter aliased, and the pen walk's segments
-// are drawn together when the walk ends (LineBatch). On a vector device (PDF, SVG, a
-// printer) a dotted line is a dashed path and the walk stays lines.
-// Lines stop short of their end point and filled boxes of their right and bottom edges, as
-// the layouts count them (a bar from 355 to 356 is one pixel high).
+// pixels: axis-parallel lines and boxes are filled as exact pixel rectangles (those of
+// pen_pixels.h, a filled box with its border as two), consecutive rectangles of one colour
+// in one call, a dotted line is one drawPoints, other lines go through QPainter aliased,
+// and the pen walk's segments are drawn together when the walk ends (LineBatch). On a
+// vector device (PDF, SVG, a printer) a dotted line is a dashed path and the walk stays
+// lines.
 //
 // Kept between paints are only resources that never change: the font, the bitmaps in the
 // canvas's format, and the shaping of each text (its glyphs and width in the font).
@@ -21,6 +20,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "qt/window/pen_pixels.h"
+
 // The images live in the static library's resources, which need an explicit start.
 static void initialiseResources() {
     Q_INIT_RESOURCE(resources);
@@ -31,11 +32,6 @@ namespace {
 
 QColor toQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
-}
-
-// Offsets across a line covered by a pen of `width`: -(w-1)/2 .. w/2.
-int lowOffset(int width) {
-    return -(std::max(width, 1) - 1) / 2;
 }
 
 // A text's glyphs, laid out once, and its width.
@@ -158,8 +154,8 @@ void QtSurface::flush() {
     }
 }
 
-void QtSurface::fill(int left, int top, int right, int bottom, Rgb colour) {
-    if (right < left || bottom < top) {
+inline void QtSurface::fill(const QRect& pixels, Rgb colour) {
+    if (pixels.isEmpty()) {
         return;
     }
     // Compared as one word: the most frequent call of a paint, and three byte compares of
@@ -171,14 +167,15 @@ void QtSurface::fill(int left, int top, int right, int bottom, Rgb colour) {
         rectsRgb_ = rgb;
         rectsColour_ = colour;
     }
-    rects_.emplace_back(QPoint(left, top), QPoint(right, bottom));
+    rects_.push_back(pixels);
 }
 
 void QtSurface::drawLine(Point from, Point to, Pen pen) {
-    const int width = std::max(pen.width, 1);
-    const int low = lowOffset(width);
-    const int high = low + width - 1;
     if (from.x == to.x || from.y == to.y) {
+        if (pen.style == PenStyle::solid) {
+            fill(axisLinePixels(from, to, pen.width), pen.colour);
+            return;
+        }
         // From the start point up to, not including, the end point.
         const bool vertical = from.x == to.x;
         const int length = vertical ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
@@ -187,17 +184,6 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
         }
         const int step = vertical ? (to.y > from.y ? 1 : -1) : (to.x > from.x ? 1 : -1);
         const int first = vertical ? from.y : from.x;
-        const int last = first + step * (length - 1);
-        if (pen.style == PenStyle::solid) {
-            const int lo = std::min(first, last);
-            const int hi = std::max(first, last);
-            if (vertical) {
-                fill(from.x + low, lo, from.x + high, hi, pen.colour);
-            } else {
-                fill(lo, from.y + low, hi, from.y + high, pen.colour);
-            }
-            return;
-        }
         flush();
         if (vector_) {
             // On a page or in a picture, a dashed path of one-pixel dashes that cover the
@@ -225,7 +211,7 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
     }
     flush();
     QPen qpen(toQColor(pen.colour));
-    qpen.setWidth(width);
+    qpen.setWidth(std::max(pen.width, 1));
     if (pen.style == PenStyle::dotted) {
         qpen.setDashPattern({1.0, 1.0});  // every other pixel, as above (Qt::DotLine skips two)
     }
@@ -237,46 +223,22 @@ void QtSurface::drawLine(Point from, Point to, Pen pen) {
 }
 
 void QtSurface::drawBox(Point a, Point b, int width, Rgb colour) {
-    // Four strips of the pen's width centred on the edges, the top and bottom ones running
-    // over the corners so that the corners of a wide outline are square and whole.
-    const int low = lowOffset(width);
-    const int high = low + std::max(width, 1) - 1;
-    const int left = std::min(a.x, b.x);
-    const int right = std::max(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int bottom = std::max(a.y, b.y);
-    fill(left + low, top + low, right + high, top + high, colour);
-    fill(left + low, bottom + low, right + high, bottom + high, colour);
-    if (bottom + low - 1 >= top + high + 1) {
-        fill(left + low, top + high + 1, left + high, bottom + low - 1, colour);
-        fill(right + low, top + high + 1, right + high, bottom + low - 1, colour);
+    for (const QRect& strip : boxOutlinePixels(a, b, width)) {
+        fill(strip, colour);
     }
 }
 
 void QtSurface::fillBox(Point a, Point b, int borderWidth, Rgb border) {
-    // A filled rectangle covers its corners' pixels up to, not including, the right and
-    // bottom edges; its border is the outline of that area: the border's outer rectangle,
-    // then the light grey inside the border.
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int right = std::max(a.x, b.x) - 1;
-    const int bottom = std::max(a.y, b.y) - 1;
-    if (right < left || bottom < top) {
-        return;
-    }
-    const int low = lowOffset(borderWidth);
-    const int high = low + std::max(borderWidth, 1) - 1;
-    fill(left + low, top + low, right + high, bottom + high, border);
-    if (right + low - 1 >= left + high + 1 && bottom + low - 1 >= top + high + 1) {
-        fill(left + high + 1, top + high + 1, right + low - 1, bottom + low - 1, colour::lightGrey);
-    }
+    const FilledBoxPixels box = filledBoxPixels(a, b, borderWidth);
+    fill(box.border, border);
+    fill(box.inside, colour::lightGrey);
 }
 
 void QtSurface::putText(Point at, std::string_view text, Rgb colour) {
     const ShapedText& shaped = SurfaceResources::get().shaped(text);
     // One text line is a cell of textLineHeight pixels with the glyphs one pixel below
     // its top, so that a redraw of a text erases the one before it whole.
-    fill(at.x, at.y, at.x + shaped.width - 1, at.y + textLineHeight - 1, colour::lightGrey);
+    fill(QRect(at.x, at.y, shaped.width, textLineHeight), colour::lightGrey);
     flush();
     painter_.setPen(toQColor(colour));
     painter_.drawStaticText(QPointF(at.x, at.y + 1), shaped.glyphs);

@@ -44,9 +44,10 @@ class QtSurface final : public DrawingSurface {
     /// Draws what is pending (rectangles of one colour, or the pen walk's segments); every
     /// operation that draws something else calls it first, so that the order stays.
     void flush();
-    /// The pixels from (left, top) to (right, bottom), both included, in `colour`: pending
-    /// with the rectangles before it while they are of the same colour.
-    void fill(int left, int top, int right, int bottom, Rgb colour);
+    /// `pixels` (none when empty) in `colour`: pending with the rectangles before it while
+    /// they are of the same colour. Inline, in qt_surface.cpp (its only user): it runs for
+    /// every line and box, and a call each costs a few per cent of a paint of many boxes.
+    inline void fill(const QRect& pixels, Rgb colour);
 
     QPainter& painter_;
     Point position_;

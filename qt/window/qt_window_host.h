@@ -51,8 +51,6 @@ class QtWindowHost final : public QWidget {
     /// Draws into the canvas at once and shows the result.
     void drawNow(const std::function<void(DrawingSurface&)>& draw);
     void setCommandEnabled(int command, bool enabled);
-    /// The action of menu item `command`, or null.
-    QAction* actionOf(int command) const;
     /// The client area under the menu bar: canvas with its buttons.
     QWidget* clientArea() const { return canvas_; }
     QPushButton* button(int command) const;

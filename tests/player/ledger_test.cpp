@@ -43,7 +43,8 @@ TEST(Ledger, SpentWonNetAndWhatChanceReturns) {
 TEST(PrizeTableText, ReadsEachClassOnceInAnyOrder) {
     EXPECT_EQ(prizes("6=1000000,3=2.5").prize(3), 2'500'000);
     EXPECT_EQ(prizes("6=1000000,3=2.5").prize(4), 0);
-    EXPECT_EQ(prizeTableText(prizes("4=20,3=2,5=500.5,6=0")), "3=2.00,4=20.00,5=500.50,6=0.00");
+    EXPECT_EQ(prizes("4=20,3=2,5=500.5,6=0").prizes,
+              (PrizeTable{{2'000'000, 20'000'000, 500'500'000, 0}}.prizes));
     for (const char* bad : {"", "3=", "2=1", "7=1", "3=1,3=2", "3=-1", "3=1,", "3:1", "3=1;4=2"}) {
         const Expected<PrizeTable, std::string> table = prizeTableOfText(bad);
         ASSERT_FALSE(table) << bad;

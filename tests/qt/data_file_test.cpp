@@ -60,14 +60,14 @@ class DataFileTest : public ::testing::Test {
 
 TEST_F(DataFileTest, ASecondRunOnTheSameFileIsTurnedAway) {
     auto first = std::make_unique<QtHistoryStore>(path_);
-    ASSERT_EQ(first->lock(), DataFileLock::State::held);
+    ASSERT_EQ(first->lock(), UserFileLock::State::held);
     ASSERT_TRUE(first->save(plainHistory(tableRows)));
 
     // The same file under another name (through a link to its folder).
     const QString other = dir_.filePath(QStringLiteral("link"));
     ASSERT_EQ(symlink(".", QFile::encodeName(other).constData()), 0);
     QtHistoryStore second(other + QStringLiteral("/draws.csv"));
-    EXPECT_EQ(second.lock(), DataFileLock::State::heldByAnotherRun);
+    EXPECT_EQ(second.lock(), UserFileLock::State::heldByAnotherRun);
     const std::string problem = second.dataLock().problem().toStdString();
     EXPECT_NE(problem.find("process " + std::to_string(getpid())), std::string::npos) << problem;
     EXPECT_NE(problem.find("/draws.csv.lock"), std::string::npos) << problem;
@@ -78,7 +78,7 @@ TEST_F(DataFileTest, ASecondRunOnTheSameFileIsTurnedAway) {
     // The first run's end frees the file (and takes its lock file away).
     first.reset();
     EXPECT_FALSE(QFile::exists(lock_));
-    EXPECT_EQ(second.lock(), DataFileLock::State::held);
+    EXPECT_EQ(second.lock(), UserFileLock::State::held);
 }
 
 // Two runs that cannot see each other's instance lock (another XDG_RUNTIME_DIR): the
@@ -142,7 +142,7 @@ TEST_F(DataFileTest, AStaleLockOfTheUsersIsTakenOverWithOneLine) {
         plant();
         {
             QtHistoryStore store(path_);
-            EXPECT_EQ(store.lock(), DataFileLock::State::held)
+            EXPECT_EQ(store.lock(), UserFileLock::State::held)
                 << store.dataLock().problem().toStdString();
             EXPECT_TRUE(store.dataLock().note().contains(lock_))
                 << store.dataLock().note().toStdString();
@@ -157,7 +157,7 @@ TEST_F(DataFileTest, AStaleLockOfTheUsersIsTakenOverWithOneLine) {
 
 // The program's own start: a stale lock is said in one line at start, before any draw is
 // typed, and the run then holds the lock.
-TEST(DataFileLockAtStart, AStaleLockIsTakenOverAtStartWithOneLine) {
+TEST(UserFileLockAtStart, AStaleLockIsTakenOverAtStartWithOneLine) {
     test::ProgramHome home;
     const QString folder = home.path() + QStringLiteral("/data/duzor-analyzer");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -195,7 +195,7 @@ TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
             writeFile(lock_, "");
         }
         QtHistoryStore store(path_, realDisk(), theirs);
-        EXPECT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
+        EXPECT_EQ(store.lock(), UserFileLock::State::heldByAnotherUser);
         EXPECT_EQ(store.dataLock().owner(), QStringLiteral("mallory"));
         EXPECT_TRUE(store.dataLock().problem().contains(lock_));
         EXPECT_TRUE(store.dataLock().problem().contains(QStringLiteral("mallory")));
@@ -206,7 +206,7 @@ TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
     QFile::remove(lock_);
     ASSERT_TRUE(QDir().mkpath(lock_ + QStringLiteral("/kept")));
     QtHistoryStore store(path_);
-    EXPECT_EQ(store.lock(), DataFileLock::State::unavailable);
+    EXPECT_EQ(store.lock(), UserFileLock::State::unavailable);
     EXPECT_TRUE(store.dataLock().problem().contains(lock_));
     EXPECT_TRUE(QFileInfo::exists(lock_ + QStringLiteral("/kept")));
     if (geteuid() == 0) {  // a file that really is another user's
@@ -215,7 +215,7 @@ TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
         writeFile(lock_, "");
         ASSERT_EQ(chown(QFile::encodeName(lock_).constData(), 12345, 12345), 0);
         QtHistoryStore real(path_);
-        EXPECT_EQ(real.lock(), DataFileLock::State::heldByAnotherUser);
+        EXPECT_EQ(real.lock(), UserFileLock::State::heldByAnotherUser);
         EXPECT_TRUE(real.dataLock().problem().contains(QStringLiteral("12345")));
     }
 }
@@ -252,7 +252,7 @@ TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
         QFile::remove(elsewhere);
         QtHistoryStore store(path_, realDisk(), theirs);
         store.expectFile(readStartupHistory(path_)->read);
-        ASSERT_EQ(store.lock(), DataFileLock::State::heldByAnotherUser);
+        ASSERT_EQ(store.lock(), UserFileLock::State::heldByAnotherUser);
         HistoryWriter writer(store);
         TestApp t(plainHistory(tableRows));
         t.app->session().setHistoryKeeper(&writer);
@@ -272,7 +272,7 @@ TEST_F(DataFileTest, AnotherUsersLockIsSettledAtStart) {
         if (choice == 0) {
             EXPECT_FALSE(t.app->session().hasUnsavedDraws());
             EXPECT_EQ(contentOf(elsewhere), csvOf(t.app->history()));
-            EXPECT_EQ(store.dataLock().state(), DataFileLock::State::held);
+            EXPECT_EQ(store.dataLock().state(), UserFileLock::State::held);
             EXPECT_EQ(store.path(), elsewhere);
         } else {
             EXPECT_TRUE(t.app->session().hasUnsavedDraws());

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../support/fixtures.h"
+#include "../support/menu_items.h"
 #include "../support/table_walks.h"
 #include "app/analyzer_app.h"
 #include "app/main_window.h"
@@ -87,6 +88,15 @@ class ShellTest : public ::testing::Test {
 
     QtWindowHost& host(AnalyzerWindow& window) { return *windowSystem_.hostOf(window); }
     QtWindowHost& top() { return host(app_.topWindow()); }
+    /// The action of menu item `command` in the menu bar of `h`, an open window's host.
+    QAction* menuItem(QtWindowHost& h, int command) {
+        for (AnalyzerWindow* window : app_.openWindows()) {
+            if (&host(*window) == &h) {
+                return menuItemAction(*h.menuBar(), *findMenu(window->menuName()), command);
+            }
+        }
+        return nullptr;
+    }
     /// Clicks the push button `command` of the window in front.
     void click(int command) {
         QPushButton* button = top().button(command);
@@ -188,19 +198,19 @@ TEST_F(ShellTest, LauncherOpensItsScreenWithTitleButtonsAndMenu) {
     EXPECT_GT(bar->actionGeometry(help).left(), bar->actionGeometry(numberToTest).right() + 100);
 
     // A menu item reaches the shared table: number 33 from the last sub-popup.
-    QAction* n33 = screen.actionOf(cmdNumberToTestLast);
+    QAction* n33 = menuItem(screen, cmdNumberToTestLast);
     ASSERT_NE(n33, nullptr);
     EXPECT_EQ(n33->text(), QStringLiteral("33"));
     n33->trigger();
     EXPECT_EQ(app_.shared().testedNumber, 33);
 
     // Exit closes the screen and enables the main menu again.
-    EXPECT_FALSE(mainHost.actionOf(cmdAbout)->isEnabled());
+    EXPECT_FALSE(menuItem(mainHost, cmdAbout)->isEnabled());
     click(cmdExit);
     EXPECT_EQ(app_.shared().screenState, ScreenState::main);
     EXPECT_EQ(&top(), &mainHost);
-    EXPECT_TRUE(mainHost.actionOf(cmdAbout)->isEnabled());
-    EXPECT_TRUE(mainHost.actionOf(cmdHelpRandomGenerator)->isEnabled());
+    EXPECT_TRUE(menuItem(mainHost, cmdAbout)->isEnabled());
+    EXPECT_TRUE(menuItem(mainHost, cmdHelpRandomGenerator)->isEnabled());
 }
 
 TEST_F(ShellTest, AGreyedItemCannotBeTriggered) {
@@ -212,13 +222,13 @@ TEST_F(ShellTest, AGreyedItemCannotBeTriggered) {
     const SharedState before = app_.shared();
 
     for (const int command : {cmdAbout, cmdHelpFrequencyAnalyzer, cmdHelpRandomGenerator}) {
-        QAction* item = mainHost.actionOf(command);
+        QAction* item = menuItem(mainHost, command);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << command;
         EXPECT_TRUE(triggerClosingDialogs(item).empty()) << command;
     }
     for (const int command : {cmdHelpFrequencyChartDate, cmdGoBackFirst, cmdGoForwardLast}) {
-        QAction* item = dateScreen.actionOf(command);
+        QAction* item = menuItem(dateScreen, command);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << command;
         EXPECT_TRUE(triggerClosingDialogs(item).empty()) << command;
@@ -228,8 +238,8 @@ TEST_F(ShellTest, AGreyedItemCannotBeTriggered) {
 
     // Back on the date screen its items act again.
     click(cmdExitSecondLevel);
-    ASSERT_TRUE(dateScreen.actionOf(cmdGoBackFirst)->isEnabled());
-    dateScreen.actionOf(cmdGoBackFirst)->trigger();
+    ASSERT_TRUE(menuItem(dateScreen, cmdGoBackFirst)->isEnabled());
+    menuItem(dateScreen, cmdGoBackFirst)->trigger();
     EXPECT_EQ(app_.shared().selectedDraw, before.selectedDraw - 100);
 }
 
@@ -344,7 +354,7 @@ TEST_F(ShellTest, AHelpItemRunsItsDialogModallyOverTheWindowInFront) {
     QStringList texts;
     bool modalToTheScreen = false;
     const auto captions =
-        triggerClosingDialogs(dateScreen.actionOf(cmdHelpFrequencyChartDate), [&](QDialog& d) {
+        triggerClosingDialogs(menuItem(dateScreen, cmdHelpFrequencyChartDate), [&](QDialog& d) {
             for (const QLabel* label : d.findChildren<QLabel*>()) {
                 texts << label->text();
             }
@@ -395,7 +405,7 @@ TEST_F(ShellTest, KeysRunTheirButtonsPastTheFocusedButton) {
     QApplication::sendEvent(top().button(cmdExit), &f1);
     QMenu* help = top().menuBar()->actions().back()->menu();
     ASSERT_TRUE(help->isVisible());
-    ASSERT_EQ(help->activeAction(), top().actionOf(cmdHelpTrendGraphDate));
+    ASSERT_EQ(help->activeAction(), menuItem(top(), cmdHelpTrendGraphDate));
     EXPECT_EQ(triggerClosingDialogs(help->activeAction()),
               std::vector<QString>{QStringLiteral("Archives and Trend Graph - Select Date Help")});
     help->hide();
@@ -408,7 +418,7 @@ TEST_F(ShellTest, TheCloseBoxOfAScreenIsItsExit) {
     top().close();
     EXPECT_EQ(app_.shared().screenState, ScreenState::main);
     EXPECT_EQ(&top(), &mainHost);
-    EXPECT_TRUE(mainHost.actionOf(cmdAbout)->isEnabled());
+    EXPECT_TRUE(menuItem(mainHost, cmdAbout)->isEnabled());
 }
 
 // Every window is one row of menu bar above its 640 x 440 client area: "Help" at the right

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
 #include <functional>
@@ -66,9 +67,8 @@ TEST_F(TicketsWindowTest, EveryChangeIsSavedAndUndoTakesItBackInTheFileToo) {
     EXPECT_EQ(window->table()->rowCount(), 2);
     EXPECT_EQ(window->table()->item(1, 0)->text(), QStringLiteral("seven, system"));
     EXPECT_EQ(window->table()->item(1, 3)->text(), QStringLiteral("1995-02-08"));
-    // The page to print holds the table and the check.
-    EXPECT_TRUE(window->documentHtml().contains(QStringLiteral("<td>seven, system</td>")));
-    EXPECT_TRUE(window->documentHtml().contains(QStringLiteral("All 2 tickets together")));
+    // The report beside the table checks them all together.
+    EXPECT_TRUE(window->report()->toPlainText().contains(QStringLiteral("All 2 tickets together")));
 
     std::vector<Ticket> after = window->tickets();
     after.erase(after.begin());

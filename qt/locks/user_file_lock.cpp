@@ -1,5 +1,5 @@
-// The data file's own lock: flock on FILE.lock beside it.
-#include "qt/locks/data_file_lock.h"
+// The lock of a file of the user's: flock on FILE.lock beside it.
+#include "qt/locks/user_file_lock.h"
 
 #include <unistd.h>
 
@@ -21,10 +21,10 @@ long holderOf(const QByteArray& contents) {
 
 }  // namespace
 
-DataFileLock::DataFileLock(const QString& followedDataPath, const FileOwners& owners)
-    : path_(followedDataPath + QStringLiteral(".lock")), owners_(owners) {}
+UserFileLock::UserFileLock(const QString& followedPath, const FileOwners& owners)
+    : path_(followedPath + QStringLiteral(".lock")), owners_(owners) {}
 
-void DataFileLock::release() {
+void UserFileLock::release() {
     if (fd_ >= 0) {
         unlockFile(path_, fd_);
         fd_ = -1;
@@ -32,7 +32,7 @@ void DataFileLock::release() {
     }
 }
 
-DataFileLock::State DataFileLock::acquire() {
+UserFileLock::State UserFileLock::acquire() {
     if (state_ == State::held) {
         return state_;
     }

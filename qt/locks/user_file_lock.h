@@ -1,10 +1,10 @@
 #pragma once
-// The lock that one run of the program holds on its data file while it may write it, so
-// that two runs never write the same file (whatever their XDG_RUNTIME_DIR, whatever name
-// they were given for it): an advisory flock on FILE.lock beside the data file, taken as
-// every lock file is (lock_file.h). The lock file is one of its own because every save
-// renames a new file over the data file; the system drops the flock when the run ends,
-// however it ends.
+// The lock that one run of the program holds on one of the user's files while it may write
+// it (the data file, the ticket register), so that two runs never write the same file
+// (whatever their XDG_RUNTIME_DIR, whatever name they were given for it): an advisory flock
+// on FILE.lock beside the file, taken as every lock file is (lock_file.h). The lock file is
+// one of its own because every save renames a new file over the file; the system drops the
+// flock when the run ends, however it ends.
 
 #include <QString>
 
@@ -12,7 +12,7 @@
 
 namespace duzor {
 
-class DataFileLock {
+class UserFileLock {
   public:
     enum class State {
         notTried,
@@ -22,14 +22,13 @@ class DataFileLock {
         unavailable,        // it cannot be taken (no folder, no permission)
     };
 
-    /// The lock of the data file `followedDataPath` (its path with symlinks followed, so
-    /// that every name of the file has the one lock); `owners` says whose a file is.
-    explicit DataFileLock(const QString& followedDataPath,
-                          const FileOwners& owners = systemOwners());
+    /// The lock of the file `followedPath` (its path with symlinks followed, so that every
+    /// name of the file has the one lock); `owners` says whose a file is.
+    explicit UserFileLock(const QString& followedPath, const FileOwners& owners = systemOwners());
     /// Gives the lock up and removes the lock file.
-    ~DataFileLock() { release(); }
-    DataFileLock(const DataFileLock&) = delete;
-    DataFileLock& operator=(const DataFileLock&) = delete;
+    ~UserFileLock() { release(); }
+    UserFileLock(const UserFileLock&) = delete;
+    UserFileLock& operator=(const UserFileLock&) = delete;
 
     /// Takes the lock unless this run holds it already, without waiting. A missing folder
     /// is not created.
