@@ -17,15 +17,21 @@ Fault inFile(Fault fault, std::string_view file) {
 std::string faultMessage(const Fault& fault) {
     std::string text = fault.file;
     if (fault.line > 0) {
-        text += (text.empty() ? "" : ":") + std::to_string(fault.line);
+        if (!text.empty()) {
+            text += ':';
+        }
+        text += std::to_string(fault.line);
     }
     if (!text.empty()) {
         text += ": ";
     }
     if (fault.column > 0) {
-        text += "column " + std::to_string(fault.column) + ": ";
+        text += "column ";
+        text += std::to_string(fault.column);
+        text += ": ";
     }
-    return text + fault.problem;
+    text += fault.problem;
+    return text;
 }
 
 }  // namespace duzor
