@@ -51,10 +51,9 @@ int ended(const duzor::Expected<QString, QString>& said) {
 int main(int argc, char** argv) {
     // The arguments from their bytes: a file name is used as typed or refused, never
     // replaced. Everything that needs no display is settled before anything needs one.
-    QString argumentError;
-    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    const duzor::Expected<QStringList, QString> arguments = duzor::argumentsAsGiven(argc, argv);
     if (!arguments) {
-        printError(argumentError);
+        printError(arguments.error());
         return exitUsage;
     }
     const duzor::CommandLine commandLine(*arguments, QStringLiteral(DUZOR_VERSION));

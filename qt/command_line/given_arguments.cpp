@@ -55,17 +55,15 @@ QString together(const QString& first, const QString& second) {
 
 }  // namespace
 
-std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error) {
+Expected<QStringList, QString> argumentsAsGiven(int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         const QString decoded = QFile::decodeName(bytes);
         if (QFile::encodeName(decoded) != bytes) {
-            error = QStringLiteral(
-                        "the argument \"%1\" cannot be used: it is not valid UTF-8, so "
-                        "it cannot name a file here")
-                        .arg(shownBytes(bytes));
-            return std::nullopt;
+            return Unexpected(QStringLiteral("the argument \"%1\" cannot be used: it is not "
+                                             "valid UTF-8, so it cannot name a file here")
+                                  .arg(shownBytes(bytes)));
         }
         arguments.append(decoded);
     }
