@@ -41,8 +41,8 @@ Expected<void, QString> writeSnapshots(const QString& directory, const DrawHisto
     if (!QDir().mkpath(directory)) {
         return Unexpected(QStringLiteral("cannot create the directory %1").arg(directory));
     }
-    if (const QString shared = sharedFolderProblem(directory); !shared.isEmpty()) {
-        return Unexpected(QStringLiteral("the pictures are not written: %1").arg(shared));
+    if (const Expected<void, QString> own = checkFolderForOwnFiles(directory); !own) {
+        return Unexpected(QStringLiteral("the pictures are not written: %1").arg(own.error()));
     }
     for (const ScreenDefinition& row : screenTable()) {
         const int state = stateNumber(row.identity.state);
