@@ -70,27 +70,27 @@ Expected<QStringList, QString> argumentsAsGiven(int argc, const char* const* arg
     return arguments;
 }
 
-QString refusedCombination(const QCommandLineParser& parser) {
+Expected<void, QString> checkCombination(const QCommandLineParser& parser) {
     QStringList given;
     QSet<QString> seen;
     for (const QString& typed : parser.optionNames()) {
         const QString name = longName(typed);
         if (seen.contains(name)) {
-            return QStringLiteral("--%1 is given more than once").arg(name);
+            return Unexpected(QStringLiteral("--%1 is given more than once").arg(name));
         }
         seen.insert(name);
         given.append(name);
     }
     for (const QString& name : given) {
         if (standsAlone(name) && given.size() > 1) {
-            return together(given[0], given[1]);
+            return Unexpected(together(given[0], given[1]));
         }
     }
     QString command;
     for (const QString& name : given) {
         if (isCommand(name)) {
             if (!command.isEmpty()) {
-                return together(command, name);
+                return Unexpected(together(command, name));
             }
             command = name;
         }

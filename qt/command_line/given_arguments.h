@@ -17,10 +17,10 @@ namespace duzor {
 /// another file than the one typed: refused, with the sentence that names it.
 Expected<QStringList, QString> argumentsAsGiven(int argc, const char* const* argv);
 
-/// After `parser` parsed the arguments: the sentence that names options given together
-/// that cannot all take effect (an option given twice, two of the commands of
-/// option_table.h such as --snapshot and --import, --help or --version with anything
-/// else); empty when they all can.
-QString refusedCombination(const QCommandLineParser& parser);
+/// After `parser` parsed the arguments: whether the options given can all take effect
+/// together; else the sentence that names those that cannot (an option given twice, two
+/// of the commands of option_table.h such as --snapshot and --import, --help or
+/// --version with anything else).
+Expected<void, QString> checkCombination(const QCommandLineParser& parser);
 
 }  // namespace duzor

@@ -56,7 +56,9 @@ TEST(GivenArgumentsTest, OptionsThatCannotAllTakeEffectAreNamed) {
                 QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("X")));
         }
         ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("duzor-analyzer")} + c.arguments));
-        EXPECT_EQ(refusedCombination(parser), c.refused) << c.arguments.join(' ').toStdString();
+        const Expected<void, QString> together = checkCombination(parser);
+        EXPECT_EQ(together ? QString() : together.error(), c.refused)
+            << c.arguments.join(' ').toStdString();
     }
 }
 
