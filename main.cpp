@@ -51,10 +51,9 @@ int ended(const duzor::Expected<QString, QString>& said) {
 int main(int argc, char** argv) {
     // The arguments from their bytes: a file name is used as typed or refused, never
     // replaced. Everything that needs no display is settled before anything needs one.
-    QString argumentError;
-    const auto arguments = duzor::argumentsAsGiven(argc, argv, argumentError);
+    const duzor::Expected<QStringList, QString> arguments = duzor::argumentsAsGiven(argc, argv);
     if (!arguments) {
-        printError(argumentError);
+        printError(arguments.error());
         return exitUsage;
     }
     const duzor::CommandLine commandLine(*arguments, QStringLiteral(DUZOR_VERSION));
@@ -67,23 +66,23 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     if (commandLine.choosesPlatform()) {
-        const QString unknown = duzor::unknownPlatformRefusal(
+        const duzor::Expected<void, QString> installed = duzor::checkPlatformInstalled(
             commandLine.value(QStringLiteral("platform")),
             duzor::installedPlatforms(commandLine.value(QStringLiteral("platformpluginpath"))));
-        if (!unknown.isEmpty()) {
-            std::fprintf(stderr, "%s\n", unknown.toLocal8Bit().constData());
+        if (!installed) {
+            std::fprintf(stderr, "%s\n", installed.error().toLocal8Bit().constData());
             return exitUsage;
         }
     }
-    const duzor::PlatformChoice platform =
+    const duzor::Expected<QByteArray, QString> platform =
         duzor::choosePlatform(duzor::currentDisplayEnvironment(), commandLine.runsWithoutWindow(),
                               commandLine.choosesPlatform());
-    if (!platform.refusal.isEmpty()) {
-        std::fprintf(stderr, "%s\n", platform.refusal.toLocal8Bit().constData());
+    if (!platform) {
+        std::fprintf(stderr, "%s\n", platform.error().toLocal8Bit().constData());
         return exitFailure;
     }
-    if (!platform.platform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", platform.platform);
+    if (!platform->isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", *platform);
     }
     if (commandLine.isSet(QStringLiteral("snapshot"))) {
         duzor::drawSnapshotsAtScale(commandLine.scale());

@@ -4,20 +4,30 @@
 // the copy saved elsewhere, the recovery file, a reload, and how the program comes to end.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "history/draw_history.h"
+#include "history/expected.h"
 
 namespace duzor {
 
+// A save that wrote the data file.
+struct Saved {
+    std::string notice;  // news besides the save (a bad file moved aside); empty for none
+};
+
+// Why a save did not write the data file.
+struct SaveFailure {
+    std::string why;              // a sentence that names the file and why
+    bool changedByOther = false;  // not written: another program changed the file
+    bool retryable = true;        // false when no later save there can succeed
+    std::string notice;           // news of this save all the same (a bad file moved aside)
+};
+
 // What one save of the history came to.
 struct SaveResult {
-    std::uint64_t generation = 0;      // the history saved holds every commit up to this one
-    std::optional<std::string> error;  // when it failed: a sentence that names the file and why
-    bool changedByOther = false;       // not written: another program changed the file
-    bool retryable = true;             // false when no later save there can succeed
-    std::string notice;                // news besides a success (a bad file moved aside)
+    std::uint64_t generation = 0;  // the history saved holds every commit up to this one
+    Expected<Saved, SaveFailure> saved = Saved{};
 };
 
 // Receives the results of the saves, on the thread that queued them.
@@ -42,23 +52,16 @@ class HistoryKeeper {
     virtual void finishSaves() = 0;
     /// Writes `history` to the file `path` in the data file's form (Save As); the reason
     /// when that failed.
-    virtual std::optional<std::string> saveCopy(const std::string& path,
-                                                const DrawHistory& history) = 0;
+    virtual Expected<void, std::string> saveCopy(const std::string& path,
+                                                 const DrawHistory& history) = 0;
     /// Writes `history` (every commit up to `generation`) to a new recovery file beside
     /// the data file, which the next start offers to take back; a later save in this run
-    /// that holds those commits removes it again.
-    struct Recovery {
-        std::string path;                  // the file written
-        std::optional<std::string> error;  // or why none could be
-    };
-    virtual Recovery writeRecovery(std::uint64_t generation, const DrawHistory& history) = 0;
+    /// that holds those commits removes it again. The file written, or why none could be.
+    virtual Expected<std::string, std::string> writeRecovery(std::uint64_t generation,
+                                                             const DrawHistory& history) = 0;
     /// Reads the data file again, after another program changed it; later saves take the
     /// file as read now. The history in it, or why it cannot be used.
-    struct Reloaded {
-        std::optional<DrawHistory> history;
-        std::string error;
-    };
-    virtual Reloaded reload() = 0;
+    virtual Expected<DrawHistory, std::string> reload() = 0;
     /// The data file's name as shown to the user.
     virtual std::string dataFileName() const = 0;
 };

@@ -113,16 +113,15 @@ bool HistorySession::endUnattended() {
     return true;
 }
 
-std::optional<std::string> HistorySession::finishSaves() {
+Expected<void, std::string> HistorySession::finishSaves() {
     if (keeper_ != nullptr) {
         keeper_->finishSaves();
     }
     if (unsaved_.empty()) {
-        return std::nullopt;
+        return {};
     }
-    return lastFailure_ && lastFailure_->error
-               ? *lastFailure_->error
-               : std::string("The draw history could not be saved.");
+    return Unexpected(lastFailure_ ? lastFailure_->why
+                                   : std::string("The draw history could not be saved."));
 }
 
 void HistorySession::leaveEvent() {
@@ -151,9 +150,8 @@ void HistorySession::saveForSession() {
 bool HistorySession::askBeforeEnding() {
     while (!unsaved_.empty()) {
         const int count = unsaved_.count();
-        const std::string why = lastFailure_ && lastFailure_->error
-                                    ? *lastFailure_->error
-                                    : "The draw history could not be saved.";
+        const std::string why =
+            lastFailure_ ? lastFailure_->why : "The draw history could not be saved.";
         const std::string text =
             why + "\n\n" + drawsText(count) + " entered or changed in this session " +
             (count == 1 ? "is" : "are") +
@@ -191,8 +189,8 @@ bool HistorySession::saveElsewhere() {
     if (path.empty() || unattended_) {
         return false;
     }
-    if (const auto error = keeper_->saveCopy(path, history_)) {
-        user_.showMessage(*error);
+    if (const Expected<void, std::string> copied = keeper_->saveCopy(path, history_); !copied) {
+        user_.showMessage(copied.error());
         return false;
     }
     copiedGeneration_ = generation_;
@@ -200,16 +198,16 @@ bool HistorySession::saveElsewhere() {
 }
 
 void HistorySession::keepInRecoveryFile() {
-    const std::string why = lastFailure_ && lastFailure_->error
-                                ? *lastFailure_->error
-                                : "The draw history could not be saved.";
+    const std::string why =
+        lastFailure_ ? lastFailure_->why : "The draw history could not be saved.";
     const std::string lost = drawsText(unsaved_.count());
-    const auto recovery = keeper_->writeRecovery(generation_, history_);
+    const Expected<std::string, std::string> recovery =
+        keeper_->writeRecovery(generation_, history_);
     user_.tellWithoutWindow(
-        oneLine(recovery.error ? why + " The " + lost + " not saved could not be kept either: " +
-                                     *recovery.error + "; they are lost."
-                               : why + " The " + lost + " not saved are kept in " + recovery.path +
-                                     "; the next start offers to take them back."));
+        oneLine(!recovery ? why + " The " + lost + " not saved could not be kept either: " +
+                                recovery.error() + "; they are lost."
+                          : why + " The " + lost + " not saved are kept in " + *recovery +
+                                "; the next start offers to take them back."));
 }
 
 void HistorySession::queueSave() {
@@ -222,7 +220,7 @@ void HistorySession::historySaved(const SaveResult& result) {
     if (result.generation < firstCurrentGeneration_) {
         return;  // a save from before the file was read again: the reload has seen its effect
     }
-    if (!result.error) {
+    if (result.saved) {
         if (saveReport_) {
             for (const auto& change : unsaved_.changes()) {
                 if (change.generation <= result.generation) {
@@ -232,24 +230,25 @@ void HistorySession::historySaved(const SaveResult& result) {
         }
         unsaved_.markSaved(result.generation);
         lastFailure_.reset();
-        if (!result.notice.empty() && !ending_ && !quiet_) {
-            showSaveMessage(result.notice);
+        if (!result.saved->notice.empty() && !ending_ && !quiet_) {
+            showSaveMessage(result.saved->notice);
         }
         return;
     }
-    lastFailure_ = result;
+    const SaveFailure& failure = result.saved.error();
+    lastFailure_ = failure;
     if (ending_ || quiet_) {
         return;  // the end (or the session's save) deals with it
     }
-    if (result.changedByOther) {
+    if (failure.changedByOther) {
         changedFilePending_ = true;
         if (eventDepth_ == 0 && !resolvingConflict_) {
             resolveChangedFile();
         }
         return;
     }
-    showSaveMessage(*result.error +
-                    (result.retryable
+    showSaveMessage(failure.why +
+                    (failure.retryable
                          ? "\n\nThe draws entered stay in memory; saving is tried again at "
                            "the next commit and when the program ends."
                          : "\n\nThe draws entered stay in memory; when the program ends, it "
@@ -274,7 +273,7 @@ void HistorySession::resolveChangedFile() {
     resolvingConflict_ = true;
     const int count = unsaved_.count();
     const std::string text =
-        *lastFailure_->error + "\n\nReload the file and apply your " + drawsText(count) +
+        lastFailure_->why + "\n\nReload the file and apply your " + drawsText(count) +
         " not saved to it again (a draw that the other program changed as well keeps its "
         "numbers), or save the whole history to another file?";
     const int choice = user_.askChoice(text, {"Reload", "Save As\u2026", "Not Now"}, 0);
@@ -290,15 +289,14 @@ void HistorySession::resolveChangedFile() {
 
 void HistorySession::reloadChangedFile() {
     keeper_->finishSaves();
-    HistoryKeeper::Reloaded reloaded = keeper_->reload();
-    if (!reloaded.history) {
-        user_.showMessage("The draw history file cannot be read again: " + reloaded.error +
+    const Expected<DrawHistory, std::string> reloaded = keeper_->reload();
+    if (!reloaded) {
+        user_.showMessage("The draw history file cannot be read again: " + reloaded.error() +
                           "\n\nYour draws stay in memory.");
         return;
     }
-    const UnsavedDraws::Reapplied merged = unsaved_.reapply(*reloaded.history);
-    const std::vector<Draw> file(reloaded.history->drawArchive().begin(),
-                                 reloaded.history->drawArchive().end());
+    const UnsavedDraws::Reapplied merged = unsaved_.reapply(*reloaded);
+    const std::vector<Draw> file(reloaded->drawArchive().begin(), reloaded->drawArchive().end());
     history_ = merged.history;
     unsaved_.clear();
     lastFailure_.reset();

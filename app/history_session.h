@@ -85,7 +85,7 @@ class HistorySession final : public SaveListener {
     bool hasUnsavedDraws() const { return !unsaved_.empty(); }
     /// Waits for the saves under way; the sentence of the failure when the history is
     /// still not in the data file (the command line's save).
-    std::optional<std::string> finishSaves();
+    Expected<void, std::string> finishSaves();
 
     /// The windows' events run inside enterEvent/leaveEvent: a save result that needs the
     /// whole program (another program changed the file) waits until no event is handled.
@@ -146,7 +146,7 @@ class HistorySession final : public SaveListener {
     UndoHistory undo_;
     std::uint64_t generation_ = 0;              // changes so far
     std::uint64_t firstCurrentGeneration_ = 0;  // results of older saves are stale (a reload)
-    std::optional<SaveResult> lastFailure_;     // the last save, when it failed
+    std::optional<SaveFailure> lastFailure_;    // the last save, when it failed
     int eventDepth_ = 0;                        // events being handled (nested in modal loops)
     bool changedFilePending_ = false;           // a conflict waits for the end of the event
     bool resolvingConflict_ = false;

@@ -162,14 +162,13 @@ CopyFigures measureCopies(const DrawHistory& history, const QString& folder, int
             figure.blockMs = watchdog.longestGapMs(write);
             figure.writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         };
-        std::optional<std::string> error;
-        timed(figures.saveAs, [&] { error = writer.saveCopy(copy.toStdString(), app.history()); });
-        figures.saveAs.written = !error && holds(copy);
-        HistoryKeeper::Recovery recovery;
+        Expected<void, std::string> copied;
+        timed(figures.saveAs, [&] { copied = writer.saveCopy(copy.toStdString(), app.history()); });
+        figures.saveAs.written = copied && holds(copy);
+        Expected<std::string, std::string> recovery = Unexpected(std::string());
         timed(figures.recovery, [&] { recovery = writer.writeRecovery(1, app.history()); });
         figures.recovery.written =
-            !recovery.error &&
-            holds(QDir::fromNativeSeparators(QString::fromStdString(recovery.path)));
+            recovery && holds(QDir::fromNativeSeparators(QString::fromStdString(*recovery)));
         loop.quit();
     });
     loop.exec();

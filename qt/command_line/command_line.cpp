@@ -106,8 +106,8 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version)
         refuse(parser.errorText());
         return;
     }
-    if (const QString refused = refusedCombination(parser); !refused.isEmpty()) {
-        refuse(refused);
+    if (const Expected<void, QString> together = checkCombination(parser); !together) {
+        refuse(together.error());
         return;
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {

@@ -55,44 +55,42 @@ QString together(const QString& first, const QString& second) {
 
 }  // namespace
 
-std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error) {
+Expected<QStringList, QString> argumentsAsGiven(int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         const QString decoded = QFile::decodeName(bytes);
         if (QFile::encodeName(decoded) != bytes) {
-            error = QStringLiteral(
-                        "the argument \"%1\" cannot be used: it is not valid UTF-8, so "
-                        "it cannot name a file here")
-                        .arg(shownBytes(bytes));
-            return std::nullopt;
+            return Unexpected(QStringLiteral("the argument \"%1\" cannot be used: it is not "
+                                             "valid UTF-8, so it cannot name a file here")
+                                  .arg(shownBytes(bytes)));
         }
         arguments.append(decoded);
     }
     return arguments;
 }
 
-QString refusedCombination(const QCommandLineParser& parser) {
+Expected<void, QString> checkCombination(const QCommandLineParser& parser) {
     QStringList given;
     QSet<QString> seen;
     for (const QString& typed : parser.optionNames()) {
         const QString name = longName(typed);
         if (seen.contains(name)) {
-            return QStringLiteral("--%1 is given more than once").arg(name);
+            return Unexpected(QStringLiteral("--%1 is given more than once").arg(name));
         }
         seen.insert(name);
         given.append(name);
     }
     for (const QString& name : given) {
         if (standsAlone(name) && given.size() > 1) {
-            return together(given[0], given[1]);
+            return Unexpected(together(given[0], given[1]));
         }
     }
     QString command;
     for (const QString& name : given) {
         if (isCommand(name)) {
             if (!command.isEmpty()) {
-                return together(command, name);
+                return Unexpected(together(command, name));
             }
             command = name;
         }

@@ -5,7 +5,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
+
+#include "history/expected.h"
 
 class QCommandLineParser;
 
@@ -13,13 +14,13 @@ namespace duzor {
 
 /// argv[0..argc), each decoded from its bytes with QFile::decodeName. An argument whose
 /// bytes do not decode and encode back to the same bytes (not valid UTF-8) would name
-/// another file than the one typed: nullopt, with `error` naming it.
-std::optional<QStringList> argumentsAsGiven(int argc, const char* const* argv, QString& error);
+/// another file than the one typed: refused, with the sentence that names it.
+Expected<QStringList, QString> argumentsAsGiven(int argc, const char* const* argv);
 
-/// After `parser` parsed the arguments: the sentence that names options given together
-/// that cannot all take effect (an option given twice, two of the commands of
-/// option_table.h such as --snapshot and --import, --help or --version with anything
-/// else); empty when they all can.
-QString refusedCombination(const QCommandLineParser& parser);
+/// After `parser` parsed the arguments: whether the options given can all take effect
+/// together; else the sentence that names those that cannot (an option given twice, two
+/// of the commands of option_table.h such as --snapshot and --import, --help or
+/// --version with anything else).
+Expected<void, QString> checkCombination(const QCommandLineParser& parser);
 
 }  // namespace duzor

@@ -95,8 +95,9 @@ Expected<QString, QString> runImportOption(const QString& file, bool dryRun,
                            "Nothing is imported.")
                 .arg(file, added, drawDayText(maxDrawCount - 1)));
     }
-    if (const auto error = session.finishSaves()) {
-        return Unexpected(QString::fromStdString(*error) + QStringLiteral(" Nothing is imported."));
+    if (const Expected<void, std::string> saved = session.finishSaves(); !saved) {
+        return Unexpected(QString::fromStdString(saved.error()) +
+                          QStringLiteral(" Nothing is imported."));
     }
     return QStringLiteral("%1: added %2; %3. Saved to %4.")
         .arg(file, added, present, QFileInfo(historyPath).absoluteFilePath());

@@ -37,34 +37,34 @@ DisplayEnvironment currentDisplayEnvironment() {
     return environment;
 }
 
-PlatformChoice choosePlatform(const DisplayEnvironment& environment, bool withoutWindow,
-                              bool platformGiven) {
+Expected<QByteArray, QString> choosePlatform(const DisplayEnvironment& environment,
+                                             bool withoutWindow, bool platformGiven) {
     if (platformGiven || !environment.qpaPlatform.isEmpty()) {
-        return {};  // the user's own choice
+        return QByteArray();  // the user's own choice
     }
     if (withoutWindow) {
-        return {"offscreen", {}};
+        return QByteArray("offscreen");
     }
     if (!environment.display.isEmpty()) {
         // Also in a Wayland session: Qt would take Wayland there, where no window may
         // place itself and the frames are Qt's own.
-        return {"xcb", {}};
+        return QByteArray("xcb");
     }
     const QString name = QString::fromLatin1(programName);
     if (!environment.waylandDisplay.isEmpty()) {
         if (environment.waylandPlugin) {
-            return {"wayland", {}};
+            return QByteArray("wayland");
         }
-        return {{},
-                QStringLiteral("%1: this Wayland session has no X server (XWayland) and Qt's "
-                               "Wayland platform is not installed (Debian package qt6-wayland)")
-                    .arg(name)};
+        return Unexpected(
+            QStringLiteral("%1: this Wayland session has no X server (XWayland) and Qt's "
+                           "Wayland platform is not installed (Debian package qt6-wayland)")
+                .arg(name));
     }
-    return {{},
-            QStringLiteral("%1: no display: the program's window needs a graphical session "
-                           "(DISPLAY or WAYLAND_DISPLAY); '%1 --snapshot DIR' writes its "
-                           "screens as pictures without one")
-                .arg(name)};
+    return Unexpected(
+        QStringLiteral("%1: no display: the program's window needs a graphical session "
+                       "(DISPLAY or WAYLAND_DISPLAY); '%1 --snapshot DIR' writes its "
+                       "screens as pictures without one")
+            .arg(name));
 }
 
 QStringList installedPlatforms(const QString& extraFolder) {
@@ -99,18 +99,19 @@ QStringList installedPlatforms(const QString& extraFolder) {
     return names;
 }
 
-QString unknownPlatformRefusal(const QString& platform, const QStringList& installed) {
+Expected<void, QString> checkPlatformInstalled(const QString& platform,
+                                               const QStringList& installed) {
     const QString name = platform.section(QLatin1Char(':'), 0, 0);
     if (installed.contains(name.toLower())) {
         return {};
     }
     QStringList offered = installed;
     offered.sort();
-    return QStringLiteral(
-               "%1: -platform %2: no Qt platform plugin of that name is installed "
-               "(installed: %3)")
-        .arg(QString::fromLatin1(programName), name,
-             offered.isEmpty() ? QStringLiteral("none") : offered.join(QStringLiteral(", ")));
+    return Unexpected(
+        QStringLiteral("%1: -platform %2: no Qt platform plugin of that name is installed "
+                       "(installed: %3)")
+            .arg(QString::fromLatin1(programName), name,
+                 offered.isEmpty() ? QStringLiteral("none") : offered.join(QStringLiteral(", "))));
 }
 
 }  // namespace duzor

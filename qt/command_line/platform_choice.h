@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "history/expected.h"
+
 namespace duzor {
 
 // What the choice looks at: the environment and what is installed.
@@ -22,15 +24,12 @@ struct DisplayEnvironment {
 /// The environment of this process.
 DisplayEnvironment currentDisplayEnvironment();
 
-struct PlatformChoice {
-    QByteArray platform;  // the value for QT_QPA_PLATFORM; empty: leave it as it is
-    QString refusal;      // when not empty: print this line and end with code 1
-};
-
-/// `withoutWindow`: the run only writes files (snapshots, the export); `platformGiven`:
-/// the command line named a platform itself (-platform).
-PlatformChoice choosePlatform(const DisplayEnvironment& environment, bool withoutWindow,
-                              bool platformGiven);
+/// The value for QT_QPA_PLATFORM (empty: leave it as it is), or the line to print before
+/// ending with code 1 where no platform can show the window. `withoutWindow`: the run
+/// only writes files (snapshots, the export); `platformGiven`: the command line named a
+/// platform itself (-platform).
+Expected<QByteArray, QString> choosePlatform(const DisplayEnvironment& environment,
+                                             bool withoutWindow, bool platformGiven);
 
 /// The platform names the installed plugins offer (their metadata keys: "xcb",
 /// "wayland", "offscreen", ...), looked up in Qt's plugin folder, in QT_PLUGIN_PATH,
@@ -38,8 +37,9 @@ PlatformChoice choosePlatform(const DisplayEnvironment& environment, bool withou
 /// no plugin is loaded.
 QStringList installedPlatforms(const QString& extraFolder);
 
-/// The one line that refuses `-platform NAME` (NAME may carry ":options") when no
-/// installed plugin offers it; empty when one does.
-QString unknownPlatformRefusal(const QString& platform, const QStringList& installed);
+/// Whether an installed plugin offers `-platform NAME` (NAME may carry ":options"); else
+/// the one line that refuses it.
+Expected<void, QString> checkPlatformInstalled(const QString& platform,
+                                               const QStringList& installed);
 
 }  // namespace duzor

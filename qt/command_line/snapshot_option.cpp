@@ -20,11 +20,7 @@ Expected<void, QString> runSnapshotOption(const QString& directory, PictureForma
     if (!found) {
         return Unexpected(found.error());
     }
-    QString error;
-    if (!writeSnapshots(directory, found->history, error, format)) {
-        return Unexpected(error);
-    }
-    return {};
+    return writeSnapshots(directory, found->history, format);
 }
 
 }  // namespace duzor

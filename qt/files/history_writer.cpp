@@ -88,9 +88,11 @@ void HistoryWriter::run() {
         {
             const std::lock_guard lock(mutex_);
             results_.push_back(
-                saved ? SaveResult{job->first, std::nullopt, false, true, saved->notice}
-                      : SaveResult{job->first, saved.error().why, saved.error().changedByOther,
-                                   saved.error().retryable, saved.error().notice});
+                saved
+                    ? SaveResult{job->first, Saved{saved->notice}}
+                    : SaveResult{job->first, Unexpected(SaveFailure{
+                                                 saved.error().why, saved.error().changedByOther,
+                                                 saved.error().retryable, saved.error().notice})});
             writing_ = false;
         }
         idle_.notify_all();
@@ -113,7 +115,7 @@ void HistoryWriter::deliver() {
             result = std::move(results_.front());
             results_.pop_front();
         }
-        if (!result.error) {
+        if (result.saved) {
             dropCoveredRecoveries(result.generation);
         }
         if (listener_ != nullptr) {
@@ -149,24 +151,27 @@ void HistoryWriter::runOnThread(std::function<void()> task) {
     deliver();
 }
 
-std::optional<std::string> HistoryWriter::saveCopy(const std::string& path,
-                                                   const DrawHistory& history) {
+Expected<void, std::string> HistoryWriter::saveCopy(const std::string& path,
+                                                    const DrawHistory& history) {
     Expected<void, QString> saved;
     runOnThread([this, &saved, path = QString::fromStdString(path), history] {
         saved = store_.saveCopy(path, history);
     });
-    return saved ? std::nullopt : std::optional<std::string>(saved.error().toStdString());
+    if (!saved) {
+        return Unexpected(saved.error().toStdString());
+    }
+    return {};
 }
 
-HistoryKeeper::Recovery HistoryWriter::writeRecovery(std::uint64_t generation,
-                                                     const DrawHistory& history) {
+Expected<std::string, std::string> HistoryWriter::writeRecovery(std::uint64_t generation,
+                                                                const DrawHistory& history) {
     Expected<QString, QString> written = Unexpected(QString());
     runOnThread([this, &written, history] { written = store_.writeRecovery(history); });
     if (!written) {
-        return {std::string(), written.error().toStdString()};
+        return Unexpected(written.error().toStdString());
     }
     recoveries_.emplace_back(generation, *written);
-    return {QDir::toNativeSeparators(*written).toStdString(), std::nullopt};
+    return QDir::toNativeSeparators(*written).toStdString();
 }
 
 void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
@@ -179,13 +184,13 @@ void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
     });
 }
 
-HistoryKeeper::Reloaded HistoryWriter::reload() {
+Expected<DrawHistory, std::string> HistoryWriter::reload() {
     Expected<StartupHistory, QString> found = Unexpected(QString());
     runOnThread([this, &found] { found = store_.reload(); });
     if (!found) {
-        return {std::nullopt, found.error().toStdString()};
+        return Unexpected(found.error().toStdString());
     }
-    return {std::move(found->history), std::string()};
+    return std::move(found->history);
 }
 
 std::string HistoryWriter::dataFileName() const {

@@ -34,10 +34,11 @@ class HistoryWriter final : public HistoryKeeper {
     void setListener(SaveListener* listener) override;
     void save(std::uint64_t generation, DrawHistory history) override;
     void finishSaves() override;
-    std::optional<std::string> saveCopy(const std::string& path,
-                                        const DrawHistory& history) override;
-    Recovery writeRecovery(std::uint64_t generation, const DrawHistory& history) override;
-    Reloaded reload() override;
+    Expected<void, std::string> saveCopy(const std::string& path,
+                                         const DrawHistory& history) override;
+    Expected<std::string, std::string> writeRecovery(std::uint64_t generation,
+                                                     const DrawHistory& history) override;
+    Expected<DrawHistory, std::string> reload() override;
     std::string dataFileName() const override;
 
   private:

@@ -114,14 +114,14 @@ MoveOutcome moveToOwnName(const QString& from, const QString& to) {
     return MoveOutcome::moved;
 }
 
-QString sharedFolderProblem(const QString& folder) {
+Expected<void, QString> checkFolderForOwnFiles(const QString& folder) {
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return {};
     }
     if ((info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) == 0) {
-        return QStringLiteral("any user can write the folder %1 and replace files in it")
-            .arg(QDir::toNativeSeparators(folder));
+        return Unexpected(QStringLiteral("any user can write the folder %1 and replace files in it")
+                              .arg(QDir::toNativeSeparators(folder)));
     }
     return {};
 }

@@ -25,9 +25,9 @@ enum class MoveOutcome { moved, nameTaken, failed };
 /// file system refuses is failed, and `from` stays where it was.
 MoveOutcome moveToOwnName(const QString& from, const QString& to);
 
-/// Why files the program names itself must not go into `folder`: other users can write it
-/// and it is not sticky. Empty when they may, or when it is no folder.
-QString sharedFolderProblem(const QString& folder);
+/// Whether files the program names itself may go into `folder`: they may unless other
+/// users can write it and it is not sticky (or it is no folder). Why not when they may not.
+Expected<void, QString> checkFolderForOwnFiles(const QString& folder);
 
 /// The time in such a name: YYYYMMDD-HHMMSS.
 QString nameStamp(const QDateTime& now);

@@ -26,9 +26,9 @@ namespace {
 // its name, or why none could be written.
 Expected<QString, QString> writeRecoveryFile(const QString& stem, const std::string& csv,
                                              SaveDisk& disk) {
-    if (const QString shared = sharedFolderProblem(QFileInfo(stem).absolutePath());
-        !shared.isEmpty()) {
-        return Unexpected(QStringLiteral("no recovery file is written there: %1").arg(shared));
+    if (const Expected<void, QString> own = checkFolderForOwnFiles(QFileInfo(stem).absolutePath());
+        !own) {
+        return Unexpected(QStringLiteral("no recovery file is written there: %1").arg(own.error()));
     }
     QString why;
     for (int n = 1; n <= 100; ++n) {

@@ -40,9 +40,9 @@ Expected<QString, QString> makeRecoveryStateFolder(const QString& dataPath) {
     for (const QString& level :
          {state, QDir(state).filePath(QStringLiteral("recovered")), folder}) {
         ::mkdir(QFile::encodeName(level).constData(), 0700);
-        if (const QString problem = privateFolderProblem(level, false); !problem.isEmpty()) {
+        if (const Expected<void, QString> own = checkPrivateFolder(level, false); !own) {
             return Unexpected(
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(level), problem));
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(level), own.error()));
         }
     }
     return folder;

@@ -14,8 +14,8 @@ Expected<void, QString> writeStatsExport(const QString& directory, const DrawHis
         return Unexpected(QStringLiteral("cannot create the directory %1").arg(directory));
     }
     // The file names are the program's own, so they follow the snapshot pictures' rule.
-    if (const QString shared = sharedFolderProblem(directory); !shared.isEmpty()) {
-        return Unexpected(QStringLiteral("the figures are not written: %1").arg(shared));
+    if (const Expected<void, QString> own = checkFolderForOwnFiles(directory); !own) {
+        return Unexpected(QStringLiteral("the figures are not written: %1").arg(own.error()));
     }
     for (const StatsFile& file : statsExport(history)) {
         const QString path = QDir(directory).filePath(QString::fromStdString(file.name));

@@ -206,20 +206,19 @@ bool InstanceServer::closeOldestPeer() {
     return false;
 }
 
-bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activationToken,
-                              QString& why, const QString& importPath) {
+Expected<void, QString> askRunningInstanceToShow(const QString& socketPath,
+                                                 const QByteArray& activationToken,
+                                                 const QString& importPath) {
     sockaddr_un address{};
     if (!addressOf(socketPath, address)) {
-        why = QStringLiteral("the name %1 is too long for a socket").arg(socketPath);
-        return false;
+        return Unexpected(QStringLiteral("the name %1 is too long for a socket").arg(socketPath));
     }
     const QDeadlineTimer connectDeadline(connectWaitMs);
     int fd = -1;
     for (;;) {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) {
-            why = systemError(errno);
-            return false;
+            return Unexpected(systemError(errno));
         }
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             break;
@@ -228,8 +227,7 @@ bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activ
         ::close(fd);
         const bool notListeningYet = error == ENOENT || error == ECONNREFUSED;
         if (!notListeningYet || connectDeadline.hasExpired()) {
-            why = systemError(error);
-            return false;
+            return Unexpected(systemError(error));
         }
         QThread::msleep(100);
     }
@@ -247,9 +245,9 @@ bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activ
     request += '\n';
     if (::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) !=
         request.size()) {
-        why = systemError(errno);
+        const QString unsent = systemError(errno);
         ::close(fd);
-        return false;
+        return Unexpected(unsent);
     }
     const QDeadlineTimer answerDeadline(answerWaitMs);
     QByteArray reply;
@@ -261,9 +259,9 @@ bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activ
             continue;
         }
         if (ready <= 0) {
-            why = QStringLiteral("it gave no answer within %1 seconds").arg(answerWaitMs / 1000);
             ::close(fd);
-            return false;
+            return Unexpected(
+                QStringLiteral("it gave no answer within %1 seconds").arg(answerWaitMs / 1000));
         }
         char buffer[maxLine];
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -274,21 +272,19 @@ bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activ
     }
     ::close(fd);
     if (!reply.contains('\n')) {
-        why = QStringLiteral("it closed the connection without an answer");
-        return false;
+        return Unexpected(QStringLiteral("it closed the connection without an answer"));
     }
     const QByteArray answer = reply.left(reply.indexOf('\n')).trimmed();
     if (answer == shownReply) {
-        return true;
+        return {};
     }
-    why = answer == noWindowReply ? QStringLiteral("it has no window open yet")
-          : answer == noTokenReply
-              ? QStringLiteral(
-                    "on Wayland a window comes to the front only with the activation "
-                    "token of the launcher that started the program again "
-                    "(XDG_ACTIVATION_TOKEN), and none was given")
-              : QStringLiteral("it gave an answer that is not understood");
-    return false;
+    return Unexpected(
+        answer == noWindowReply ? QStringLiteral("it has no window open yet")
+        : answer == noTokenReply
+            ? QStringLiteral("on Wayland a window comes to the front only with the activation "
+                             "token of the launcher that started the program again "
+                             "(XDG_ACTIVATION_TOKEN), and none was given")
+            : QStringLiteral("it gave an answer that is not understood"));
 }
 
 }  // namespace duzor

@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 
+#include "history/expected.h"
+
 class QSocketNotifier;
 
 namespace duzor {
@@ -54,9 +56,10 @@ class InstanceServer final : public QObject {
 
 /// The second start's side: asks the instance at `socketPath` to show its window, handing
 /// on `activationToken` (may be empty), and to offer `importPath` for import when it is
-/// not empty, waiting a few seconds for one that is still starting. True when it
-/// confirmed; else `why`.
-bool askRunningInstanceToShow(const QString& socketPath, const QByteArray& activationToken,
-                              QString& why, const QString& importPath = {});
+/// not empty, waiting a few seconds for one that is still starting. Done when it
+/// confirmed; else why not.
+Expected<void, QString> askRunningInstanceToShow(const QString& socketPath,
+                                                 const QByteArray& activationToken,
+                                                 const QString& importPath = {});
 
 }  // namespace duzor

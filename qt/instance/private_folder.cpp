@@ -11,24 +11,24 @@
 
 namespace duzor {
 
-QString privateFolderProblem(const QString& folder, bool followLink) {
+Expected<void, QString> checkPrivateFolder(const QString& folder, bool followLink) {
     const QByteArray name = QFile::encodeName(folder);
     struct stat info {};
     if ((followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) {
-        return QStringLiteral("it cannot be examined (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return Unexpected(QStringLiteral("it cannot be examined (%1)")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (S_ISLNK(info.st_mode)) {
-        return QStringLiteral("it is a symbolic link");
+        return Unexpected(QStringLiteral("it is a symbolic link"));
     }
     if (!S_ISDIR(info.st_mode)) {
-        return QStringLiteral("it is not a folder");
+        return Unexpected(QStringLiteral("it is not a folder"));
     }
     if (info.st_uid != ::getuid()) {
-        return QStringLiteral("it belongs to another user");
+        return Unexpected(QStringLiteral("it belongs to another user"));
     }
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return QStringLiteral("other users can write it");
+        return Unexpected(QStringLiteral("other users can write it"));
     }
     return {};
 }
@@ -39,20 +39,22 @@ PrivateFolder findPrivateFolder(const QByteArray& runtimeDir, const QString& cac
     if (!runtimeDir.isEmpty()) {
         const QString runtime = QFile::decodeName(runtimeDir);
         // The runtime folder is the session's: a symlink to it is followed.
-        runtimeProblem = QDir::isAbsolutePath(runtime)
-                             ? privateFolderProblem(runtime, true)
-                             : QStringLiteral("it is not an absolute path");
-        if (runtimeProblem.isEmpty()) {
+        const Expected<void, QString> usable =
+            QDir::isAbsolutePath(runtime)
+                ? checkPrivateFolder(runtime, true)
+                : Unexpected(QStringLiteral("it is not an absolute path"));
+        if (usable) {
             found.path = runtime;
             return found;
         }
+        runtimeProblem = usable.error();
     }
     const QString fallback = QDir(cacheHome).filePath(QStringLiteral("duzor-analyzer"));
     QDir().mkpath(cacheHome);
     // Made 0700 (the umask only takes bits away); an existing one is checked as it is.
     ::mkdir(QFile::encodeName(fallback).constData(), 0700);
-    const QString fallbackProblem = privateFolderProblem(fallback, false);
-    if (fallbackProblem.isEmpty()) {
+    const Expected<void, QString> fallbackUsable = checkPrivateFolder(fallback, false);
+    if (fallbackUsable) {
         found.path = fallback;
         if (!runtimeProblem.isEmpty()) {
             found.note = QStringLiteral(
@@ -65,7 +67,7 @@ PrivateFolder findPrivateFolder(const QByteArray& runtimeDir, const QString& cac
     found.note = QStringLiteral(
                      "no private folder for the instance lock (%1: %2), so a second "
                      "start is not noticed")
-                     .arg(fallback, fallbackProblem);
+                     .arg(fallback, fallbackUsable.error());
     return found;
 }
 

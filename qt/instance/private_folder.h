@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "history/expected.h"
+
 namespace duzor {
 
 struct PrivateFolder {
@@ -24,8 +26,8 @@ PrivateFolder defaultPrivateFolder();
 /// The same with XDG_RUNTIME_DIR left aside: the folder under the cache.
 PrivateFolder defaultPrivateFolderWithoutRuntime();
 
-/// Why `folder` is no private folder of this user (it is followed when a symlink only if
-/// `followLink`); empty when it is one.
-QString privateFolderProblem(const QString& folder, bool followLink);
+/// Whether `folder` is a private folder of this user (it is followed when a symlink only
+/// if `followLink`); why not when it is none.
+Expected<void, QString> checkPrivateFolder(const QString& folder, bool followLink);
 
 }  // namespace duzor

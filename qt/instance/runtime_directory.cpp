@@ -34,8 +34,10 @@ void quietenMissingRuntimeDirectory() {
 
 void keepRuntimeDirectoryPrivate() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
-        privateFolderProblem(runtime, true).isEmpty()) {
+    const Expected<void, QString> usable =
+        QDir::isAbsolutePath(runtime) ? checkPrivateFolder(runtime, true)
+                                      : Unexpected(QStringLiteral("it is not an absolute path"));
+    if (!runtime.isEmpty() && usable) {
         return;  // the session's own
     }
     // Without the variable, the folder under the cache takes its place (made 0700).
@@ -43,15 +45,11 @@ void keepRuntimeDirectoryPrivate() {
     if (folder.path.isEmpty()) {
         return;  // the instance lock says so when it is looked for
     }
-    if (!runtime.isEmpty()) {
-        const QString line =
-            QStringLiteral(
-                "duzor-analyzer: XDG_RUNTIME_DIR (%1) is not used: %2; the "
-                "program's private files are kept in %3\n")
-                .arg(runtime,
-                     QDir::isAbsolutePath(runtime) ? privateFolderProblem(runtime, true)
-                                                   : QStringLiteral("it is not an absolute path"),
-                     folder.path);
+    if (!runtime.isEmpty()) {  // set, and not a private folder
+        const QString line = QStringLiteral(
+                                 "duzor-analyzer: XDG_RUNTIME_DIR (%1) is not used: %2; the "
+                                 "program's private files are kept in %3\n")
+                                 .arg(runtime, usable.error(), folder.path);
         std::fputs(line.toLocal8Bit().constData(), stderr);
     }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path));

@@ -117,10 +117,12 @@ int SingleInstance::answerSecondStart(const QString& importPath) const {
                            .arg(lock->ownerPid()));
         return 0;
     }
-    QString why;
-    if (askRunningInstanceToShow(socketPath(), qgetenv("XDG_ACTIVATION_TOKEN"), why, importPath)) {
+    const Expected<void, QString> shown =
+        askRunningInstanceToShow(socketPath(), qgetenv("XDG_ACTIVATION_TOKEN"), importPath);
+    if (shown) {
         return 0;
     }
+    const QString& why = shown.error();
     const QString owner =
         lock->ownerPid() > 0 ? QStringLiteral(" (process %1)").arg(lock->ownerPid()) : QString();
     sayOnStderr(QStringLiteral("another instance is running%1 but did not come to the front: %2")

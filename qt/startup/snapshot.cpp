@@ -20,32 +20,29 @@ namespace duzor {
 namespace {
 
 // DIR/screen-N.svg or .pdf of the window `host` shows.
-bool writeVectorSnapshot(QtWindowHost& host, const QString& directory, int state,
-                         PictureFormat format, QString& error) {
+Expected<void, QString> writeVectorSnapshot(QtWindowHost& host, const QString& directory, int state,
+                                            PictureFormat format) {
     const QString path = QDir(directory).filePath(
         QStringLiteral("screen-%1.%2").arg(state).arg(pictureSuffix(format)));
     const QString title = host.windowTitle();
     const QByteArray picture =
         format == PictureFormat::svg ? clientSvg(host, title) : clientPdf(host, title);
     if (const auto written = writeNewFileOver(path, picture); !written) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, written.error());
-        return false;
+        return Unexpected(QStringLiteral("cannot write %1: %2").arg(path, written.error()));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error,
-                    PictureFormat format) {
+Expected<void, QString> writeSnapshots(const QString& directory, const DrawHistory& history,
+                                       PictureFormat format) {
     const SizeHintWarningsDropped quiet;
     if (!QDir().mkpath(directory)) {
-        error = QStringLiteral("cannot create the directory %1").arg(directory);
-        return false;
+        return Unexpected(QStringLiteral("cannot create the directory %1").arg(directory));
     }
-    if (const QString shared = sharedFolderProblem(directory); !shared.isEmpty()) {
-        error = QStringLiteral("the pictures are not written: %1").arg(shared);
-        return false;
+    if (const Expected<void, QString> own = checkFolderForOwnFiles(directory); !own) {
+        return Unexpected(QStringLiteral("the pictures are not written: %1").arg(own.error()));
     }
     for (const ScreenDefinition& row : screenTable()) {
         const int state = stateNumber(row.identity.state);
@@ -61,8 +58,10 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
             windowSystem.hostOf(*window)->flushPendingPaint();
         }
         if (format != PictureFormat::png) {
-            if (!writeVectorSnapshot(*host, directory, state, format, error)) {
-                return false;
+            if (Expected<void, QString> written =
+                    writeVectorSnapshot(*host, directory, state, format);
+                !written) {
+                return written;
             }
             continue;
         }
@@ -78,15 +77,13 @@ bool writeSnapshots(const QString& directory, const DrawHistory& history, QStrin
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!picture.save(&buffer, "PNG")) {
-            error = QStringLiteral("cannot encode %1").arg(path);
-            return false;
+            return Unexpected(QStringLiteral("cannot encode %1").arg(path));
         }
         if (const auto written = writeNewFileOver(path, png); !written) {
-            error = QStringLiteral("cannot write %1: %2").arg(path, written.error());
-            return false;
+            return Unexpected(QStringLiteral("cannot write %1: %2").arg(path, written.error()));
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace duzor

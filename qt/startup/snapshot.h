@@ -7,15 +7,15 @@
 #include <QString>
 
 #include "history/draw_history.h"
+#include "history/expected.h"
 #include "qt/window/vector_pictures.h"
 
 namespace duzor {
 
 /// Writes the picture of every screen of the screen table, in state order, each as a new
 /// file renamed over its name (never through a symlink); refuses a folder that any user
-/// can write and that is not sticky.
-/// False with `error` set when one failed.
-bool writeSnapshots(const QString& directory, const DrawHistory& history, QString& error,
-                    PictureFormat format = PictureFormat::png);
+/// can write and that is not sticky. Why not when one failed.
+Expected<void, QString> writeSnapshots(const QString& directory, const DrawHistory& history,
+                                       PictureFormat format = PictureFormat::png);
 
 }  // namespace duzor

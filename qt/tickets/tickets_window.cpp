@@ -465,22 +465,25 @@ void TicketsWindow::removeTicket() {
     showNotice(QStringLiteral("Ticket %1 removed; Ctrl+Z brings it back.").arg(row + 1));
 }
 
-std::optional<QString> TicketsWindow::importFile(const QString& path) {
+Expected<void, QString> TicketsWindow::importFile(const QString& path) {
     const Expected<std::vector<Ticket>, QString> read =
         readRegisterFile(path, QFileInfo(path).fileName());
     if (!read) {
-        return read.error();
+        return Unexpected(read.error());
     }
     std::vector<Ticket> after = tickets_;
     after.insert(after.end(), read->begin(), read->end());
     changeTickets(std::move(after), QStringLiteral("Import Tickets"));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> TicketsWindow::exportFile(const QString& path) const {
+Expected<void, QString> TicketsWindow::exportFile(const QString& path) const {
     const Expected<FileState, WriteFailure> written =
         writeFileAtomically(path, ticketRegisterText(tickets_), WriteMode::replaceFollowingLink);
-    return written ? std::nullopt : std::optional<QString>(written.error().why);
+    if (!written) {
+        return Unexpected(written.error().why);
+    }
+    return {};
 }
 
 void TicketsWindow::importChosenFile() {
@@ -491,11 +494,11 @@ void TicketsWindow::importChosenFile() {
         return;
     }
     const int before = static_cast<int>(tickets_.size());
-    if (const auto problem = importFile(path)) {
+    if (const Expected<void, QString> imported = importFile(path); !imported) {
         showMessageBox(this, QMessageBox::Warning, QStringLiteral("Import Tickets"),
                        QStringLiteral("The tickets of %1 cannot be imported.\n\n%2.\n\n"
                                       "Nothing has been changed.")
-                           .arg(QFileInfo(path).fileName(), *problem));
+                           .arg(QFileInfo(path).fileName(), imported.error()));
         return;
     }
     showNotice(QStringLiteral("%1 tickets imported from %2; Ctrl+Z takes them back.")
@@ -512,10 +515,10 @@ void TicketsWindow::exportChosenFile() {
     if (path.isEmpty()) {
         return;
     }
-    if (const auto problem = exportFile(path)) {
+    if (const Expected<void, QString> exported = exportFile(path); !exported) {
         showMessageBox(this, QMessageBox::Warning, QStringLiteral("Export Tickets"),
                        QStringLiteral("The tickets could not be exported to %1: %2.")
-                           .arg(QDir::toNativeSeparators(path), *problem));
+                           .arg(QDir::toNativeSeparators(path), exported.error()));
         return;
     }
     showNotice(QStringLiteral("%1 tickets exported to %2.")

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "history/expected.h"
 #include "player/ledger.h"
 
 class QLabel;
@@ -43,9 +44,9 @@ class TicketsWindow final : public QWidget {
     void changeTickets(std::vector<Ticket> tickets, const QString& what);
     /// Adds the tickets of the register file `path` as one change; the reason when the
     /// file cannot be used (nothing changes then).
-    std::optional<QString> importFile(const QString& path);
+    Expected<void, QString> importFile(const QString& path);
     /// Writes the register to the file `path`; the reason when that failed.
-    std::optional<QString> exportFile(const QString& path) const;
+    Expected<void, QString> exportFile(const QString& path) const;
     /// Sets the prize of a line with `k` (3..6) matching numbers, as typed; false (nothing
     /// kept) when the text is no amount.
     bool setPrize(int k, const QString& typed);

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 
 #include "qt/window/modal_loops.h"
 #include "qt/window/qt_text.h"
@@ -98,10 +99,10 @@ void savePictureAs(QtWindowHost& host) {
         return;
     }
     const QString path = withPictureSuffix(dialog->selectedFiles().front());
-    if (const auto why = saveClientPicture(host, path)) {
+    if (const Expected<void, QString> saved = saveClientPicture(host, path); !saved) {
         showMessageBox(&host, QMessageBox::Warning, QStringLiteral("Save Picture"),
                        QStringLiteral("The picture could not be saved to %1: %2.")
-                           .arg(QDir::toNativeSeparators(path), *why));
+                           .arg(QDir::toNativeSeparators(path), saved.error()));
     }
 }
 
@@ -185,11 +186,11 @@ QString withPictureSuffix(const QString& path) {
                                                                : path + QStringLiteral(".png");
 }
 
-std::optional<QString> saveClientPicture(QtWindowHost& host, const QString& path) {
+Expected<void, QString> saveClientPicture(QtWindowHost& host, const QString& path) {
     const char* format = formatOfSuffix(QFileInfo(path).suffix());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return Unexpected(file.errorString());
     }
     // SVG and PDF: the window drawn again as vectors, its texts as text.
     if (const std::optional<PictureFormat> vector = pictureFormatNamed(QFileInfo(path).suffix());
@@ -198,21 +199,20 @@ std::optional<QString> saveClientPicture(QtWindowHost& host, const QString& path
         const QByteArray picture =
             *vector == PictureFormat::svg ? clientSvg(host, title) : clientPdf(host, title);
         if (file.write(picture) != picture.size() || !file.commit()) {
-            return file.errorString();
+            return Unexpected(file.errorString());
         }
-        return std::nullopt;
+        return {};
     }
     if (!clientPicture(host).save(&file, format != nullptr ? format : "PNG")) {
         file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral(
-                                                          "the picture cannot be "
-                                                          "written in that format");
+        return Unexpected(file.error() != QFileDevice::NoError
+                              ? file.errorString()
+                              : QStringLiteral("the picture cannot be written in that format"));
     }
     if (!file.commit()) {
-        return file.errorString();
+        return Unexpected(file.errorString());
     }
-    return std::nullopt;
+    return {};
 }
 
 void addWindowKeys(QtWindowHost& host, const ProgramActions& actions) {

@@ -7,7 +7,8 @@
 #include <QImage>
 #include <QString>
 #include <functional>
-#include <optional>
+
+#include "history/expected.h"
 
 namespace duzor {
 
@@ -27,7 +28,7 @@ QImage clientPicture(QtWindowHost& host);
 /// Saves clientPicture to `path`: PNG, or JPEG or BMP for those suffixes, or the window
 /// drawn as vectors for .svg and .pdf; the file is replaced whole. The reason when that
 /// failed.
-std::optional<QString> saveClientPicture(QtWindowHost& host, const QString& path);
+Expected<void, QString> saveClientPicture(QtWindowHost& host, const QString& path);
 
 /// Asks for a file name (PNG, SVG, PDF, JPEG or BMP by its suffix) and saves the picture
 /// of `host` there; a failure is told in a message box.

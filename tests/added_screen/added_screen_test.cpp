@@ -233,9 +233,8 @@ TEST(AddedScreen, IsSnapshottedAfterTheBuiltInScreens) {
     const QApplication application(argc, argv);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QString error;
-    ASSERT_TRUE(writeSnapshots(folder.path(), loadInitialDrawHistory(), error))
-        << error.toStdString();
+    const Expected<void, QString> written = writeSnapshots(folder.path(), loadInitialDrawHistory());
+    ASSERT_TRUE(written) << (written ? QString() : written.error()).toStdString();
     for (const ScreenState state : {addedState, toolsState}) {
         const QImage picture(
             QDir(folder.path()).filePath(QStringLiteral("screen-%1.png").arg(stateNumber(state))));

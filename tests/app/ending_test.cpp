@@ -29,28 +29,30 @@ class HeldKeeper final : public HistoryKeeper {
             SaveResult result;
             result.generation = generation;
             if (!outcomes.empty()) {
-                result.error = outcomes.front().error;
-                result.changedByOther = outcomes.front().changedByOther;
+                result.saved = outcomes.front();
                 outcomes.pop_front();
             }
-            saves += result.error ? 0 : 1;
+            saves += result.saved ? 1 : 0;
             if (listener_ != nullptr) {
                 listener_->historySaved(result);
             }
         }
     }
-    std::optional<std::string> saveCopy(const std::string& path, const DrawHistory&) override {
+    Expected<void, std::string> saveCopy(const std::string& path, const DrawHistory&) override {
         copies.push_back(path);
-        return std::nullopt;
+        return {};
     }
-    Recovery writeRecovery(std::uint64_t, const DrawHistory& history) override {
+    Expected<std::string, std::string> writeRecovery(std::uint64_t,
+                                                     const DrawHistory& history) override {
         recovered = history.drawCount();
-        return {"/data/draws.csv.recovered-1", std::nullopt};
+        return std::string("/data/draws.csv.recovered-1");
     }
-    Reloaded reload() override { return {std::nullopt, "not wanted here"}; }
+    Expected<DrawHistory, std::string> reload() override {
+        return Unexpected(std::string("not wanted here"));
+    }
     std::string dataFileName() const override { return "/data/draws.csv"; }
 
-    std::deque<SaveResult> outcomes;
+    std::deque<Expected<Saved, SaveFailure>> outcomes;
     int saves = 0;
     int recovered = 0;  // draws in the recovery file written, 0 for none
     std::vector<std::string> copies;
@@ -60,11 +62,11 @@ class HeldKeeper final : public HistoryKeeper {
     std::deque<std::pair<std::uint64_t, DrawHistory>> held_;
 };
 
-SaveResult failed(bool changedByOther = false) {
-    SaveResult result;
-    result.error = "The draw history could not be saved to /data/draws.csv: no room.";
-    result.changedByOther = changedByOther;
-    return result;
+Expected<Saved, SaveFailure> failed(bool changedByOther = false) {
+    SaveFailure failure;
+    failure.why = "The draw history could not be saved to /data/draws.csv: no room.";
+    failure.changedByOther = changedByOther;
+    return Unexpected(failure);
 }
 
 struct Ending : ::testing::Test {

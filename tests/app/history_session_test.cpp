@@ -21,20 +21,22 @@ class ChangedFileKeeper final : public HistoryKeeper {
         if (!pending_ || listener_ == nullptr) {
             return;
         }
-        SaveResult refused;
-        refused.generation = *pending_;
-        refused.error =
+        SaveFailure changed;
+        changed.why =
             "The draw history could not be saved to /data/draws.csv: another "
             "program changed the file.";
-        refused.changedByOther = true;
+        changed.changedByOther = true;
+        const SaveResult refused{*pending_, Unexpected(changed)};
         pending_.reset();
         listener_->historySaved(refused);
     }
-    std::optional<std::string> saveCopy(const std::string&, const DrawHistory&) override {
-        return std::nullopt;
+    Expected<void, std::string> saveCopy(const std::string&, const DrawHistory&) override {
+        return {};
     }
-    Recovery writeRecovery(std::uint64_t, const DrawHistory&) override { return {}; }
-    Reloaded reload() override { return {file_, {}}; }
+    Expected<std::string, std::string> writeRecovery(std::uint64_t, const DrawHistory&) override {
+        return std::string();
+    }
+    Expected<DrawHistory, std::string> reload() override { return file_; }
     std::string dataFileName() const override { return "/data/draws.csv"; }
 
   private:

@@ -18,15 +18,17 @@ struct CountingKeeper final : HistoryKeeper {
     void save(std::uint64_t generation, DrawHistory history) override {
         saved.push_back(history.drawCount());
         if (listener != nullptr) {
-            listener->historySaved(SaveResult{generation, std::nullopt, false, true, {}});
+            listener->historySaved(SaveResult{generation, Saved{}});
         }
     }
     void finishSaves() override {}
-    std::optional<std::string> saveCopy(const std::string&, const DrawHistory&) override {
-        return std::nullopt;
+    Expected<void, std::string> saveCopy(const std::string&, const DrawHistory&) override {
+        return {};
     }
-    Recovery writeRecovery(std::uint64_t, const DrawHistory&) override { return {}; }
-    Reloaded reload() override { return {}; }
+    Expected<std::string, std::string> writeRecovery(std::uint64_t, const DrawHistory&) override {
+        return std::string();
+    }
+    Expected<DrawHistory, std::string> reload() override { return Unexpected(std::string()); }
     std::string dataFileName() const override { return {}; }
     std::vector<int> saved;  // the draw count of each save
     SaveListener* listener = nullptr;

@@ -16,15 +16,16 @@ namespace duzor {
 namespace {
 
 TEST(GivenArgumentsTest, EveryArgumentComesFromItsBytesOrIsRefusedByName) {
-    QString error;
     const char* const valid[] = {"duzor-analyzer", "--history", "dr\xC3\xA4ws.csv"};
-    const auto arguments = argumentsAsGiven(3, valid, error);
-    ASSERT_TRUE(arguments.has_value());
+    const Expected<QStringList, QString> arguments = argumentsAsGiven(3, valid);
+    ASSERT_TRUE(arguments.hasValue());
     EXPECT_EQ(arguments->at(2), QStringLiteral(u"dr\u00E4ws.csv"));
 
     const char* const latin1[] = {"duzor-analyzer", "--history=dr\xE9ws.csv"};
-    EXPECT_FALSE(argumentsAsGiven(2, latin1, error).has_value());
-    EXPECT_TRUE(error.contains(QStringLiteral("--history=dr\\xE9ws.csv"))) << error.toStdString();
+    const Expected<QStringList, QString> refused = argumentsAsGiven(2, latin1);
+    ASSERT_FALSE(refused.hasValue());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("--history=dr\\xE9ws.csv")))
+        << refused.error().toStdString();
 }
 
 TEST(GivenArgumentsTest, OptionsThatCannotAllTakeEffectAreNamed) {
@@ -55,7 +56,9 @@ TEST(GivenArgumentsTest, OptionsThatCannotAllTakeEffectAreNamed) {
                 QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("X")));
         }
         ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("duzor-analyzer")} + c.arguments));
-        EXPECT_EQ(refusedCombination(parser), c.refused) << c.arguments.join(' ').toStdString();
+        const Expected<void, QString> together = checkCombination(parser);
+        EXPECT_EQ(together ? QString() : together.error(), c.refused)
+            << c.arguments.join(' ').toStdString();
     }
 }
 

@@ -289,15 +289,16 @@ TEST_F(HistoryWriterTest, SaveAsAndTheRecoveryFileAreWrittenWithTheEventLoopRunn
     const std::vector<Row> rows{
         {"save as",
          [&copy](HistoryKeeper& keeper, const DrawHistory& history) {
-             const auto error = keeper.saveCopy(copy.toStdString(), history);
-             EXPECT_FALSE(error.has_value()) << error.value_or("");
+             const Expected<void, std::string> copied =
+                 keeper.saveCopy(copy.toStdString(), history);
+             EXPECT_TRUE(copied) << (copied ? "" : copied.error());
              return copy;
          }},
         {"recovery file",
          [](HistoryKeeper& keeper, const DrawHistory& history) {
-             const HistoryKeeper::Recovery written = keeper.writeRecovery(1, history);
-             EXPECT_FALSE(written.error.has_value()) << written.error.value_or("");
-             return QString::fromStdString(written.path);
+             const Expected<std::string, std::string> written = keeper.writeRecovery(1, history);
+             EXPECT_TRUE(written) << (written ? "" : written.error());
+             return written ? QString::fromStdString(*written) : QString();
          }},
     };
     for (const Row& row : rows) {
@@ -383,7 +384,7 @@ TEST_F(HistoryWriterTest, ASignalDuringSaveAsEndsTheProgramWithTheCopyWhole) {
             t.windows.duringModal = [&disk] { disk.full = false; };
             t.app->endProgram();
         } else {
-            EXPECT_FALSE(writer.saveCopy(copy.toStdString(), t.app->history()).has_value());
+            EXPECT_TRUE(writer.saveCopy(copy.toStdString(), t.app->history()));
         }
         loop.stop();
 

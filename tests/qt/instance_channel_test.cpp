@@ -41,14 +41,15 @@ TEST(InstanceChannel, TheActivationTokenIsHandedOnAndTheAnswerComesBack) {
             return row.outcome;
         });
         ASSERT_TRUE(server.problem().isEmpty()) << server.problem().toStdString();
-        QString why;
         // The second start waits for its answer; the server answers from this event loop.
-        std::future<bool> asked = std::async(
-            std::launch::async, [&] { return askRunningInstanceToShow(path, row.given, why); });
+        std::future<Expected<void, QString>> asked = std::async(
+            std::launch::async, [&] { return askRunningInstanceToShow(path, row.given); });
         while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
-        EXPECT_EQ(asked.get(), row.confirmed) << why.toStdString();
+        const Expected<void, QString> shown = asked.get();
+        const QString why = shown ? QString() : shown.error();
+        EXPECT_EQ(shown.hasValue(), row.confirmed) << why.toStdString();
         EXPECT_EQ(received, row.received);
         if (row.outcome == RaiseOutcome::noActivationToken) {
             EXPECT_TRUE(why.contains(QStringLiteral("XDG_ACTIVATION_TOKEN"))) << why.toStdString();

@@ -86,11 +86,13 @@ TEST_F(OwnFilesTest, AFailedWriteLeavesTheNameAsItWasAndNothingBeside) {
 TEST_F(OwnFilesTest, AFolderAnyUserCanWriteIsRefusedUnlessSticky) {
     const QByteArray name = QFile::encodeName(folder());
     ::chmod(name.constData(), 0777);
-    EXPECT_TRUE(sharedFolderProblem(folder()).contains(folder()));
+    const Expected<void, QString> shared = checkFolderForOwnFiles(folder());
+    ASSERT_FALSE(shared);
+    EXPECT_TRUE(shared.error().contains(folder()));
     ::chmod(name.constData(), 01777);  // like /tmp: nobody can replace another's files
-    EXPECT_TRUE(sharedFolderProblem(folder()).isEmpty());
+    EXPECT_TRUE(checkFolderForOwnFiles(folder()));
     ::chmod(name.constData(), 0755);
-    EXPECT_TRUE(sharedFolderProblem(folder()).isEmpty());
+    EXPECT_TRUE(checkFolderForOwnFiles(folder()));
 }
 
 // Setting a bad data file aside to a name the program makes up: a symlink planted at

@@ -277,17 +277,16 @@ TEST(InstanceServerTest, IdleConnectionsAreBoundedAndASecondStartIsStillAnswered
         QCoreApplication::processEvents();
     }
     std::atomic<bool> done{false};
-    bool shown = false;
-    QString why;
+    Expected<void, QString> shown;
     std::thread second([&] {
-        shown = askRunningInstanceToShow(path, QByteArray(), why);
+        shown = askRunningInstanceToShow(path, QByteArray());
         done = true;
     });
     while (!done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     second.join();
-    EXPECT_TRUE(shown) << why.toStdString();
+    EXPECT_TRUE(shown) << (shown ? QString() : shown.error()).toStdString();
     int closed = 0;
     for (const int fd : idle) {
         char byte = 0;

@@ -135,9 +135,9 @@ TEST_F(WindowActions, CtrlSSavesThePictureAsPngByDefault) {
     EXPECT_EQ(withPictureSuffix(QStringLiteral("a.JPG")), QStringLiteral("a.JPG"));
     EXPECT_EQ(withPictureSuffix(QStringLiteral("a.v2")), QStringLiteral("a.v2.png"));
     const QString bmp = dir.filePath(QStringLiteral("x.bmp"));
-    EXPECT_FALSE(saveClientPicture(mainHost(), bmp));
+    EXPECT_TRUE(saveClientPicture(mainHost(), bmp));
     EXPECT_TRUE(QFile(bmp).open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saveClientPicture(mainHost(), dir.filePath(QStringLiteral("no/such/x.png"))));
+    EXPECT_FALSE(saveClientPicture(mainHost(), dir.filePath(QStringLiteral("no/such/x.png"))));
 }
 
 TEST_F(WindowActions, UndoAndRedoKeysOnEveryWindow) {
