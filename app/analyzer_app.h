@@ -44,9 +44,9 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     void openWindow(std::unique_ptr<AnalyzerWindow> window);
     /// Closes the window in front (never the main window); the one below repaints.
     void closeTopWindow();
-    /// Ends the program, every path alike: the session settles the draws not saved
-    /// (HistorySession::settleForEnd; the user may keep the program running), then every
-    /// window closes and the message loop ends.
+    /// Ends the program, every path alike: each file the user keeps settles the changes
+    /// not saved (KeptFile::settleForEnd; the user may keep the program running), then
+    /// every window closes and the message loop ends.
     void endProgram(EndReason reason = EndReason::user);
     /// The session manager asks for the data to be saved (it may quit the program next).
     void saveForSession();
@@ -84,9 +84,13 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     /// selection follow the history's new length, and every open window repaints.
     void historyChanged() override;
 
-    /// Runs `handle` as one event of the session (HistorySession::enterEvent).
+    /// Runs `handle` as one event of every kept file (KeptFile::enterEvent).
     template <typename Handle>
     void asEvent(Handle handle);
+    /// The files the user keeps: the draws' first.
+    std::vector<KeptFile*> keptFiles();
+    bool isEnding();
+    bool handlingEvent();
     void closeAllWindows();
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
