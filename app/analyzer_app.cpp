@@ -25,7 +25,7 @@ bool menuHas(std::span<const MenuItem> items, int command) {
 }  // namespace
 
 AnalyzerApp::AnalyzerApp(WindowSystem& windowSystem, DrawHistory history)
-    : windowSystem_(windowSystem), session_(std::move(history), *this) {}
+    : windowSystem_(windowSystem), session_(std::move(history), *this), tickets_(*this) {}
 
 AnalyzerApp::~AnalyzerApp() {
     while (!windows_.empty()) {
@@ -44,7 +44,7 @@ void AnalyzerApp::start() {
 }
 
 std::vector<KeptFile*> AnalyzerApp::keptFiles() {
-    return {&session_.kept()};
+    return {&session_.kept(), &tickets_.kept()};
 }
 
 bool AnalyzerApp::isEnding() {

@@ -1,8 +1,8 @@
 #pragma once
-// The application object: owns the history session, the shared state and the stack of
-// open windows (main window, a top-level screen, a second-level screen), and routes the
-// events of the window system through each window's own handlers and the shared response
-// table (app/commands.cpp, a part of this class).
+// The application object: owns the history session, the ticket book, the shared state and
+// the stack of open windows (main window, a top-level screen, a second-level screen), and
+// routes the events of the window system through each window's own handlers and the
+// shared response table (app/commands.cpp, a part of this class).
 
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/history_session.h"
+#include "app/ticket_book.h"
 #include "shell/window_system.h"
 #include "shell/window_types.h"
 
@@ -33,6 +34,8 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
 
     /// The keeping of the history: commits, undo, redo, imports and saves.
     HistorySession& session() { return session_; }
+    /// The player's tickets: their edits, prizes, payouts and saves.
+    TicketBook& tickets() { return tickets_; }
 
     WindowSystem& windowSystem() { return windowSystem_; }
     AnalyzerWindow& mainWindow() { return *windows_.front(); }
@@ -87,7 +90,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     /// Runs `handle` as one event of every kept file (KeptFile::enterEvent).
     template <typename Handle>
     void asEvent(Handle handle);
-    /// The files the user keeps: the draws' first.
+    /// The files the user keeps: the draws', then the tickets'.
     std::vector<KeptFile*> keptFiles();
     bool isEnding();
     bool handlingEvent();
@@ -104,6 +107,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
 
     WindowSystem& windowSystem_;
     HistorySession session_;
+    TicketBook tickets_;
     SharedState shared_;
     std::vector<std::unique_ptr<AnalyzerWindow>> windows_;
     std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;

@@ -179,6 +179,7 @@ void KeptFile::historySaved(const SaveResult& result) {
     if (result.saved) {
         holder_.markSaved(result.generation);
         lastFailure_.reset();
+        holder_.resultTaken();
         if (!result.saved->notice.empty() && !ending_ && !quiet_) {
             showSaveMessage(result.saved->notice);
         }
@@ -186,6 +187,7 @@ void KeptFile::historySaved(const SaveResult& result) {
     }
     const SaveFailure& failure = result.saved.error();
     lastFailure_ = failure;
+    holder_.resultTaken();
     if (ending_ || quiet_) {
         return;  // the end (or the session's save) deals with it
     }

@@ -77,6 +77,9 @@ class KeptFile final : public SaveListener {
         /// Reads the file again after another program changed it and applies what is not
         /// saved to it again (startAfresh, then a change or fileIsCurrent).
         virtual void reloadChangedFile() = 0;
+        /// A save's result is taken in (lastFailure says how it went), before anything is
+        /// said of it.
+        virtual void resultTaken() {}
     };
 
     KeptFile(Holder& holder, FileUser& user, KeptWords words);
