@@ -19,7 +19,6 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "history/history_file.h"
@@ -28,7 +27,6 @@
 #include "qt/tickets/register_file.h"
 #include "qt/tickets/ticket_dialog.h"
 #include "qt/tickets/ticket_report.h"
-#include "qt/tickets/tickets_store.h"
 #include "qt/window/file_choice.h"
 #include "qt/window/modal_loops.h"
 
@@ -36,7 +34,6 @@ namespace duzor {
 namespace {
 
 const QString windowTitleText = QStringLiteral("My Tickets");
-const QString prizeKey = QStringLiteral("tickets/prize%1");
 
 enum TicketColumn { labelColumn, numbersColumn, firstColumn, lastColumn, stakeColumn, linesColumn };
 enum PayoutColumn { drawColumn, matchedColumn, tableWinColumn, realColumn };
@@ -67,31 +64,14 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 
 }  // namespace
 
-// One edit of the register: the tickets before and after it.
-class TicketsWindow::Change final : public QUndoCommand {
-  public:
-    Change(TicketsWindow& window, std::vector<Ticket> after, const QString& what)
-        : QUndoCommand(what), window_(window), before_(window.tickets_), after_(std::move(after)) {}
-    void redo() override { window_.setTickets(after_); }
-    void undo() override { window_.setTickets(before_); }
-
-  private:
-    TicketsWindow& window_;
-    std::vector<Ticket> before_;
-    std::vector<Ticket> after_;
-};
-
-TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettings& settings,
-                             QWidget* parent)
+TicketsWindow::TicketsWindow(HistorySource history, TicketBook& book, QWidget* parent)
     // Over the main window as a screen is (a dialog transient for it, with no task-bar
     // entry of its own), yet with a maximise button: the tables take what room there is.
     : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint),
       history_(std::move(history)),
-      store_(store),
-      settings_(settings) {
+      book_(book) {
     setWindowTitle(windowTitleText);
     setAccessibleName(windowTitleText);
-    undo_ = new QUndoStack(this);
 
     table_ = new QTableWidget(0, 6, this);
     table_->setAccessibleName(QStringLiteral("Tickets"));
@@ -114,25 +94,23 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
                           QStringLiteral("Import tickets from a CSV file"), this);
     auto* exportButton = button(QStringLiteral("E&xport\u2026"),
                                 QStringLiteral("Export the tickets to a CSV file"), this);
-    auto* undoButton = button(QStringLiteral("&Undo"), QStringLiteral("Undo"), this);
-    auto* redoButton = button(QStringLiteral("Re&do"), QStringLiteral("Redo"), this);
+    undo_ = button(QStringLiteral("&Undo"), QStringLiteral("Undo"), this);
+    redo_ = button(QStringLiteral("Re&do"), QStringLiteral("Redo"), this);
     connect(add, &QPushButton::clicked, this, [this] { addTicket(); });
     connect(edit_, &QPushButton::clicked, this, [this] { editTicket(); });
     connect(remove_, &QPushButton::clicked, this, [this] { removeTicket(); });
     connect(import, &QPushButton::clicked, this, [this] { importChosenFile(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportChosenFile(); });
-    connect(undoButton, &QPushButton::clicked, undo_, &QUndoStack::undo);
-    connect(redoButton, &QPushButton::clicked, undo_, &QUndoStack::redo);
-    connect(undo_, &QUndoStack::canUndoChanged, undoButton, &QPushButton::setEnabled);
-    connect(undo_, &QUndoStack::canRedoChanged, redoButton, &QPushButton::setEnabled);
-    undoButton->setEnabled(false);
-    redoButton->setEnabled(false);
+    connect(undo_, &QPushButton::clicked, this, [this] { book_.undo(); });
+    connect(redo_, &QPushButton::clicked, this, [this] { book_.redo(); });
 
-    QAction* undoAction = undo_->createUndoAction(this);
+    auto* undoAction = new QAction(QStringLiteral("Undo"), this);
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redoAction = undo_->createRedoAction(this);
+    connect(undoAction, &QAction::triggered, this, [this] { book_.undo(); });
+    auto* redoAction = new QAction(QStringLiteral("Redo"), this);
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoAction, &QAction::triggered, this, [this] { book_.redo(); });
     addAction(undoAction);
     addAction(redoAction);
     auto* insertKey = new QShortcut(QKeySequence(Qt::Key_Insert), table_);
@@ -147,22 +125,18 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
     connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {add, edit_, remove_, import, exportButton, undoButton, redoButton}) {
+    for (QPushButton* b : {add, edit_, remove_, import, exportButton, undo_, redo_}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
 
-    // The prize table of one line, kept in the settings.
+    // The prize table of one line.
     auto* prizeBox = new QGroupBox(QStringLiteral("Prize of one line"), this);
     auto* prizeLayout = new QHBoxLayout(prizeBox);
     const QLocale locale;
     for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
         const auto slot = static_cast<std::size_t>(k - lowestPrizeClass);
-        const QString stored = settings_.value(prizeKey.arg(k)).toString();
-        if (const auto amount = amountOfText(stored.toStdString())) {
-            prizes_.prizes[slot] = *amount;
-        }
-        auto* field = new QLineEdit(localeAmount(prizes_.prizes[slot], locale), prizeBox);
+        auto* field = new QLineEdit(localeAmount(book_.prizes().prize(k), locale), prizeBox);
         field->setAccessibleName(QStringLiteral("Prize of a line with %1 matching numbers").arg(k));
         auto* label = new QLabel(QStringLiteral("&%1 numbers:").arg(k), prizeBox);
         label->setBuddy(field);
@@ -175,7 +149,7 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
                                .arg(k)
                                .arg(localeAmount(2 * microsPerUnit, QLocale())));
             }
-            field->setText(localeAmount(prizes_.prize(k), QLocale()));
+            field->setText(localeAmount(book_.prizes().prize(k), QLocale()));
         });
         prizeFields_[slot] = field;
     }
@@ -234,36 +208,40 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
 
     useDesktopStyle(*this);
 
-    OpenedRegister opened = store_.open();
-    tickets_ = std::move(opened.tickets);
-    showNotice(opened.notice);
+    shown_ = book_.tickets();
     fillTable();
-    selectRow(tickets_.empty() ? -1 : 0);
-    refreshCheck();
+    selectRow(shown_.empty() ? -1 : 0);
+    book_.setObserver([this] { bookChanged(); });
+    bookChanged();
 }
 
-TicketsWindow::~TicketsWindow() = default;
+TicketsWindow::~TicketsWindow() {
+    book_.setObserver({});
+}
 
 void TicketsWindow::historyChanged() {
     refreshCheck();
 }
 
 void TicketsWindow::changeTickets(std::vector<Ticket> tickets, const QString& what) {
-    undo_->push(new Change(*this, std::move(tickets), what));
+    book_.change(std::move(tickets), what.toStdString());
 }
 
-void TicketsWindow::setTickets(std::vector<Ticket> tickets) {
-    const int row = selectedRow();
-    tickets_ = std::move(tickets);
-    if (store_.isWritable()) {
-        const Expected<void, QString> saved = store_.save(tickets_);
-        showNotice(saved ? QString()
-                         : saved.error() + QStringLiteral(". The tickets stay in this window; "
-                                                          "saving is tried again at the next "
-                                                          "change."));
+void TicketsWindow::bookChanged() {
+    if (shown_ != book_.tickets()) {
+        const int row = selectedRow();
+        shown_ = book_.tickets();
+        fillTable();
+        selectRow(std::min(row < 0 ? 0 : row, static_cast<int>(shown_.size()) - 1));
     }
-    fillTable();
-    selectRow(std::min(row < 0 ? 0 : row, static_cast<int>(tickets_.size()) - 1));
+    undo_->setEnabled(book_.canUndo());
+    redo_->setEnabled(book_.canRedo());
+    for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+        if (QLineEdit* field = prizeFields_[k - lowestPrizeClass]; !field->hasFocus()) {
+            field->setText(localeAmount(book_.prizes().prize(k), QLocale()));
+        }
+    }
+    showNotice(said_);
     refreshCheck();
 }
 
@@ -285,9 +263,9 @@ void TicketsWindow::selectRow(int row) {
 void TicketsWindow::fillTable() {
     const QSignalBlocker blocker(table_);
     const QLocale locale;
-    table_->setRowCount(static_cast<int>(tickets_.size()));
-    for (int row = 0; row < static_cast<int>(tickets_.size()); ++row) {
-        const Ticket& t = tickets_[static_cast<std::size_t>(row)];
+    table_->setRowCount(static_cast<int>(shown_.size()));
+    for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
+        const Ticket& t = shown_[static_cast<std::size_t>(row)];
         table_->setItem(row, labelColumn, item(QString::fromStdString(t.label)));
         table_->setItem(row, numbersColumn,
                         item(QString::fromStdString(ticketNumbersText(t.numbers))));
@@ -303,80 +281,41 @@ void TicketsWindow::fillTable() {
     table_->resizeColumnToContents(labelColumn);
 }
 
-QString TicketsWindow::payoutGroup(const Ticket& ticket) const {
-    QString key = QStringLiteral("payouts/");
-    for (const int n : ticket.numbers) {
-        key += QString::number(n) + QLatin1Char('-');
-    }
-    return key + iso(ticket.firstDraw);
-}
-
-RealPayouts TicketsWindow::realPayouts(const Ticket& ticket) const {
-    RealPayouts payouts;
-    settings_.beginGroup(payoutGroup(ticket));
-    for (const QString& date : settings_.childKeys()) {
-        const auto amount = amountOfText(settings_.value(date).toString().toStdString());
-        const Read<int> draw = drawOfDateField(date.toStdString(), duzor::TicketColumn::firstDraw);
-        if (amount && draw) {
-            payouts[*draw] = *amount;
-        }
-    }
-    settings_.endGroup();
-    return payouts;
-}
-
 void TicketsWindow::setRealPayout(int drawIndex, std::optional<Micros> payout) {
     const int row = selectedRow();
     if (row < 0) {
         return;
     }
-    const QString key =
-        payoutGroup(tickets_[static_cast<std::size_t>(row)]) + QLatin1Char('/') + iso(drawIndex);
-    if (payout) {
-        settings_.setValue(key, QString::fromStdString(exactAmountText(*payout)));
-    } else {
-        settings_.remove(key);
-    }
-    settings_.sync();
-    refreshCheck();
+    book_.setRealPayout(tickets()[static_cast<std::size_t>(row)], drawIndex, payout);
 }
 
 bool TicketsWindow::setPrize(int k, const QString& typed) {
     const auto amount =
         typed.trimmed().isEmpty() ? std::optional<Micros>(0) : typedAmount(typed, QLocale());
-    if (!amount || k < lowestPrizeClass || k > numbersPerDraw) {
-        return false;
-    }
-    prizes_.prizes[static_cast<std::size_t>(k - lowestPrizeClass)] = *amount;
-    settings_.setValue(prizeKey.arg(k), QString::fromStdString(exactAmountText(*amount)));
-    settings_.sync();
-    if (QLineEdit* field = prizeFields_[k - lowestPrizeClass]; !field->hasFocus()) {
-        field->setText(localeAmount(*amount, QLocale()));
-    }
-    refreshCheck();
-    return true;
+    return amount && book_.setPrize(k, *amount);
 }
 
 QString TicketsWindow::reportHtml() const {
     const DrawRun run = drawRunOf(history_());
+    const std::vector<Ticket>& tickets = book_.tickets();
     std::vector<TicketCheck> checks;
     std::vector<Ledger> ledgers;
-    for (const Ticket& ticket : tickets_) {
+    for (const Ticket& ticket : tickets) {
         checks.push_back(checkTicket(ticket, run));
-        ledgers.push_back(ledgerOf(ticket, checks.back(), prizes_, realPayouts(ticket)));
+        ledgers.push_back(ledgerOf(ticket, checks.back(), book_.prizes(), book_.payoutsOf(ticket)));
     }
     std::vector<ReportSubject> subjects;
     const int row = selectedRow();
-    if (row >= 0 && row < static_cast<int>(tickets_.size())) {
+    if (row >= 0 && row < static_cast<int>(tickets.size())) {
         const auto r = static_cast<std::size_t>(row);
-        subjects.push_back({ticketName(tickets_[r], row), &tickets_[r], checks[r], ledgers[r]});
+        subjects.push_back({ticketName(tickets[r], row), &tickets[r], checks[r], ledgers[r]});
     }
-    if (tickets_.empty()) {
+    if (tickets.empty()) {
         return QStringLiteral(
             "<p>No tickets yet. <b>Add\u2026</b> (Insert) enters the numbers you play; "
             "<b>Import\u2026</b> takes them from a CSV file.</p>");
     }
-    subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets_.size()), nullptr,
+    subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets.size()), nullptr,
                         combinedCheck(checks), combinedLedger(ledgers)});
     const int last = history_().drawCount() - 1;
     return QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(last)) +
@@ -394,17 +333,17 @@ void TicketsWindow::refreshCheck() {
 void TicketsWindow::fillPayouts(int row) {
     filling_ = true;
     payouts_->setRowCount(0);
-    if (row >= 0 && row < static_cast<int>(tickets_.size())) {
-        const Ticket& ticket = tickets_[static_cast<std::size_t>(row)];
+    if (row >= 0 && row < static_cast<int>(tickets().size())) {
+        const Ticket& ticket = tickets()[static_cast<std::size_t>(row)];
         const TicketCheck check = checkTicket(ticket, drawRunOf(history_()));
-        const RealPayouts real = realPayouts(ticket);
+        const RealPayouts real = book_.payoutsOf(ticket);
         const QLocale locale;
         payouts_->setRowCount(static_cast<int>(check.hits.size()));
         for (int i = 0; i < static_cast<int>(check.hits.size()); ++i) {
             const TicketHit& hit = check.hits[static_cast<std::size_t>(i)];
             Micros byTable = 0;
             for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
-                byTable += prizes_.prize(k) * hit.lines[static_cast<std::size_t>(k)];
+                byTable += book_.prizes().prize(k) * hit.lines[static_cast<std::size_t>(k)];
             }
             payouts_->setItem(i, drawColumn, item(iso(hit.drawIndex)));
             payouts_->setItem(i, matchedColumn,
@@ -435,10 +374,10 @@ void TicketsWindow::addTicket() {
     if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr) {
         return;
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after.push_back(dialog->ticket());
     changeTickets(std::move(after), QStringLiteral("Add Ticket"));
-    selectRow(static_cast<int>(tickets_.size()) - 1);
+    selectRow(static_cast<int>(tickets().size()) - 1);
 }
 
 void TicketsWindow::editTicket() {
@@ -446,12 +385,12 @@ void TicketsWindow::editTicket() {
     if (row < 0) {
         return;
     }
-    ModalDialog<TicketDialog> dialog(tickets_[static_cast<std::size_t>(row)],
+    ModalDialog<TicketDialog> dialog(tickets()[static_cast<std::size_t>(row)],
                                      QStringLiteral("Edit Ticket"), this);
     if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr) {
         return;
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after[static_cast<std::size_t>(row)] = dialog->ticket();
     changeTickets(std::move(after), QStringLiteral("Edit Ticket"));
 }
@@ -461,7 +400,7 @@ void TicketsWindow::removeTicket() {
     if (row < 0) {
         return;
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after.erase(after.begin() + row);
     changeTickets(std::move(after), QStringLiteral("Remove Ticket"));
     showNotice(QStringLiteral("Ticket %1 removed; Ctrl+Z brings it back.").arg(row + 1));
@@ -473,7 +412,7 @@ Expected<void, QString> TicketsWindow::importFile(const QString& path) {
     if (!read) {
         return Unexpected(read.error());
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after.insert(after.end(), read->begin(), read->end());
     changeTickets(std::move(after), QStringLiteral("Import Tickets"));
     return {};
@@ -481,7 +420,7 @@ Expected<void, QString> TicketsWindow::importFile(const QString& path) {
 
 Expected<void, QString> TicketsWindow::exportFile(const QString& path) const {
     const Expected<FileState, WriteFailure> written =
-        writeFileAtomically(path, ticketRegisterText(tickets_), WriteMode::replaceFollowingLink);
+        writeFileAtomically(path, ticketRegisterText(tickets()), WriteMode::replaceFollowingLink);
     if (!written) {
         return Unexpected(written.error().why);
     }
@@ -495,7 +434,7 @@ void TicketsWindow::importChosenFile() {
     if (path.isEmpty()) {
         return;
     }
-    const int before = static_cast<int>(tickets_.size());
+    const int before = static_cast<int>(tickets().size());
     if (const Expected<void, QString> imported = importFile(path); !imported) {
         showMessageBox(this, QMessageBox::Warning, QStringLiteral("Import Tickets"),
                        QStringLiteral("The tickets of %1 cannot be imported.\n\n%2.\n\n"
@@ -504,7 +443,7 @@ void TicketsWindow::importChosenFile() {
         return;
     }
     showNotice(QStringLiteral("%1 tickets imported from %2; Ctrl+Z takes them back.")
-                   .arg(static_cast<int>(tickets_.size()) - before)
+                   .arg(static_cast<int>(tickets().size()) - before)
                    .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -524,13 +463,17 @@ void TicketsWindow::exportChosenFile() {
         return;
     }
     showNotice(QStringLiteral("%1 tickets exported to %2.")
-                   .arg(tickets_.size())
+                   .arg(tickets().size())
                    .arg(QDir::toNativeSeparators(path)));
 }
 
 void TicketsWindow::showNotice(const QString& text) {
-    notice_->setText(text);
-    notice_->setVisible(!text.isEmpty());
+    said_ = text;
+    const QString problem = QString::fromStdString(book_.notice());
+    const QString shown =
+        problem.isEmpty() || text.isEmpty() ? problem + text : problem + QLatin1Char(' ') + text;
+    notice_->setText(shown);
+    notice_->setVisible(!shown.isEmpty());
 }
 
 QString TicketsWindow::notice() const {

@@ -1,17 +1,18 @@
 #pragma once
-// The "My Tickets" window: the table of the player's tickets with the dialog that adds or
-// edits one, removing, importing and exporting the register, undo and redo of its edits,
-// the prize table of one line (kept in the settings), the real payouts typed for a draw,
-// and the check and the ledger of the selected ticket and of all of them beside what
-// chance alone gives. Every change is saved to the register at once; a change of the
-// draw history is checked in as soon as it is made.
+// The "My Tickets" window over the ticket book (app/ticket_book.h): the table of the
+// player's tickets with the dialog that adds or edits one, removing, importing and
+// exporting the register, undo and redo of its edits, the prize table of one line, the
+// real payouts typed for a draw, and the check and the ledger of the selected ticket and
+// of all of them beside what chance alone gives. It shows the book and sends it the
+// user's edits; the book saves them. A change of the draw history is checked in as soon
+// as it is made.
 
-#include <QSettings>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/ticket_book.h"
 #include "history/expected.h"
 #include "player/ledger.h"
 
@@ -20,26 +21,25 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTextBrowser;
-class QUndoStack;
 
 namespace duzor {
-
-class TicketsStore;
 
 class TicketsWindow final : public QWidget {
   public:
     using HistorySource = std::function<const DrawHistory&()>;
 
-    /// The register of `store` (opened here) checked against `history()`; the prize table
-    /// and the real payouts kept in `settings`. Both must outlive the window.
-    TicketsWindow(HistorySource history, TicketsStore& store, QSettings& settings,
-                  QWidget* parent = nullptr);
+    /// The tickets of `book` checked against `history()`. The book must outlive the
+    /// window; the window shows it again whenever bookChanged() is called.
+    TicketsWindow(HistorySource history, TicketBook& book, QWidget* parent = nullptr);
     ~TicketsWindow() override;
 
     /// The draw history changed: the check follows it.
     void historyChanged();
+    /// The book changed (an edit, undo, a prize, a save's outcome): the window shows it.
+    void bookChanged();
 
-    const std::vector<Ticket>& tickets() const { return tickets_; }
+    const std::vector<Ticket>& tickets() const { return book_.tickets(); }
+    TicketBook& book() const { return book_; }
     /// Makes `tickets` the register as one change that undo takes back.
     void changeTickets(std::vector<Ticket> tickets, const QString& what);
     /// Adds the tickets of the register file `path` as one change; the reason when the
@@ -50,7 +50,7 @@ class TicketsWindow final : public QWidget {
     /// Sets the prize of a line with `k` (3..6) matching numbers, as typed; false (nothing
     /// kept) when the text is no amount.
     bool setPrize(int k, const QString& typed);
-    PrizeTable prizes() const { return prizes_; }
+    PrizeTable prizes() const { return book_.prizes(); }
     /// Sets the real payout of the selected ticket in draw `drawIndex` (nothing: by the
     /// prize table again).
     void setRealPayout(int drawIndex, std::optional<Micros> payout);
@@ -66,12 +66,8 @@ class TicketsWindow final : public QWidget {
     QTableWidget* table() const { return table_; }
     QTableWidget* payoutTable() const { return payouts_; }
     QTextBrowser* report() const { return report_; }
-    QUndoStack* undoStack() const { return undo_; }
 
   private:
-    class Change;
-
-    void setTickets(std::vector<Ticket> tickets);
     void fillTable();
     void refreshCheck();
     void fillPayouts(int row);
@@ -80,17 +76,14 @@ class TicketsWindow final : public QWidget {
     void removeTicket();
     void importChosenFile();
     void exportChosenFile();
+    /// Says `text` in the notice line (what an action did); a problem of the book's saves
+    /// is said before it.
     void showNotice(const QString& text);
-    /// The settings key of the real payouts of `ticket`.
-    QString payoutGroup(const Ticket& ticket) const;
-    RealPayouts realPayouts(const Ticket& ticket) const;
 
     HistorySource history_;
-    TicketsStore& store_;
-    QSettings& settings_;
-    std::vector<Ticket> tickets_;
-    PrizeTable prizes_;
-    QUndoStack* undo_;
+    TicketBook& book_;
+    std::vector<Ticket> shown_;  // the tickets the table shows
+    QString said_;               // what the last action said
     QTableWidget* table_;
     QTableWidget* payouts_;
     QTextBrowser* report_;
@@ -98,6 +91,8 @@ class TicketsWindow final : public QWidget {
     QLineEdit* prizeFields_[4];
     QPushButton* edit_;
     QPushButton* remove_;
+    QPushButton* undo_;
+    QPushButton* redo_;
     bool filling_ = false;  // the tables are being filled: their signals are no edits
 };
 
