@@ -19,12 +19,14 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "history/history_file.h"
 #include "qt/files/atomic_file.h"
 #include "qt/tickets/desktop_style.h"
 #include "qt/tickets/register_file.h"
+#include "qt/tickets/ticket_check_job.h"
 #include "qt/tickets/ticket_dialog.h"
 #include "qt/tickets/ticket_report.h"
 #include "qt/window/file_choice.h"
@@ -34,6 +36,12 @@ namespace duzor {
 namespace {
 
 const QString windowTitleText = QStringLiteral("My Tickets");
+
+// Line-draws checked on the GUI thread at most (a few milliseconds); a register that needs
+// more is checked on a thread of its own.
+constexpr long long inlineLineDraws = 250'000;
+// A check under way says so once it has taken this long.
+constexpr int progressAfterMs = 200;
 
 enum TicketColumn { labelColumn, numbersColumn, firstColumn, lastColumn, stakeColumn, linesColumn };
 enum PayoutColumn { drawColumn, matchedColumn, tableWinColumn, realColumn };
@@ -199,9 +207,17 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketBook& book, QWidget* p
     split->addWidget(lower);
     split->setStretchFactor(1, 2);
 
+    progress_ = new QLabel(this);
+    progress_->setAccessibleName(QStringLiteral("Check under way"));
+    progress_->setVisible(false);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(100);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { takeJobChecks(false); });
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
+    layout->addWidget(progress_);
     layout->addWidget(prizeBox);
     layout->addWidget(notice_);
     resize(900, 680);
@@ -220,6 +236,8 @@ TicketsWindow::~TicketsWindow() {
 }
 
 void TicketsWindow::historyChanged() {
+    checks_.historyChanged();
+    job_.reset();
     refreshCheck();
 }
 
@@ -242,6 +260,8 @@ void TicketsWindow::bookChanged() {
         }
     }
     showNotice(said_);
+    ledgers_.reset();
+    allLedger_.reset();
     refreshCheck();
 }
 
@@ -295,37 +315,125 @@ bool TicketsWindow::setPrize(int k, const QString& typed) {
     return amount && book_.setPrize(k, *amount);
 }
 
-QString TicketsWindow::reportHtml() const {
-    const DrawRun run = drawRunOf(history_());
-    const std::vector<Ticket>& tickets = book_.tickets();
-    std::vector<TicketCheck> checks;
+void TicketsWindow::makeLedgers() const {
+    if (ledgers_) {
+        return;
+    }
+    const auto checks = checks_.checksOf(tickets());
+    if (!checks) {
+        return;
+    }
     std::vector<Ledger> ledgers;
-    for (const Ticket& ticket : tickets) {
-        checks.push_back(checkTicket(ticket, run));
-        ledgers.push_back(ledgerOf(ticket, checks.back(), book_.prizes(), book_.payoutsOf(ticket)));
+    ledgers.reserve(checks->size());
+    for (std::size_t i = 0; i < checks->size(); ++i) {
+        const Ticket& ticket = tickets()[i];
+        ledgers.push_back(ledgerOf(ticket, *(*checks)[i], book_.prizes(), book_.payoutsOf(ticket)));
     }
-    std::vector<ReportSubject> subjects;
-    const int row = selectedRow();
-    if (row >= 0 && row < static_cast<int>(tickets.size())) {
-        const auto r = static_cast<std::size_t>(row);
-        subjects.push_back({ticketName(tickets[r], row), &tickets[r], checks[r], ledgers[r]});
-    }
+    allLedger_ = combinedLedger(ledgers);
+    ledgers_ = std::move(ledgers);
+}
+
+QString TicketsWindow::reportHtml() const {
+    const std::vector<Ticket>& tickets = book_.tickets();
     if (tickets.empty()) {
         return QStringLiteral(
             "<p>No tickets yet. <b>Add\u2026</b> (Insert) enters the numbers you play; "
             "<b>Import\u2026</b> takes them from a CSV file.</p>");
     }
-    subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets.size()), nullptr,
-                        combinedCheck(checks), combinedLedger(ledgers)});
-    const int last = history_().drawCount() - 1;
-    return QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(last)) +
-           ticketReportHtml(subjects, QLocale());
+    makeLedgers();
+    std::vector<ReportSubject> subjects;
+    const int row = selectedRow();
+    if (row >= 0 && row < static_cast<int>(tickets.size())) {
+        const auto r = static_cast<std::size_t>(row);
+        if (const TicketCheck* check = checks_.find(tickets[r])) {
+            const Ledger ledger = ledgers_ ? (*ledgers_)[r]
+                                           : ledgerOf(tickets[r], *check, book_.prizes(),
+                                                      book_.payoutsOf(tickets[r]));
+            subjects.push_back({ticketName(tickets[r], row), &tickets[r], *check, ledger});
+        }
+    }
+    QString head =
+        QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(history_().drawCount() - 1));
+    if (const TicketCheck* all = checks_.combined(tickets); all != nullptr && allLedger_) {
+        subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets.size()), nullptr,
+                            *all, *allLedger_});
+    } else {
+        head += QStringLiteral("<p>The tickets are being checked against the draws.</p>");
+    }
+    return head + ticketReportHtml(subjects, QLocale());
+}
+
+QString TicketsWindow::progress() const {
+    return progress_->isVisible() ? progress_->text() : QString();
+}
+
+void TicketsWindow::checkWhatChanged() {
+    const std::vector<Ticket>& tickets = book_.tickets();
+    checks_.prune(tickets);
+    const std::vector<Ticket> missing = checks_.missing(tickets);
+    if (missing.empty()) {
+        return;
+    }
+    if (job_ != nullptr && jobVersion_ == checks_.historyVersion()) {
+        return;  // what it has not made yet is checked once it is done
+    }
+    const DrawHistory& history = history_();
+    long long work = 0;
+    for (const Ticket& ticket : missing) {
+        work += linesOfTicket(static_cast<int>(ticket.numbers.size())) *
+                std::max(0, history.drawCount() - ticket.firstDraw);
+    }
+    if (work <= inlineLineDraws) {
+        const DrawRun run = drawRunOf(history);
+        for (const Ticket& ticket : missing) {
+            checks_.keep(ticket, checkTicket(ticket, run), checks_.historyVersion());
+        }
+        ledgers_.reset();
+        allLedger_.reset();
+        return;
+    }
+    jobVersion_ = checks_.historyVersion();
+    job_ =
+        std::make_unique<TicketCheckJob>(history, missing, *this, [this] { takeJobChecks(true); });
+    jobClock_.start();
+    progressTimer_->start();
+}
+
+void TicketsWindow::takeJobChecks(bool finished) {
+    if (job_ == nullptr) {
+        progressTimer_->stop();
+        progress_->setVisible(false);
+        return;
+    }
+    bool kept = false;
+    for (auto& [ticket, check] : job_->takeChecks()) {
+        kept = checks_.keep(ticket, std::move(check), jobVersion_) || kept;
+    }
+    if (kept) {
+        ledgers_.reset();
+        allLedger_.reset();
+    }
+    if (!finished) {
+        if (jobClock_.elapsed() >= progressAfterMs) {
+            const QLocale locale;
+            progress_->setText(
+                QStringLiteral("Checking the tickets against the draws: %1 of %2\u2026")
+                    .arg(locale.toString(job_->done()), locale.toString(job_->total())));
+            progress_->setVisible(true);
+        }
+        return;
+    }
+    job_.reset();
+    progressTimer_->stop();
+    progress_->setVisible(false);
+    refreshCheck();  // and the checks of changes made meanwhile
 }
 
 void TicketsWindow::refreshCheck() {
     const int row = selectedRow();
     edit_->setEnabled(row >= 0);
     remove_->setEnabled(row >= 0);
+    checkWhatChanged();
     report_->setHtml(reportHtml());
     fillPayouts(row);
 }
@@ -335,7 +443,9 @@ void TicketsWindow::fillPayouts(int row) {
     payouts_->setRowCount(0);
     if (row >= 0 && row < static_cast<int>(tickets().size())) {
         const Ticket& ticket = tickets()[static_cast<std::size_t>(row)];
-        const TicketCheck check = checkTicket(ticket, drawRunOf(history_()));
+        const TicketCheck* kept = checks_.find(ticket);
+        static const TicketCheck notYet;
+        const TicketCheck& check = kept != nullptr ? *kept : notYet;
         const RealPayouts real = book_.payoutsOf(ticket);
         const QLocale locale;
         payouts_->setRowCount(static_cast<int>(check.hits.size()));

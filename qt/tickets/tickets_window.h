@@ -4,15 +4,20 @@
 // exporting the register, undo and redo of its edits, the prize table of one line, the
 // real payouts typed for a draw, and the check and the ledger of the selected ticket and
 // of all of them beside what chance alone gives. It shows the book and sends it the
-// user's edits; the book saves them. A change of the draw history is checked in as soon
-// as it is made.
+// user's edits; the book saves them. Each ticket's check is kept until that ticket or the
+// draw history changes (a selection or a prize only changes what is shown); a register
+// whose check would hold the window up is checked on a thread of its own, with a line that
+// says how far it has come once it takes longer than 200 ms.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/ticket_book.h"
+#include "app/ticket_checks.h"
 #include "history/expected.h"
 #include "player/ledger.h"
 
@@ -21,8 +26,11 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTextBrowser;
+class QTimer;
 
 namespace duzor {
+
+class TicketCheckJob;
 
 class TicketsWindow final : public QWidget {
   public:
@@ -58,8 +66,12 @@ class TicketsWindow final : public QWidget {
     int selectedRow() const;
     void selectRow(int row);
 
-    /// The check and the ledger of the selected ticket (when one is) and of all, as HTML.
+    /// The check and the ledger of the selected ticket (when one is) and of all, as HTML;
+    /// while tickets are being checked, those whose check is ready.
     QString reportHtml() const;
+    /// What the window says of a check under way ("" when none is, or when it has taken
+    /// less than 200 ms so far).
+    QString progress() const;
     /// What the window says about saving and files ("" when all is well).
     QString notice() const;
 
@@ -69,7 +81,15 @@ class TicketsWindow final : public QWidget {
 
   private:
     void fillTable();
+    /// Shows the check again: the checks that are not kept are made first (on the GUI
+    /// thread when they are few, else on a thread of their own).
     void refreshCheck();
+    /// Makes the checks the register lacks, or leaves them to the job under way.
+    void checkWhatChanged();
+    /// Keeps the checks the job has made so far; when it is done, shows them.
+    void takeJobChecks(bool finished);
+    /// The ledgers of the tickets and of all together, made when missing.
+    void makeLedgers() const;
     void fillPayouts(int row);
     void addTicket();
     void editTicket();
@@ -93,7 +113,18 @@ class TicketsWindow final : public QWidget {
     QPushButton* remove_;
     QPushButton* undo_;
     QPushButton* redo_;
+    QLabel* progress_;
+    QTimer* progressTimer_;
     bool filling_ = false;  // the tables are being filled: their signals are no edits
+
+    mutable TicketChecks checks_;
+    std::unique_ptr<TicketCheckJob> job_;
+    std::uint64_t jobVersion_ = 0;  // the history the job checks against
+    QElapsedTimer jobClock_;
+    // The ledgers of the register in order, and of all; made again after any change of the
+    // book or of a check, never for a selection.
+    mutable std::optional<std::vector<Ledger>> ledgers_;
+    mutable std::optional<Ledger> allLedger_;
 };
 
 }  // namespace duzor

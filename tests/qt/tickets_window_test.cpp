@@ -265,6 +265,42 @@ TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
         window->reportHtml().contains(QStringLiteral("209 of its draws are in the history")));
 }
 
+// A register whose check would hold the window up is checked on a thread of its own: the
+// window shows it as being checked and the figures once they are made. A label edited
+// afterwards keeps every check (nothing to wait for); a new draw makes them all again.
+TEST_F(TicketsWindowTest, ABigRegisterIsCheckedOffTheGuiThreadAndOnlyWhatChangedAgain) {
+    QByteArray big = "label,numbers,first_draw,last_draw,stake\n";
+    for (int i = 0; i < 4; ++i) {
+        big += "s" + QByteArray::number(i) + ",1 2 3 4 5 6 7 8 9 10 11 " +
+               QByteArray::number(20 + i) + ",1995-02-04,,\n";
+    }
+    writeFile(path(), big);  // 4 x 924 lines over 208 draws: well past what the window checks
+    auto window = openWindow();
+    const auto ready = [&window] {
+        return window->reportHtml().contains(QStringLiteral("All 4 tickets together"));
+    };
+    EXPECT_FALSE(ready());
+    EXPECT_TRUE(window->reportHtml().contains(QStringLiteral("being checked")));
+    ASSERT_TRUE(QTest::qWaitFor(ready));
+    EXPECT_TRUE(window->report()->toPlainText().contains(QStringLiteral("All 4 tickets together")));
+    EXPECT_TRUE(window->progress().isEmpty());
+
+    std::vector<Ticket> relabelled = window->tickets();
+    relabelled[2].label = "renamed";
+    window->changeTickets(relabelled, QStringLiteral("Edit Ticket"));
+    EXPECT_TRUE(ready());
+    window->selectRow(3);
+    EXPECT_TRUE(ready());
+
+    history_.commit(spareRow, drawOf({7, 8, 9, 10, 11, 12}));
+    window->historyChanged();
+    EXPECT_FALSE(ready());
+    ASSERT_TRUE(QTest::qWaitFor(ready));
+    EXPECT_TRUE(
+        window->reportHtml().contains(QStringLiteral("209 of its draws are in the history")));
+    saved();
+}
+
 TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
     struct Case {
         const char* numbers;
