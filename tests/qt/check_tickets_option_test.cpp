@@ -92,6 +92,10 @@ TEST_F(CheckTicketsOption, ABadRegisterIsOneLineNamingFileLineAndColumn) {
              Case{"label,numbers,first_draw,last_draw,stake\nx,1 2 3 4 5 6,1995-02-04,,-2\n",
                   "duzor-analyzer: bad.csv:2: column 5: a stake of 0 or more, not \"-2\"\n"},
              Case{"numbers,label\n", "duzor-analyzer: bad.csv:1: column 1: the header "},
+             Case{"label,numbers,first_draw,last_draw,stake\n" + QByteArray(201, 'x') +
+                      ",1 2 3 4 5 6,1995-02-04,,1\n",
+                  "duzor-analyzer: bad.csv:2: column 1: a label of at most 200 characters, "
+                  "not 201\n"},
          }) {
         duzor::writeFile(path("bad.csv"), c.text);
         const auto r = run({"--check-tickets", "bad.csv", "--prizes", "3=1"});

@@ -309,6 +309,19 @@ TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
             EXPECT_EQ(ticket->stake, 1'500'000);
         }
     }
+    // The label's bound is of characters, as the file's: 200 of three bytes each are one.
+    TicketDialog dialog(Ticket{}, QStringLiteral("Add Ticket"), nullptr);
+    dialog.numbersField()->setText(QStringLiteral("1 2 3 4 5 6"));
+    dialog.firstDrawField()->setText(QStringLiteral("1995-02-04"));
+    const QString euros(mostLabelCharacters, QChar(0x20AC));
+    dialog.labelField()->setText(euros + QLatin1Char('x'));
+    EXPECT_FALSE(dialog.readFields());
+    EXPECT_EQ(dialog.problem(),
+              QStringLiteral("Label: a label of at most 200 characters, not 201."));
+    dialog.labelField()->setText(euros);
+    const auto ticket = dialog.readFields();
+    ASSERT_TRUE(ticket) << dialog.problem().toStdString();
+    EXPECT_EQ(QString::fromStdString(ticket->label), euros);
 }
 
 // The end of the program can come while the Add dialog is open: the window under it may
