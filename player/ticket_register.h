@@ -19,6 +19,9 @@ namespace duzor {
 inline constexpr std::string_view ticketRegisterHeader = "label,numbers,first_draw,last_draw,stake";
 inline constexpr int fewestTicketNumbers = 6;
 inline constexpr int mostTicketNumbers = 12;
+// A label is a few words a person types: a bound no one reaches, so that no file can
+// bring a text that takes long to lay out.
+inline constexpr int mostLabelCharacters = 200;
 
 // One ticket: a system ticket of k > 6 numbers plays every line of six of them.
 struct Ticket {
@@ -35,6 +38,14 @@ long long linesOfTicket(int numberCount);
 
 // The columns of a register line, 1-based as the messages count them.
 enum class TicketColumn { label = 1, numbers, firstDraw, lastDraw, stake };
+
+/// The characters of UTF-8 `text`: each well-formed character counts as one, and so does
+/// each byte that is no part of one.
+std::size_t characterCount(std::string_view text);
+
+/// The label field: free text of at most 200 characters (not bytes); a carriage return
+/// inside it reads as a blank.
+Read<std::string> labelOfField(std::string_view field);
 
 /// The numbers field: 6 to 12 distinct numbers 1..33 separated by single spaces, in any
 /// order; returned ascending. A field's fault has its column and no line; its problem

@@ -72,9 +72,13 @@ std::optional<Ticket> TicketDialog::readFields() {
         return std::nullopt;
     };
     Ticket ticket;
-    ticket.label = label_->text().toStdString();
     std::optional<Micros> stake;
     const auto why = [](const Fault& fault) { return QString::fromStdString(fault.problem); };
+    Read<std::string> label = labelOfField(label_->text().toStdString());
+    if (!label) {
+        return refuse(label_, QStringLiteral("Label"), why(label.error()));
+    }
+    ticket.label = *std::move(label);
     Read<std::vector<int>> numbers =
         ticketNumbersOfField(numbers_->text().simplified().toStdString());
     if (!numbers) {

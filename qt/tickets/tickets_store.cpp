@@ -3,23 +3,21 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "qt/files/own_files.h"
 #include "qt/files/qt_history_store.h"
+#include "qt/files/regular_file.h"
 #include "qt/tickets/register_file.h"
 
 namespace duzor {
 namespace {
 
-// The content of the file at `path` as far as telling a change goes (exists false: none).
+// The content of the file at `path` as far as telling a change goes (exists false: none,
+// or no regular file). Read as the register is, so that a pipe put there holds nothing up.
 FileState stateOfFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return FileState{};
-    }
-    return contentState(file.readAll());
+    const Expected<QByteArray, QString> read = readRegularFile(path, path, maxRegisterBytes);
+    return read ? contentState(*read) : FileState{};
 }
 
 bool sameContent(const FileState& a, const FileState& b) {
@@ -52,16 +50,14 @@ OpenedRegister TicketsStore::open() {
     QDir().mkpath(info.absolutePath());  // the lock file lies beside the register
     writable_ = registerLock_.acquire() == UserFileLock::State::held;
     if (!writable_) {
-        opened.notice =
-            QStringLiteral("Changes to the tickets are not saved: %1.").arg(registerLock_.problem());
+        opened.notice = QStringLiteral("Changes to the tickets are not saved: %1.")
+                            .arg(registerLock_.problem());
     }
     if (!info.exists() && !info.isSymLink()) {
         return opened;
     }
     // Only a regular file is read: a pipe would hold the window up, a device is no register.
-    Expected<std::vector<Ticket>, QString> read =
-        info.isFile() ? readRegisterFile(path_, shown)
-                      : Unexpected(QStringLiteral("%1 is not a regular file").arg(shown));
+    Expected<std::vector<Ticket>, QString> read = readRegisterFile(path_, shown);
     if (read) {
         known_ = stateOfFile(path_);
         opened.tickets = *std::move(read);

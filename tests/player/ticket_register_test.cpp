@@ -132,8 +132,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadRegister{"UnclosedQuote", line("\"x,1 2 3 4 5 6,1995-02-04,,1"), 3, 1,
                     "a closing quote"},
         BadRegister{"TextAfterQuote", line("\"x\"y,1 2 3 4 5 6,1995-02-04,,1"), 3, 1,
-                    "a comma after the closing quote"}),
+                    "a comma after the closing quote"},
+        BadRegister{"LongLabel", line(std::string(201, 'x') + ",1 2 3 4 5 6,1995-02-04,,1"), 3, 1,
+                    "a label of at most 200 characters, not 201"},
+        // Bytes of no character count one each: a label of them is no way past the bound.
+        BadRegister{"LongLabelOfStrayBytes",
+                    line(std::string(300, '\x80') + ",1 2 3 4 5 6,1995-02-04,,1"), 3, 1,
+                    "a label of at most 200 characters, not 300"}),
     [](const testing::TestParamInfo<BadRegister>& info) { return info.param.name; });
+
+// The bound is of characters: 200 of two, three or four bytes are a label.
+TEST(TicketRegister, ALabelIsBoundedByItsCharactersNotItsBytes) {
+    for (const std::string_view character : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x8E\xB2"}) {
+        std::string label;
+        for (int i = 0; i < mostLabelCharacters; ++i) {
+            label += character;
+        }
+        const Read<std::vector<Ticket>> read =
+            readTicketRegister(line("\"" + label + "\",1 2 3 4 5 6,1995-02-04,,"));
+        ASSERT_TRUE(read) << faultMessage(read.error());
+        EXPECT_EQ(read->back().label, label);
+        EXPECT_FALSE(labelOfField(label + "x"));
+    }
+    const Read<std::string> commas = labelOfField(std::string(200, ','));
+    ASSERT_TRUE(commas);
+    EXPECT_EQ(*commas, std::string(200, ','));
+    // What is no well-formed character counts a byte at a time: an overlong form, a
+    // surrogate, a code point above U+10FFFF, a cut sequence, a stray continuation byte.
+    struct Case {
+        std::string_view text;
+        std::size_t characters;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB2", 4},
+                          Case{"\xC0\xAF", 2}, Case{"\xE0\x80\xAF", 3}, Case{"\xED\xA0\x80", 3},
+                          Case{"\xF4\x90\x80\x80", 4}, Case{"\xE2\x82", 2}, Case{"\xE2\x82x", 3},
+                          Case{"\xBF"
+                               "a",
+                               2},
+                          Case{"\xF4\x8F\xBF\xBF", 1}}) {
+        EXPECT_EQ(characterCount(c.text), c.characters) << testing::PrintToString(c.text);
+    }
+}
 
 TEST(TicketRegister, FaultMessageNamesFileLineAndColumn) {
     const Read<std::vector<Ticket>> read = readTicketRegister(line("x,1 2 3 4 5 34,1995-02-04,,"));

@@ -1,7 +1,13 @@
 // The real program with --check-tickets: the check of a register against the built-in
 // history as an independent brute-force count over every line of six gave it, the
-// --history it takes, and the faults it names (exit 1) or refuses as usage (exit 2).
+// --history it takes, the faults it names (exit 1), only regular files read, and what it
+// refuses as usage (exit 2).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <utility>
 
 #include "file_helpers.h"
 #include "program_process.h"
@@ -86,6 +92,10 @@ TEST_F(CheckTicketsOption, ABadRegisterIsOneLineNamingFileLineAndColumn) {
              Case{"label,numbers,first_draw,last_draw,stake\nx,1 2 3 4 5 6,1995-02-04,,-2\n",
                   "duzor-analyzer: bad.csv:2: column 5: a stake of 0 or more, not \"-2\"\n"},
              Case{"numbers,label\n", "duzor-analyzer: bad.csv:1: column 1: the header "},
+             Case{"label,numbers,first_draw,last_draw,stake\n" + QByteArray(201, 'x') +
+                      ",1 2 3 4 5 6,1995-02-04,,1\n",
+                  "duzor-analyzer: bad.csv:2: column 1: a label of at most 200 characters, "
+                  "not 201\n"},
          }) {
         duzor::writeFile(path("bad.csv"), c.text);
         const auto r = run({"--check-tickets", "bad.csv", "--prizes", "3=1"});
@@ -97,6 +107,26 @@ TEST_F(CheckTicketsOption, ABadRegisterIsOneLineNamingFileLineAndColumn) {
     const auto missing = run({"--check-tickets", "none.csv"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "duzor-analyzer: none.csv does not exist\n");
+}
+
+// Only a regular file is read: a pipe with no writer, a device and a folder are refused
+// at once, named with what they are. A run that waited on the pipe is killed at the
+// deadline (exit code -1), so the test ends either way.
+TEST_F(CheckTicketsOption, NoRegularFileIsReadAndNoneWaitedOn) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.csv")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("folder.csv")));
+    for (const auto& [name, said] : {
+             std::pair{"pipe.csv", "pipe.csv is a named pipe (FIFO)"},
+             std::pair{"/dev/null", "/dev/null is a device"},
+             std::pair{"folder.csv", "folder.csv is a folder"},
+         }) {
+        SCOPED_TRACE(name);
+        const auto r = home_.run({"--check-tickets", name}, home_.path(), 30000);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err.toStdString(),
+                  "duzor-analyzer: " + std::string(said) + ", not a CSV file\n");
+    }
 }
 
 TEST_F(CheckTicketsOption, PrizesWithoutTheCheckOrMalformedAreUsageErrors) {
