@@ -204,7 +204,7 @@ TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
         const char* problem;  // empty: accepted
     };
     for (const Case& c : {
-             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 12 numbers, not 5."},
+             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 20 numbers, not 5."},
              Case{"1 2 3 4 5 5", "1995-02-04", "", "", "Numbers: 5 is given twice."},
              Case{"1 2 3 4 5 6", "1995-02-05", "", "",
                   "First draw: 1995-02-05 is a Sunday, not a draw day"},
