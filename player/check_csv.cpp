@@ -30,7 +30,7 @@ std::string ticketCheckCsv(const std::vector<Ticket>& tickets, const DrawRun& ru
     std::vector<Ledger> ledgers;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         const Ticket& ticket = tickets[i];
-        checks.push_back(checkTicket(ticket, run));
+        checks.push_back(checkTicket(ticket, run, 0));
         ledgers.push_back(ledgerOf(ticket, checks.back(), prizes.value_or(PrizeTable{})));
         text += rowText(std::to_string(i + 1), csvField(ticket.label),
                         ticketNumbersText(ticket.numbers), checks.back(), ledgers.back(),

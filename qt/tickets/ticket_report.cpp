@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "history/draw_dates.h"
+#include "history/game_odds.h"
 #include "history/history_file.h"
 
 namespace duzor {
@@ -66,11 +67,16 @@ QString classTable(const TicketCheck& check, const QLocale& locale) {
     return html + QStringLiteral("</table>");
 }
 
-QString hitsText(const TicketCheck& check) {
-    if (check.hits.empty()) {
+QString hitsText(const TicketCheck& check, const QLocale& locale) {
+    if (check.hitCount == 0) {
         return QStringLiteral("<p>No draw had 3 or more of the numbers.</p>");
     }
-    QString html = QStringLiteral("<p>Draws with 3 or more of the numbers:</p><ul>");
+    QString html =
+        static_cast<long long>(check.hits.size()) < check.hitCount
+            ? QStringLiteral("<p>%1 draws had 3 or more of the numbers; the latest %2:</p><ul>")
+                  .arg(count(check.hitCount, locale),
+                       count(static_cast<long long>(check.hits.size()), locale))
+            : QStringLiteral("<p>Draws with 3 or more of the numbers:</p><ul>");
     for (const TicketHit& hit : check.hits) {
         html += QStringLiteral("<li>%1: %2 (%3 of them)</li>")
                     .arg(dayText(hit.drawIndex), numbersText(hit.matched))
@@ -141,7 +147,7 @@ QString ticketReportHtml(std::span<const ReportSubject> subjects, const QLocale&
                          count(check.lineDraws, locale));
         html += classTable(check, locale);
         if (subject.ticket != nullptr) {
-            html += hitsText(check);
+            html += hitsText(check, locale);
         }
         html += ledgerText(subject.ledger, locale);
     }

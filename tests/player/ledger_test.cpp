@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/fixtures.h"
+#include "history/game_odds.h"
 #include "player/check_csv.h"
 #include "player/ledger.h"
 
@@ -34,10 +35,15 @@ TEST(Ledger, SpentWonNetAndWhatChanceReturns) {
     const double perLine =
         2 * lineOdds(3) + 20 * lineOdds(4) + 500 * lineOdds(5) + 100000 * lineOdds(6);
     EXPECT_NEAR(ledger.chanceReturn, 28 * perLine, 1e-9);
-    // The real payout of the first draw stands in place of its 2 fives and 5 fours.
-    const Ledger real = ledgerOf(seven, check, table, {{0, 999'990'000}});
-    EXPECT_EQ(amountText(real.won, 2), "1007.99");
-    EXPECT_EQ(amountText(combinedLedger(std::vector{ledger, real}).net, 2), "2087.99");
+    // The real payout of the first draw stands in place of its 2 fives and 5 fours, also
+    // where the check keeps none of its hits; one of a draw with fewer than 3 of the
+    // numbers (draw 2), or past the draws checked, counts for nothing.
+    for (const int kept : {keptHitCount, 0}) {
+        const Ledger real = ledgerOf(seven, checkTicket(seven, fromDraw0, kept), table,
+                                     {{0, 999'990'000}, {2, 5'000'000}, {9, 1'000'000}}, fromDraw0);
+        EXPECT_EQ(amountText(real.won, 2), "1007.99");
+        EXPECT_EQ(amountText(combinedLedger(std::vector{ledger, real}).net, 2), "2087.99");
+    }
 }
 
 TEST(PrizeTableText, ReadsEachClassOnceInAnyOrder) {
