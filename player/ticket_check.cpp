@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
-
-#include "history/game_odds.h"
 
 namespace duzor {
 namespace {
@@ -140,14 +137,6 @@ std::optional<MatchCounts> hitLinesAt(const Ticket& ticket, const TicketCheck& c
     }
     return ticketOdds(static_cast<int>(ticket.numbers.size()))
         .linesOfm[static_cast<std::size_t>(m)];
-}
-
-ChanceRange chanceOfClass(long long lineDraws, int k) {
-    const double p = lineOdds(k);
-    const auto n = static_cast<double>(lineDraws);
-    const double expected = n * p;
-    const double spread = 2.0 * std::sqrt(n * p * (1.0 - p));
-    return {expected, std::max(0.0, expected - spread), expected + spread};
 }
 
 }  // namespace duzor

@@ -70,16 +70,4 @@ TicketCheck combinedCheck(std::span<const TicketCheck> checks);
 std::optional<MatchCounts> hitLinesAt(const Ticket& ticket, const TicketCheck& check,
                                       const DrawRun& run, int drawIndex);
 
-// What chance alone gives for one class over some line-draws: the expected count and
-// the range of two standard deviations either side (never below 0).
-struct ChanceRange {
-    double expected = 0;
-    double low = 0;
-    double high = 0;
-};
-
-/// For `lineDraws` random lines, each one draw: the count with exactly `k` matching
-/// numbers is binomial, n·p with σ = √(n·p·(1 − p)), p = lineOdds(k).
-ChanceRange chanceOfClass(long long lineDraws, int k);
-
 }  // namespace duzor

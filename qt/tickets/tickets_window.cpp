@@ -369,7 +369,8 @@ QString TicketsWindow::reportHtml() const {
     std::vector<ReportSubject> subjects;
     if (row >= 0 && row < static_cast<int>(tickets_.size())) {
         const auto r = static_cast<std::size_t>(row);
-        subjects.push_back({ticketName(tickets_[r], row), &tickets_[r], checks[r], ledgers[r]});
+        subjects.push_back({ticketName(tickets_[r], row), &tickets_[r], checks[r], ledgers[r],
+                            ticketChance(checks[r], true)});
     }
     if (tickets_.empty()) {
         return QStringLiteral(
@@ -377,7 +378,8 @@ QString TicketsWindow::reportHtml() const {
             "<b>Import\u2026</b> takes them from a CSV file.</p>");
     }
     subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets_.size()), nullptr,
-                        combinedCheck(checks), combinedLedger(ledgers)});
+                        combinedCheck(checks), combinedLedger(ledgers),
+                        registerChance(tickets_, run, true)});
     const int last = history_().drawCount() - 1;
     return QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(last)) +
            ticketReportHtml(subjects, QLocale());

@@ -2,7 +2,6 @@
 // draws the history holds, checks taken together, and the odds of a line.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numeric>
 
 #include "../support/fixtures.h"
@@ -134,17 +133,6 @@ TEST(LineOdds, AreTheGamesOddsAndSumToOne) {
         sum += lineOdds(k);
     }
     EXPECT_NEAR(sum, 1, 1e-12);
-}
-
-TEST(ChanceOfClass, IsBinomialWithTwoSigmaNeverBelowZero) {
-    const ChanceRange sixes = chanceOfClass(1'107'568, 6);
-    EXPECT_NEAR(sixes.expected, 1, 1e-9);
-    EXPECT_EQ(sixes.low, 0);
-    EXPECT_NEAR(sixes.high, 1 + 2 * std::sqrt(1 - 1 / 1'107'568.0), 1e-9);
-    const ChanceRange threes = chanceOfClass(18'900, 3);
-    const double p = lineOdds(3);
-    EXPECT_NEAR(threes.low, 18'900 * p - 2 * std::sqrt(18'900 * p * (1 - p)), 1e-9);
-    EXPECT_EQ(chanceOfClass(0, 4).high, 0);
 }
 
 }  // namespace
