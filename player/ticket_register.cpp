@@ -184,7 +184,7 @@ Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
         return fieldFault(TicketColumn::numbers, std::move(problem));
     };
     if (field.empty()) {
-        return fail("6 to 12 numbers from 1 to 33 separated by single spaces, not an empty field");
+        return fail("6 to 20 numbers from 1 to 33 separated by single spaces, not an empty field");
     }
     std::vector<int> numbers;
     std::array<bool, highestNumber + 1> seen{};
@@ -205,7 +205,7 @@ Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
         seen[static_cast<std::size_t>(n)] = true;
         numbers.push_back(n);
         if (numbers.size() > static_cast<std::size_t>(mostTicketNumbers)) {
-            return fail("6 to 12 numbers, not more");
+            return fail("6 to 20 numbers, not more");
         }
         if (space == std::string_view::npos) {
             break;
@@ -213,7 +213,7 @@ Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
         rest.remove_prefix(space + 1);
     }
     if (numbers.size() < static_cast<std::size_t>(fewestTicketNumbers)) {
-        return fail("6 to 12 numbers, not " + std::to_string(numbers.size()));
+        return fail("6 to 20 numbers, not " + std::to_string(numbers.size()));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;

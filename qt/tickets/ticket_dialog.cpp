@@ -30,7 +30,7 @@ TicketDialog::TicketDialog(const Ticket& initial, const QString& title, QWidget*
     label_ = field(QString::fromStdString(initial.label), QStringLiteral("Label"), this);
     numbers_ = field(QString::fromStdString(ticketNumbersText(initial.numbers)),
                      QStringLiteral("Numbers"), this);
-    numbers_->setPlaceholderText(QStringLiteral("6 to 12 numbers, e.g. 3 7 12 19 25 31"));
+    numbers_->setPlaceholderText(QStringLiteral("6 to 20 numbers, e.g. 3 7 12 19 25 31"));
     firstDraw_ = field(QString::fromStdString(isoDateOfDraw(initial.firstDraw)),
                        QStringLiteral("First draw"), this);
     firstDraw_->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));

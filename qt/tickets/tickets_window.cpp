@@ -359,15 +359,18 @@ QString TicketsWindow::reportHtml() const {
     const DrawRun run = drawRunOf(history_());
     std::vector<TicketCheck> checks;
     std::vector<Ledger> ledgers;
+    const int row = selectedRow();
     for (const Ticket& ticket : tickets_) {
-        checks.push_back(checkTicket(ticket, run));
-        ledgers.push_back(ledgerOf(ticket, checks.back(), prizes_, realPayouts(ticket)));
+        // Only the selected ticket's draws with 3 or more are shown.
+        const bool shown = static_cast<int>(checks.size()) == row;
+        checks.push_back(checkTicket(ticket, run, shown ? keptHitCount : 0));
+        ledgers.push_back(ledgerOf(ticket, checks.back(), prizes_, realPayouts(ticket), run));
     }
     std::vector<ReportSubject> subjects;
-    const int row = selectedRow();
     if (row >= 0 && row < static_cast<int>(tickets_.size())) {
         const auto r = static_cast<std::size_t>(row);
-        subjects.push_back({ticketName(tickets_[r], row), &tickets_[r], checks[r], ledgers[r]});
+        subjects.push_back({ticketName(tickets_[r], row), &tickets_[r], checks[r], ledgers[r],
+                            ticketChance(checks[r], true)});
     }
     if (tickets_.empty()) {
         return QStringLiteral(
@@ -375,7 +378,8 @@ QString TicketsWindow::reportHtml() const {
             "<b>Import\u2026</b> takes them from a CSV file.</p>");
     }
     subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets_.size()), nullptr,
-                        combinedCheck(checks), combinedLedger(ledgers)});
+                        combinedCheck(checks), combinedLedger(ledgers),
+                        registerChance(tickets_, run, true)});
     const int last = history_().drawCount() - 1;
     return QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(last)) +
            ticketReportHtml(subjects, QLocale());

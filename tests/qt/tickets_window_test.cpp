@@ -257,8 +257,13 @@ TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
     auto window = openWindow();
     window->selectRow(0);
     // Draw 1 holds five of 1..6: one line of five. Every other draw holds all six.
-    EXPECT_TRUE(
-        window->reportHtml().contains(QStringLiteral("208 of its draws are in the history")));
+    const QString first = window->reportHtml();
+    EXPECT_TRUE(first.contains(QStringLiteral("208 of its draws are in the history")));
+    // Its 206 sixes beside what chance gives: the chance of one, never a range of zeros.
+    EXPECT_TRUE(first.contains(QStringLiteral("1 in 5325 over these 208 draws")))
+        << first.toStdString();
+    // All together: the ticket-draws and the draws of the history they cover.
+    EXPECT_TRUE(first.contains(QStringLiteral("209 ticket-draws over 208 draws of the history")));
     EXPECT_EQ(window->payoutTable()->rowCount(), 208);
     ASSERT_TRUE(window->setPrize(5, QStringLiteral("1000")));
     EXPECT_FALSE(window->setPrize(4, QStringLiteral("-3")));
@@ -285,7 +290,7 @@ TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
         const char* problem;  // empty: accepted
     };
     for (const Case& c : {
-             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 12 numbers, not 5."},
+             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 20 numbers, not 5."},
              Case{"1 2 3 4 5 5", "1995-02-04", "", "", "Numbers: 5 is given twice."},
              Case{"1 2 3 4 5 6", "1995-02-05", "", "",
                   "First draw: 1995-02-05 is a Sunday, not a draw day"},
