@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench/random_draw.h"
+#include "history/popcount_loop.h"
 #include "player/check_chance.h"
 #include "player/check_csv.h"
 
@@ -91,11 +92,9 @@ std::vector<Ticket> registerOf(int tickets, int numbers, unsigned seed) {
 // The reference: the draws and the tickets as masks, then one popcount of every
 // ticket-draw pair, counted by how many numbers match. Built for the popcount instruction
 // as the check is.
-#if defined(__x86_64__)
-[[gnu::target_clones("popcnt", "default")]]
-#endif
-std::array<long long, numbersPerDraw + 1>
-referenceCount(const std::vector<Ticket>& tickets, const std::vector<Draw>& draws) {
+DUZOR_POPCOUNT_LOOP
+std::array<long long, numbersPerDraw + 1> referenceCount(const std::vector<Ticket>& tickets,
+                                                         const std::vector<Draw>& draws) {
     std::vector<std::uint64_t> drawMasks;
     drawMasks.reserve(draws.size());
     for (const Draw& draw : draws) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/game_odds.h"
+#include "history/popcount_loop.h"
 
 namespace duzor {
 namespace {
@@ -489,9 +490,7 @@ const std::vector<std::uint64_t>& everyPossibleDraw() {
 }
 
 // Adds (or takes away) ticket `t`'s count of each class 3..6 in every possible draw.
-#if defined(__x86_64__)
-[[gnu::target_clones("popcnt", "default")]]
-#endif
+DUZOR_POPCOUNT_LOOP
 void addToEveryDraw(const PlayedTicket& t, bool add,
                     std::array<std::vector<std::uint32_t>, prizeClassCount>& counts) {
     const auto& linesOfm = ticketOdds(t.numberCount).linesOfm;

@@ -4,18 +4,17 @@
 #include <algorithm>
 #include <bit>
 
+#include "history/popcount_loop.h"
+
 namespace duzor {
 namespace {
 
 // The hot loop: the draws with m of the ticket's numbers, m = 0..6, and where a ring of
 // `ring.size()` slots is given, the latest draws with 3 or more. On x86-64 it is also
 // built for the popcount instruction, taken where the processor has it.
-#if defined(__x86_64__)
-[[gnu::target_clones("popcnt", "default")]]
-#endif
-long long
-countMatches(std::span<const std::uint64_t> masks, std::uint64_t ticket, MatchCounts& drawsOfm,
-             std::span<int> ring, int firstIndex) {
+DUZOR_POPCOUNT_LOOP
+long long countMatches(std::span<const std::uint64_t> masks, std::uint64_t ticket,
+                       MatchCounts& drawsOfm, std::span<int> ring, int firstIndex) {
     if (ring.empty()) {
         for (const std::uint64_t draw : masks) {
             ++drawsOfm[static_cast<std::size_t>(std::popcount(draw & ticket))];
