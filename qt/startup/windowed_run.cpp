@@ -93,7 +93,7 @@ int runWithWindows(const QString& historyPath, const QString& openFile) {
     if (!settleDataFileLock(app, store)) {
         return 0;
     }
-    tickets.install(*windowSystem.hostOf(app.mainWindow()));
+    tickets.install(windowSystem);
     if (!found) {
         windowSystem.showMessage(app.mainWindow(), "Duzor 6/33 Analyzer",
                                  setBadFileAside(store, found.error()).toStdString());

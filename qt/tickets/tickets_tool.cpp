@@ -9,6 +9,7 @@
 #include "qt/tickets/tickets_store.h"
 #include "qt/tickets/tickets_window.h"
 #include "qt/window/qt_window_host.h"
+#include "qt/window/qt_window_system.h"
 
 namespace duzor {
 
@@ -41,15 +42,16 @@ QMenu* toolsMenu(QtWindowHost& host) {
     return menu;
 }
 
-void TicketsTool::install(QtWindowHost& mainHost) {
-    mainHost_ = &mainHost;
+void TicketsTool::install(QtWindowSystem& windows) {
+    windows_ = &windows;
+    mainHost_ = windows.hostOf(app_.mainWindow());
     if (!store_) {
         clearLeftTicketsLock(ticketsPath_);
     }
-    QAction* item = toolsMenu(mainHost)->addAction(QStringLiteral("My Tickets\u2026"));
+    QAction* item = toolsMenu(*mainHost_)->addAction(QStringLiteral("My Tickets\u2026"));
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     item->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(item, &QAction::triggered, &mainHost, [this] { open(); });
+    QObject::connect(item, &QAction::triggered, mainHost_, [this] { open(); });
 }
 
 void TicketsTool::open() {
@@ -61,9 +63,7 @@ void TicketsTool::open() {
         window_ = new TicketsWindow([this]() -> const DrawHistory& { return app_.history(); },
                                     *store_, settings_, mainHost_);
     }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    windows_->showToolWindow(*window_);
 }
 
 void TicketsTool::releaseLock() {

@@ -1,7 +1,7 @@
 #pragma once
 // "Tools ▸ My Tickets…" (Ctrl+T) on the main window's menu bar, and the one "My Tickets"
-// window it opens, kept for the run: its register beside the data file, its settings,
-// and the draw history it follows.
+// window it opens, kept for the run and standing among the program's windows: its register
+// beside the data file, its settings, and the draw history it follows.
 
 #include <QPointer>
 #include <QSettings>
@@ -16,6 +16,7 @@ namespace duzor {
 
 class AnalyzerApp;
 class QtWindowHost;
+class QtWindowSystem;
 class TicketsStore;
 
 class TicketsTool {
@@ -26,10 +27,10 @@ class TicketsTool {
     TicketsTool(const TicketsTool&) = delete;
     TicketsTool& operator=(const TicketsTool&) = delete;
 
-    /// Adds "My Tickets…" to the "Tools" menu of `mainHost`'s menu bar (the menu made
-    /// after the others when there is none).
-    void install(QtWindowHost& mainHost);
-    /// Opens the window, or brings it to the front.
+    /// Adds "My Tickets…" to the "Tools" menu of the menu bar of the main window of
+    /// `windows` (the menu made after the others when there is none).
+    void install(QtWindowSystem& windows);
+    /// Opens the window, or brings it to the front, as one of the windows of `windows`.
     void open();
     /// Gives the register's lock up, when it was taken: the end of a lost display, which
     /// no destructor follows.
@@ -42,6 +43,7 @@ class TicketsTool {
     QString ticketsPath_;
     std::unique_ptr<TicketsStore> store_;
     QSettings settings_;
+    QtWindowSystem* windows_ = nullptr;
     QPointer<QtWindowHost> mainHost_;
     QPointer<TicketsWindow> window_;
 };

@@ -83,7 +83,9 @@ class TicketsWindow::Change final : public QUndoCommand {
 
 TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettings& settings,
                              QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    // Over the main window as a screen is (a dialog transient for it, with no task-bar
+    // entry of its own), yet with a maximise button: the tables take what room there is.
+    : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint),
       history_(std::move(history)),
       store_(store),
       settings_(settings) {

@@ -24,14 +24,36 @@ class FocusReturn final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // A dialog shown takes the keys, and one hidden gives them back: either way the
-        // window that should have them is made sure of once the event has run its course.
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
-            watched->isWidgetType()) {
-            const auto* widget = static_cast<const QWidget*>(watched);
-            if (widget->isWindow() && widget->windowType() == Qt::Dialog) {
-                scheduleReturn();
-            }
+        if (!watched->isWidgetType()) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* widget = static_cast<const QWidget*>(watched);
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Hide:
+                // A dialog shown takes the keys, and one hidden gives them back: either way
+                // the window that should have them is made sure of once the event has run
+                // its course.
+                if (widget->isWindow() && widget->windowType() == Qt::Dialog) {
+                    scheduleReturn();
+                }
+                break;
+            case QEvent::Close:
+                // A modal dialog over the window in front is closing: that window is asked
+                // for the keys before the dialog goes, so that a window manager that hands
+                // them on when the window it sees active goes (xfwm4: to the main window)
+                // sees them elsewhere already.
+                if (widget->isWindow() && widget->windowType() == Qt::Dialog && widget->isModal() &&
+                    widget->isVisible() && front_) {
+                    QWidget* front = front_();
+                    if (front != nullptr && widget->parentWidget() != nullptr &&
+                        widget->parentWidget()->window() == front && front->isVisible()) {
+                        front->activateWindow();
+                    }
+                }
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }

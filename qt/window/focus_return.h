@@ -13,9 +13,10 @@ class QApplication;
 namespace duzor {
 
 /// From now on, after any dialog window of `application` shows or hides, the modal dialog
-/// open or else the window `front` names is activated unless it already is; `front` gives null when
-/// no window of the program is open. One rule per application: a later call replaces `front` and
-/// its `owner`.
+/// open or else the window `front` names is activated unless it already is; a modal
+/// dialog over that window asks for its activation already as it closes. `front` gives
+/// null when no window of the program is open. One rule per application: a later call
+/// replaces `front` and its `owner`.
 void returnFocusAfterDialogs(QApplication& application, std::function<QWidget*()> front,
                              const void* owner);
 /// `owner` goes away: its `front` is no longer asked (nothing when another owns the rule).

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "qt/window/fixed_size_states.h"
 #include "qt/window/focus_return.h"
@@ -18,13 +20,35 @@
 
 namespace duzor {
 
+// Tells of the window of every key press and mouse press of the application.
+class QtWindowSystem::InputWatch final : public QObject {
+  public:
+    explicit InputWatch(std::function<void(QWidget*)> used) : used_(std::move(used)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+            watched->isWidgetType()) {
+            used_(static_cast<QWidget*>(watched)->window());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void(QWidget*)> used_;
+};
+
 QtWindowSystem::QtWindowSystem(WindowEvents* events, HostVisibility visibility)
     : events_(events), visibility_(visibility) {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         keepDialogsOutOfTaskBar(*application);
         returnFocusAfterDialogs(
-            *application,
-            [this]() -> QWidget* { return stack_.isEmpty() ? nullptr : stack_.back(); }, this);
+            *application, [this]() -> QWidget* { return frontWindow(); }, this);
+        // The window the user last worked in: activations alone do not count, since a
+        // window manager hands the activation out on its own (xfwm4, as a dialog goes, to
+        // the main window).
+        inputWatch_ = std::make_unique<InputWatch>([this](QWidget* window) { usedWindow(window); });
+        application->installEventFilter(inputWatch_.get());
     }
 }
 
@@ -67,6 +91,7 @@ void QtWindowSystem::openWindow(AnalyzerWindow& window, AnalyzerWindow* owner) {
         acceptFileDrops(*host, actions_);
     }
     stack_.append(host);
+    inUse_ = host;
     if (visibility_ == HostVisibility::offScreen) {
         host->setAttribute(Qt::WA_DontShowOnScreen);
     }
@@ -189,13 +214,55 @@ bool QtWindowSystem::raiseFrontmost() {
     for (QtWindowHost* host : stack_) {
         host->raise();
     }
+    for (const QPointer<QWidget>& tool : std::as_const(toolWindows_)) {
+        if (!tool.isNull() && tool->isVisible()) {
+            tool->raise();
+        }
+    }
     QWidget* front = QApplication::activeModalWidget();
     if (front == nullptr) {
-        front = stack_.back();
+        front = frontWindow();
     }
     front->raise();
     front->activateWindow();
     return true;
+}
+
+void QtWindowSystem::showToolWindow(QWidget& window) {
+    const QPointer<QWidget> tool(&window);
+    if (!toolWindows_.contains(tool)) {
+        toolWindows_.removeAll(QPointer<QWidget>());
+        toolWindows_.append(tool);
+        if (!stack_.isEmpty() && !window.testAttribute(Qt::WA_WState_Created)) {
+            QWidget* main = stack_.front();
+            window.setScreen(main->screen());
+            positionFrameAt(window, main->frameGeometry().topLeft(), main);
+        }
+    }
+    // In front before it shows: the keys that the show hands out go to it.
+    inUse_ = &window;
+    if (window.isMinimized()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void QtWindowSystem::usedWindow(QWidget* window) {
+    const bool screen = std::any_of(stack_.cbegin(), stack_.cend(),
+                                    [window](const QWidget* host) { return host == window; });
+    if (window == inUse_ || (!screen && !toolWindows_.contains(QPointer<QWidget>(window)))) {
+        return;
+    }
+    inUse_ = window;
+}
+
+QWidget* QtWindowSystem::frontWindow() const {
+    if (!inUse_.isNull() && inUse_->isVisible() && toolWindows_.contains(inUse_)) {
+        return inUse_.data();
+    }
+    return stack_.isEmpty() ? nullptr : stack_.back();
 }
 
 }  // namespace duzor

@@ -3,17 +3,23 @@
 // never written through, only regular files read (a pipe never waited on), the lock of
 // the run, the dialog that refuses what the file would, the Add dialog outliving its
 // window and the end of the program, the check following the draw history, the ledger
-// with the prize table and a real payout, and amounts in the user's locale. No setting of
-// the user's is touched: the settings are an INI file of the test's own.
+// with the prize table and a real payout, amounts in the user's locale, and the window
+// among the program's windows: the keys back to it after its dialogs and messages, in the
+// order of the others. No setting of the user's is touched: the settings are an INI file
+// of the test's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +35,7 @@
 #include <utility>
 
 #include "../support/fixtures.h"
+#include "app/analyzer_app.h"
 #include "file_helpers.h"
 #include "history/history_file.h"
 #include "qt/tickets/ticket_dialog.h"
@@ -36,6 +43,8 @@
 #include "qt/tickets/tickets_store.h"
 #include "qt/tickets/tickets_window.h"
 #include "qt/window/modal_loops.h"
+#include "qt/window/qt_window_host.h"
+#include "qt/window/qt_window_system.h"
 
 namespace duzor {
 namespace {
@@ -364,6 +373,99 @@ TEST_F(TicketsWindowTest, TheAddDialogOutlivesItsWindowAndTheEnd) {
     allowModalLoops();
     EXPECT_EQ(window->tickets().size(), 2u);
     EXPECT_EQ(contentOf(path()), twoTickets);
+}
+
+QPushButton* buttonOf(QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool becomesActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// My Tickets over the program's windows (offscreen, but shown and activated as on a
+// desktop): after Add, Edit and the message of a failed import the keys come back to it,
+// not to the main window under it; it opens at the main window's corner as a screen does,
+// and a second start's raise brings it back in front while it was the window in use.
+TEST_F(TicketsWindowTest, TheKeysComeBackToItAfterItsDialogsAndItStandsWithTheScreens) {
+    writeFile(path(), twoTickets);
+    writeFile(path("bad.csv"), "not a register\n");
+    QtWindowSystem windows(nullptr, HostVisibility::onScreen);
+    AnalyzerApp app(windows, loadInitialDrawHistory());
+    windows.setEvents(&app);
+    app.start();
+    QtWindowHost* main = windows.hostOf(app.mainWindow());
+    ASSERT_TRUE(becomesActive(main));
+    store_ = std::make_unique<TicketsStore>(path());
+    auto* window = new TicketsWindow([this]() -> const DrawHistory& { return history_; }, *store_,
+                                     settings_, main);
+    windows.showToolWindow(*window);
+    ASSERT_TRUE(becomesActive(window));
+    EXPECT_EQ(window->frameGeometry().topLeft(), main->frameGeometry().topLeft());
+
+    // Every dialog that opens is closed as a user would: the file dialog picks bad.csv.
+    // One that stays open past the first try is rejected, for the test to fail, not hang.
+    QStringList closed;
+    QPointer<QDialog> tried;
+    QTimer watchdog;
+    watchdog.setInterval(10);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (dialog == tried || files == nullptr) {
+            closed << dialog->windowTitle() + (dialog == tried ? QStringLiteral(" again") : "");
+            dialog->reject();
+            return;
+        }
+        closed << dialog->windowTitle();
+        tried = dialog;
+        // The name field takes no selected name while it has the keys, as a user types it.
+        if (QWidget* typing = files->focusWidget()) {
+            typing->clearFocus();
+        }
+        files->selectFile(path("bad.csv"));
+        static_cast<QDialog*>(files)->accept();  // as the Open button does
+    });
+    watchdog.start();
+    window->selectRow(0);
+    for (const QString& text : {QStringLiteral("&Add\u2026"), QStringLiteral("&Edit\u2026"),
+                                QStringLiteral("&Import\u2026")}) {
+        SCOPED_TRACE(text.toStdString());
+        QPushButton* button = buttonOf(*window, text);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_TRUE(becomesActive(window)) << QApplication::activeWindow();
+    }
+    watchdog.stop();
+    EXPECT_EQ(closed,
+              (QStringList{QStringLiteral("Add Ticket"), QStringLiteral("Edit Ticket"),
+                           QStringLiteral("Import Tickets"), QStringLiteral("Import Tickets")}));
+    EXPECT_EQ(window->tickets().size(), 2u);
+
+    // A click in the main window makes it the window in use; one in My Tickets makes My
+    // Tickets that again, which a second start raises.
+    QTest::mouseClick(main->clientArea(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(windows.frontWindow(), main);
+    main->activateWindow();
+    ASSERT_TRUE(becomesActive(main));
+    QTest::mouseClick(window->table()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(windows.frontWindow(), window);
+    EXPECT_TRUE(windows.raiseFrontmost());
+    EXPECT_TRUE(becomesActive(window));
+
+    // Closed, it is no window in front any more.
+    window->close();
+    EXPECT_EQ(windows.frontWindow(), main);
+    app.endProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(TicketAmounts, FollowTheUsersLocale) {

@@ -7,7 +7,8 @@
 # resizable and without a task-bar entry of their own, as the help is, each of the window manager's
 # ways to close a screen (its close button, Alt+F4, a close request) and Escape acting as
 # its Exit, F1 then Enter opening the help, a minimised main window coming back with its
-# open screen in front, and the close button of the main window ending the program with
+# open screen in front, My Tickets standing as a screen does and getting the keys back
+# after its Add dialog, and the close button of the main window ending the program with
 # code 0 and nothing printed. Every wait is bounded. Only where Xvfb itself cannot start
 # does the test say SKIPPED and succeed.
 # Usage: real_window.sh PATH-TO-duzor-analyzer [openbox | xfwm4]
@@ -258,6 +259,27 @@ check_frame "$found" "'Patterns' over the moved main window" 200 150
 press "$found" Escape
 wait_until_gone "^Patterns\$"
 echo "a screen opens at the moved main window's corner"
+
+# My Tickets (Ctrl+T) stands with the screens: transient for the main window, with no
+# task-bar entry of its own, its frame at the main window's corner; once its Add dialog
+# has closed the keys are its own again, and once it has closed the main window's.
+press "$main" ctrl+t
+wait_for_window "^My Tickets\$"
+tickets=$found
+[ "$(transient_for "$tickets")" = "$(hex "$main")" ] || fail "My Tickets is not transient for the main window"
+skips_taskbar "$tickets" || fail "My Tickets asks for a task-bar entry of its own"
+check_frame "$tickets" "My Tickets" 200 150
+within active_is "$tickets" || fail "My Tickets did not get the keys"
+timeout 5 xdotool key Insert
+wait_for_window "^Add Ticket\$"
+within active_is "$found" || fail "the Add Ticket dialog did not get the keys"
+timeout 5 xdotool key Escape
+wait_until_gone "^Add Ticket\$"
+within active_is "$tickets" || fail "My Tickets did not get the keys back after its Add dialog"
+timeout 5 xdotool key Escape
+wait_until_gone "^My Tickets\$"
+within active_is "$main" || fail "the main window did not get the keys back after My Tickets closed"
+echo "My Tickets opens at the main window's corner, and its Add dialog gives the keys back to it"
 
 click_close_button "$main"
 expect_clean_end "the program did not end on the main window's close button"
