@@ -30,7 +30,7 @@ const std::vector<duzor::Draw> someDraws{{{1, 2, 3, 4, 5, 6}},
 
 void checkTicket(const duzor::Ticket& ticket) {
     const auto& n = ticket.numbers;
-    check(n.size() >= 6 && n.size() <= 12);
+    check(n.size() >= 6 && n.size() <= 20);
     check(std::is_sorted(n.begin(), n.end()) && std::adjacent_find(n.begin(), n.end()) == n.end());
     check(n.front() >= 1 && n.back() <= 33);
     check(ticket.firstDraw >= 0 && ticket.firstDraw < duzor::maxDrawCount);

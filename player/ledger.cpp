@@ -1,7 +1,9 @@
-// The ledger: spent, won, net and the return chance alone gives.
+// The ledger: spent, won, net and the return chance alone gives on average.
 #include "player/ledger.h"
 
 #include <array>
+
+#include "history/game_odds.h"
 
 namespace duzor {
 
@@ -49,21 +51,29 @@ double expectedLineWin(const PrizeTable& prizes) {
     return win;
 }
 
-Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes,
-                const RealPayouts& payouts) {
+Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes) {
     Ledger ledger;
     ledger.spent = ticket.stake * check.lineDraws;
-    for (const TicketHit& hit : check.hits) {
-        if (const auto real = payouts.find(hit.drawIndex); real != payouts.end()) {
-            ledger.won += real->second;
-            continue;
-        }
-        for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
-            ledger.won += prizes.prize(k) * hit.lines[static_cast<std::size_t>(k)];
-        }
+    for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+        ledger.won += prizes.prize(k) * check.matches[static_cast<std::size_t>(k)];
     }
     ledger.net = ledger.won - ledger.spent;
     ledger.chanceReturn = static_cast<double>(check.lineDraws) * expectedLineWin(prizes);
+    return ledger;
+}
+
+Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes,
+                const RealPayouts& payouts, const DrawRun& run) {
+    Ledger ledger = ledgerOf(ticket, check, prizes);
+    for (const auto& [drawIndex, real] : payouts) {
+        if (const std::optional<MatchCounts> lines = hitLinesAt(ticket, check, run, drawIndex)) {
+            ledger.won += real;
+            for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+                ledger.won -= prizes.prize(k) * (*lines)[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+    ledger.net = ledger.won - ledger.spent;
     return ledger;
 }
 

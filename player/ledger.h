@@ -1,7 +1,8 @@
 #pragma once
 // The ledger of a ticket: what it cost (stake × lines × draws), what it won (from a prize
 // table of the four winning classes, or the real payout the player typed for a draw),
-// the net, and the return chance alone gives for the same stakes.
+// the net, and the return chance alone gives on average for the same stakes. What the
+// prize table gives comes from the check's exact counts, not from the hits it keeps.
 
 #include <array>
 #include <map>
@@ -37,13 +38,17 @@ struct Ledger {
     Micros spent = 0;
     Micros won = 0;
     Micros net = 0;           // won - spent
-    double chanceReturn = 0;  // the win chance alone gives for the same line-draws
+    double chanceReturn = 0;  // the average win chance alone gives for the same line-draws
 };
 
-/// The ledger of `ticket` whose check is `check`: a draw with a real payout wins that,
-/// every other draw what its lines win by `prizes`.
+/// The ledger of `ticket` whose check is `check`, every draw winning what its lines win
+/// by `prizes`.
+Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes);
+
+/// The same, where a draw of `payouts` that is one of the check's draws with 3 or more
+/// (in `run`) wins its real payout in place of what the prize table gives.
 Ledger ledgerOf(const Ticket& ticket, const TicketCheck& check, const PrizeTable& prizes,
-                const RealPayouts& payouts = {});
+                const RealPayouts& payouts, const DrawRun& run);
 
 /// The expected win of one line in one draw by `prizes`: Σ prize(k) · lineOdds(k).
 double expectedLineWin(const PrizeTable& prizes);

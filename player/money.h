@@ -9,8 +9,8 @@
 
 namespace duzor {
 
-// Millionths of the currency unit. 128 bits: a stake times 924 lines times every draw of
-// the calendar cannot overflow it.
+// Millionths of the currency unit. 128 bits: a stake times 38,760 lines (a system of 20) times
+// every draw of the calendar cannot overflow it.
 __extension__ typedef __int128 Micros;
 
 inline constexpr Micros microsPerUnit = 1'000'000;

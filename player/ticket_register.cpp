@@ -95,10 +95,11 @@ Read<Ticket> ticketOfLine(std::string_view line, int lineNumber) {
                            std::string(ticketRegisterHeader));
     }
     Ticket ticket;
-    // A label is one line of text: a carriage return inside it reads as a blank, as the
-    // writer writes it.
-    ticket.label = fields[1];
-    std::replace(ticket.label.begin(), ticket.label.end(), '\r', ' ');
+    Read<std::string> label = labelOfField(fields[1]);
+    if (!label) {
+        return onLine(label.error(), lineNumber);
+    }
+    ticket.label = *std::move(label);
     Read<std::vector<int>> numbers = ticketNumbersOfField(fields[2]);
     if (!numbers) {
         return onLine(numbers.error(), lineNumber);
@@ -128,12 +129,62 @@ long long linesOfTicket(int numberCount) {
     return binomial(numberCount, numbersPerDraw);
 }
 
+std::size_t characterCount(std::string_view text) {
+    const auto byteAt = [&text](std::size_t at) {
+        return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u;
+    };
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const unsigned lead = byteAt(at);
+        // The bytes of a well-formed character that starts with `lead`, and the range of
+        // its second byte (the others are 0x80..0xBF): no overlong form, no surrogate,
+        // nothing above U+10FFFF.
+        std::size_t length = 1;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool wellFormed = lead < 0x80 || length > 1;
+        for (std::size_t i = 1; wellFormed && i < length; ++i) {
+            const unsigned next = byteAt(at + i);
+            wellFormed = i == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+        }
+        at += wellFormed ? length : 1;
+        ++count;
+    }
+    return count;
+}
+
+Read<std::string> labelOfField(std::string_view field) {
+    if (const std::size_t count = characterCount(field);
+        count > static_cast<std::size_t>(mostLabelCharacters)) {
+        return fieldFault(TicketColumn::label, "a label of at most " +
+                                                   std::to_string(mostLabelCharacters) +
+                                                   " characters, not " + std::to_string(count));
+    }
+    // A label is one line of text: a carriage return inside it reads as a blank, as the
+    // writer writes it.
+    std::string label(field);
+    std::replace(label.begin(), label.end(), '\r', ' ');
+    return label;
+}
+
 Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
     const auto fail = [](std::string problem) {
         return fieldFault(TicketColumn::numbers, std::move(problem));
     };
     if (field.empty()) {
-        return fail("6 to 12 numbers from 1 to 33 separated by single spaces, not an empty field");
+        return fail("6 to 20 numbers from 1 to 33 separated by single spaces, not an empty field");
     }
     std::vector<int> numbers;
     std::array<bool, highestNumber + 1> seen{};
@@ -154,7 +205,7 @@ Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
         seen[static_cast<std::size_t>(n)] = true;
         numbers.push_back(n);
         if (numbers.size() > static_cast<std::size_t>(mostTicketNumbers)) {
-            return fail("6 to 12 numbers, not more");
+            return fail("6 to 20 numbers, not more");
         }
         if (space == std::string_view::npos) {
             break;
@@ -162,7 +213,7 @@ Read<std::vector<int>> ticketNumbersOfField(std::string_view field) {
         rest.remove_prefix(space + 1);
     }
     if (numbers.size() < static_cast<std::size_t>(fewestTicketNumbers)) {
-        return fail("6 to 12 numbers, not " + std::to_string(numbers.size()));
+        return fail("6 to 20 numbers, not " + std::to_string(numbers.size()));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;

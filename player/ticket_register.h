@@ -1,7 +1,7 @@
 #pragma once
 // The ticket register: the lines a player plays, as the CSV file tickets.csv holds them.
 // Header "label,numbers,first_draw,last_draw,stake", then one ticket a line: a free label
-// (CSV quoting for commas and quotes), 6 to 12 distinct numbers 1..33 separated by single
+// (CSV quoting for commas and quotes), 6 to 20 distinct numbers 1..33 separated by single
 // spaces, the first and (empty while still played) the last draw played as YYYY-MM-DD
 // draw days, and the stake of one line for one draw. The reader names the line and the
 // column of the first fault; the same field checks serve a dialog that edits a ticket.
@@ -18,7 +18,10 @@ namespace duzor {
 
 inline constexpr std::string_view ticketRegisterHeader = "label,numbers,first_draw,last_draw,stake";
 inline constexpr int fewestTicketNumbers = 6;
-inline constexpr int mostTicketNumbers = 12;
+inline constexpr int mostTicketNumbers = 20;
+// A label is a few words a person types: a bound no one reaches, so that no file can
+// bring a text that takes long to lay out.
+inline constexpr int mostLabelCharacters = 200;
 
 // One ticket: a system ticket of k > 6 numbers plays every line of six of them.
 struct Ticket {
@@ -36,7 +39,15 @@ long long linesOfTicket(int numberCount);
 // The columns of a register line, 1-based as the messages count them.
 enum class TicketColumn { label = 1, numbers, firstDraw, lastDraw, stake };
 
-/// The numbers field: 6 to 12 distinct numbers 1..33 separated by single spaces, in any
+/// The characters of UTF-8 `text`: each well-formed character counts as one, and so does
+/// each byte that is no part of one.
+std::size_t characterCount(std::string_view text);
+
+/// The label field: free text of at most 200 characters (not bytes); a carriage return
+/// inside it reads as a blank.
+Read<std::string> labelOfField(std::string_view field);
+
+/// The numbers field: 6 to 20 distinct numbers 1..33 separated by single spaces, in any
 /// order; returned ascending. A field's fault has its column and no line; its problem
 /// says what the field should be ("34 is not a number from 1 to 33").
 Read<std::vector<int>> ticketNumbersOfField(std::string_view field);

@@ -1,17 +1,12 @@
 // Reading a ticket register file.
 #include "qt/tickets/register_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <string_view>
 
+#include "qt/files/regular_file.h"
+
 namespace duzor {
-namespace {
-
-// Far above any register a player keeps (a ticket line is some 60 bytes).
-constexpr qint64 maxRegisterBytes = 16 * 1024 * 1024;
-
-}  // namespace
 
 Expected<std::vector<Ticket>, QString> readRegisterFile(const QString& path,
                                                         const QString& shownName) {
@@ -19,18 +14,13 @@ Expected<std::vector<Ticket>, QString> readRegisterFile(const QString& path,
     if (!info.exists() && !info.isSymLink()) {
         return Unexpected(QStringLiteral("%1 does not exist").arg(shownName));
     }
-    if (info.isDir()) {
-        return Unexpected(QStringLiteral("%1 is a folder, not a file of tickets").arg(shownName));
+    // Only a regular file is read, as a file of draws is: a pipe, a device, a socket or a
+    // folder is refused at once, never waited on.
+    const Expected<QByteArray, QString> read = readRegularFile(path, shownName, maxRegisterBytes);
+    if (!read) {
+        return Unexpected(read.error());
     }
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) {
-        data = file.read(maxRegisterBytes + 1);
-    }
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        return Unexpected(
-            QStringLiteral("%1 cannot be read: %2").arg(shownName, file.errorString()));
-    }
+    const QByteArray& data = *read;
     if (data.size() > maxRegisterBytes) {
         return Unexpected(QStringLiteral("%1 is larger than %2 MB, too large for a file of tickets")
                               .arg(shownName)

@@ -30,7 +30,7 @@ TicketDialog::TicketDialog(const Ticket& initial, const QString& title, QWidget*
     label_ = field(QString::fromStdString(initial.label), QStringLiteral("Label"), this);
     numbers_ = field(QString::fromStdString(ticketNumbersText(initial.numbers)),
                      QStringLiteral("Numbers"), this);
-    numbers_->setPlaceholderText(QStringLiteral("6 to 12 numbers, e.g. 3 7 12 19 25 31"));
+    numbers_->setPlaceholderText(QStringLiteral("6 to 20 numbers, e.g. 3 7 12 19 25 31"));
     firstDraw_ = field(QString::fromStdString(isoDateOfDraw(initial.firstDraw)),
                        QStringLiteral("First draw"), this);
     firstDraw_->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
@@ -72,9 +72,13 @@ std::optional<Ticket> TicketDialog::readFields() {
         return std::nullopt;
     };
     Ticket ticket;
-    ticket.label = label_->text().toStdString();
     std::optional<Micros> stake;
     const auto why = [](const Fault& fault) { return QString::fromStdString(fault.problem); };
+    Read<std::string> label = labelOfField(label_->text().toStdString());
+    if (!label) {
+        return refuse(label_, QStringLiteral("Label"), why(label.error()));
+    }
+    ticket.label = *std::move(label);
     Read<std::vector<int>> numbers =
         ticketNumbersOfField(numbers_->text().simplified().toStdString());
     if (!numbers) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "history/draw_dates.h"
+#include "history/game_odds.h"
 #include "history/history_file.h"
 
 namespace duzor {
@@ -37,40 +38,84 @@ QString cell(const QString& text, bool header = false) {
     return QStringLiteral("<%1 align=\"right\">%2</%1>").arg(QLatin1String(tag), text);
 }
 
+// An expected count: 3 decimals, or 2 significant digits below 0.001 (0.00048), so
+// that a small expectation never reads as 0.
+QString expectedText(double expected, const QLocale& locale) {
+    if (expected == 0 || expected >= 0.001) {
+        return real(expected, 3, locale);
+    }
+    const int decimals = 1 - static_cast<int>(std::floor(std::log10(expected)));
+    return real(expected, decimals, locale);
+}
+
+// 1 in 18.9, 210.4, 6,836.8, 1,107,568: one decimal below `wholeFrom`.
+QString oneIn(double chance, const QLocale& locale, double wholeFrom = 100'000) {
+    const double in = 1.0 / chance;
+    return QStringLiteral("1 in %1").arg(real(in, in < wholeFrom ? 1 : 0, locale));
+}
+
+// What chance alone gives for class k over `draws`: the range that holds 95 % where one
+// or more is expected, else the chance of at least one ("1 in 2,086 over these 531 draws").
+QString rangeText(const ClassChance& c, int draws, const QLocale& locale) {
+    if (draws == 0) {
+        return QStringLiteral("no draws");
+    }
+    if (c.expected < 1 || !c.range) {
+        return QString();
+    }
+    return QStringLiteral("%1 to %2")
+        .arg(count(c.range->low, locale), count(c.range->high, locale));
+}
+
+QString chanceOfOneText(const ClassChance& c, int draws, const QLocale& locale) {
+    if (draws == 0 || c.expected >= 1) {
+        return QString();
+    }
+    if (!c.chanceOfAny) {
+        return QStringLiteral("too many tickets to work out");
+    }
+    return QStringLiteral("%1 over these %2 %3")
+        .arg(oneIn(*c.chanceOfAny, locale, 100), count(draws, locale),
+             draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws"));
+}
+
 // The classes 0..6: line-draws, and for 3..6 the odds of a line and what chance gives.
-QString classTable(const TicketCheck& check, const QLocale& locale) {
+QString classTable(const TicketCheck& check, const CheckChance& chance, const QLocale& locale) {
     QString html = QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>"
         "<th align=\"left\">Matching numbers</th>");
     html += cell(QStringLiteral("Line-draws"), true) +
             cell(QStringLiteral("Odds of a line"), true) +
             cell(QStringLiteral("Chance alone gives"), true) +
-            cell(QStringLiteral("\u00B12\u03C3 range"), true) + QStringLiteral("</tr>");
+            cell(QStringLiteral("Range of 95 %"), true) +
+            cell(QStringLiteral("Chance of one or more"), true) + QStringLiteral("</tr>");
     for (int k = numbersPerDraw; k >= 0; --k) {
         html += QStringLiteral("<tr><td>%1</td>").arg(k);
         html += cell(count(check.matches[static_cast<std::size_t>(k)], locale));
-        const double odds = lineOdds(k);
-        const ChanceRange chance = chanceOfClass(check.lineDraws, k);
-        // 1 in 18.9, 210.4, 6,836.8, 1,107,568.
-        const double oneIn = 1.0 / odds;
-        html += cell(QStringLiteral("1 in %1").arg(real(oneIn, oneIn < 100'000 ? 1 : 0, locale)));
+        html += cell(oneIn(lineOdds(k), locale));
         if (k >= lowestPrizeClass) {
-            html += cell(real(chance.expected, 3, locale)) +
-                    cell(QStringLiteral("%1 to %2")
-                             .arg(real(chance.low, 1, locale), real(chance.high, 1, locale)));
+            const ClassChance& c = chance.of(k);
+            html += cell(expectedText(c.expected, locale)) +
+                    cell(rangeText(c, check.historyDraws, locale)) +
+                    cell(chanceOfOneText(c, check.historyDraws, locale));
         } else {
-            html += cell(QString()) + cell(QString());
+            html += cell(QString()) + cell(QString()) + cell(QString());
         }
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
-QString hitsText(const TicketCheck& check) {
-    if (check.hits.empty()) {
+QString hitsText(const TicketCheck& check, const QLocale& locale) {
+    if (check.hitCount == 0) {
         return QStringLiteral("<p>No draw had 3 or more of the numbers.</p>");
     }
-    QString html = QStringLiteral("<p>Draws with 3 or more of the numbers:</p><ul>");
+    QString html =
+        static_cast<long long>(check.hits.size()) < check.hitCount
+            ? QStringLiteral("<p>%1 draws had 3 or more of the numbers; the latest %2:</p><ul>")
+                  .arg(count(check.hitCount, locale),
+                       count(static_cast<long long>(check.hits.size()), locale))
+            : QStringLiteral("<p>Draws with 3 or more of the numbers:</p><ul>");
     for (const TicketHit& hit : check.hits) {
         html += QStringLiteral("<li>%1: %2 (%3 of them)</li>")
                     .arg(dayText(hit.drawIndex), numbersText(hit.matched))
@@ -82,7 +127,7 @@ QString hitsText(const TicketCheck& check) {
 QString ledgerText(const Ledger& ledger, const QLocale& locale) {
     return QStringLiteral(
                "<p>Spent %1, won %2, net %3. For the same stakes chance alone returns %4 "
-               "by the prize table.</p>")
+               "on average by the prize table.</p>")
         .arg(localeAmount(ledger.spent, locale), localeAmount(ledger.won, locale),
              localeAmount(ledger.net, locale), real(ledger.chanceReturn, 2, locale));
 }
@@ -135,20 +180,39 @@ QString ticketReportHtml(std::span<const ReportSubject> subjects, const QLocale&
                              count(check.lines, locale),
                              check.lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
         }
-        html += QStringLiteral("<p>%1 of its draws %2 in the history: %3 line-draws.</p>")
-                    .arg(count(check.draws, locale),
-                         check.draws == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                         count(check.lineDraws, locale));
-        html += classTable(check, locale);
         if (subject.ticket != nullptr) {
-            html += hitsText(check);
+            html += QStringLiteral("<p>%1 of its draws %2 in the history: %3 line-draws.</p>")
+                        .arg(count(check.draws, locale),
+                             check.draws == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                             count(check.lineDraws, locale));
+        } else {
+            html +=
+                QStringLiteral("<p>%1 ticket-draws over %2 %3 of the history: %4 line-draws.</p>")
+                    .arg(count(check.draws, locale), count(check.historyDraws, locale),
+                         check.historyDraws == 1 ? QStringLiteral("draw") : QStringLiteral("draws"),
+                         count(check.lineDraws, locale));
+            if (!subject.chance.of(lowestPrizeClass).exactVariance) {
+                html += QStringLiteral(
+                    "<p>Its ranges are approximate: the exact covariances of so many tickets "
+                    "would take longer than 2 seconds, so their spread is bounded above, as if "
+                    "the tickets of a draw always rose and fell together.</p>");
+            }
+        }
+        html += classTable(check, subject.chance, locale);
+        if (subject.ticket != nullptr) {
+            html += hitsText(check, locale);
         }
         html += ledgerText(subject.ledger, locale);
     }
     html += QStringLiteral(
         "<p><i>Every draw is independent of the draws before it: no numbers are more likely "
-        "than others. \u201CChance alone gives\u201D is what as many random lines would hit "
-        "on average.</i></p>");
+        "than others. \u201CChance alone gives\u201D is what the same lines would hit on "
+        "average in fair draws; 95 % of fair histories of these draws give a count in the "
+        "range beside it (exact where the count is small, from the normal curve with the "
+        "exact spread where it is large). The lines of a system ticket, and tickets that "
+        "share numbers, rise and fall together within a draw, and the range counts that. "
+        "Where fewer than one is expected, the chance of one or more over these draws "
+        "stands in its place.</i></p>");
     return html;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The check and the ledger of the "My Tickets" window as a document: for one ticket and
-// for all of them, the draws checked, the line-draws of each class of matching numbers
-// beside what chance alone gives with its ±2σ range, the draws with 3 or more, and spent,
-// won, net and the return chance alone gives, every number in the user's locale. The
-// window shows it; a print or an export can take the same text.
+// for all of them, the draws checked (for all of them, the ticket-draws and the draws of
+// the history they cover), the line-draws of each class of matching numbers beside what
+// chance alone gives: the expected count and the central range that holds at least 95 %
+// of fair draws' counts, or where fewer than one is expected the chance of at least one
+// over these draws; the latest draws with 3 or more, and spent, won, net and the return
+// chance alone gives on average, every number in the user's locale. The window shows
+// it; a print or an export can take the same text.
 
 #include <QLocale>
 #include <QString>
 #include <span>
 #include <vector>
 
+#include "player/check_chance.h"
 #include "player/ledger.h"
 
 namespace duzor {
@@ -27,6 +31,7 @@ struct ReportSubject {
     const Ticket* ticket;  // null for all tickets together
     TicketCheck check;
     Ledger ledger;
+    CheckChance chance;  // with its ranges
 };
 
 /// The report of `subjects` in order, as HTML for a QTextDocument.

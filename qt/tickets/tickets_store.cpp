@@ -51,9 +51,7 @@ OpenedRegister TicketsStore::open() {
         return opened;
     }
     // Only a regular file is read: a pipe would hold the window up, a device is no register.
-    Expected<std::vector<Ticket>, QString> read =
-        info.isFile() ? readRegisterFile(path(), shown)
-                      : Unexpected(QStringLiteral("%1 is not a regular file").arg(shown));
+    Expected<std::vector<Ticket>, QString> read = readRegisterFile(path(), shown);
     if (read) {
         file_.expectFile(currentState(path()));
         opened.tickets = *std::move(read);

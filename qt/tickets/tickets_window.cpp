@@ -262,6 +262,7 @@ void TicketsWindow::bookChanged() {
     showNotice(said_);
     ledgers_.reset();
     allLedger_.reset();
+    allChance_.reset();
     refreshCheck();
 }
 
@@ -323,11 +324,13 @@ void TicketsWindow::makeLedgers() const {
     if (!checks) {
         return;
     }
+    const DrawRun run = drawRunOf(history_());
     std::vector<Ledger> ledgers;
     ledgers.reserve(checks->size());
     for (std::size_t i = 0; i < checks->size(); ++i) {
         const Ticket& ticket = tickets()[i];
-        ledgers.push_back(ledgerOf(ticket, *(*checks)[i], book_.prizes(), book_.payoutsOf(ticket)));
+        ledgers.push_back(
+            ledgerOf(ticket, *(*checks)[i], book_.prizes(), book_.payoutsOf(ticket), run));
     }
     allLedger_ = combinedLedger(ledgers);
     ledgers_ = std::move(ledgers);
@@ -346,17 +349,22 @@ QString TicketsWindow::reportHtml() const {
     if (row >= 0 && row < static_cast<int>(tickets.size())) {
         const auto r = static_cast<std::size_t>(row);
         if (const TicketCheck* check = checks_.find(tickets[r])) {
-            const Ledger ledger = ledgers_ ? (*ledgers_)[r]
-                                           : ledgerOf(tickets[r], *check, book_.prizes(),
-                                                      book_.payoutsOf(tickets[r]));
-            subjects.push_back({ticketName(tickets[r], row), &tickets[r], *check, ledger});
+            const Ledger ledger =
+                ledgers_ ? (*ledgers_)[r]
+                         : ledgerOf(tickets[r], *check, book_.prizes(), book_.payoutsOf(tickets[r]),
+                                    drawRunOf(history_()));
+            subjects.push_back({ticketName(tickets[r], row), &tickets[r], *check, ledger,
+                                ticketChance(*check, true)});
         }
     }
     QString head =
         QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(history_().drawCount() - 1));
     if (const TicketCheck* all = checks_.combined(tickets); all != nullptr && allLedger_) {
+        if (!allChance_) {
+            allChance_ = registerChance(tickets, drawRunOf(history_()), true);
+        }
         subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets.size()), nullptr,
-                            *all, *allLedger_});
+                            *all, *allLedger_, *allChance_});
     } else {
         head += QStringLiteral("<p>The tickets are being checked against the draws.</p>");
     }
@@ -390,6 +398,7 @@ void TicketsWindow::checkWhatChanged() {
         }
         ledgers_.reset();
         allLedger_.reset();
+        allChance_.reset();
         return;
     }
     jobVersion_ = checks_.historyVersion();
@@ -412,6 +421,7 @@ void TicketsWindow::takeJobChecks(bool finished) {
     if (kept) {
         ledgers_.reset();
         allLedger_.reset();
+        allChance_.reset();
     }
     if (!finished) {
         if (jobClock_.elapsed() >= progressAfterMs) {

@@ -19,6 +19,7 @@
 #include "app/ticket_book.h"
 #include "app/ticket_checks.h"
 #include "history/expected.h"
+#include "player/check_chance.h"
 #include "player/ledger.h"
 
 class QLabel;
@@ -125,6 +126,9 @@ class TicketsWindow final : public QWidget {
     // book or of a check, never for a selection.
     mutable std::optional<std::vector<Ledger>> ledgers_;
     mutable std::optional<Ledger> allLedger_;
+    // What chance alone gives for the tickets together, kept as the ledgers are: until a
+    // ticket or the history changes (prizes do not touch it).
+    mutable std::optional<CheckChance> allChance_;
 };
 
 }  // namespace duzor

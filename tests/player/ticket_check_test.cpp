@@ -1,10 +1,11 @@
-// The check: a system ticket worked by hand, spans cut by the draws the history holds,
-// the odds of a line and what chance alone gives.
+// The check: a system ticket worked by hand, the latest hits it keeps, spans cut by the
+// draws the history holds, checks taken together, and the odds of a line.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <numeric>
 
 #include "../support/fixtures.h"
+#include "history/game_odds.h"
 #include "player/ticket_check.h"
 
 namespace duzor {
@@ -38,6 +39,36 @@ TEST(TicketCheck, SystemTicketOfSevenCountsEveryLineOfSix) {
     EXPECT_EQ(check.hits[0].lines, (MatchCounts{0, 0, 0, 0, 5, 2, 0}));
     EXPECT_EQ(check.hits[1].drawIndex, 101);
     EXPECT_EQ(check.hits[1].matched, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(check.hitCount, 2);
+    EXPECT_EQ(check.drawsOfm, (MatchCounts{1, 1, 0, 1, 0, 1, 0}));
+}
+
+TEST(TicketCheck, KeepsOnlyTheLatestHitsAndCountsThemAll) {
+    const Ticket seven = ticketOf({1, 2, 3, 4, 5, 6, 7}, 100, {});
+    const TicketCheck latest = checkTicket(seven, fromDraw100, 1);
+    ASSERT_EQ(latest.hits.size(), 1u);
+    EXPECT_EQ(latest.hits[0].drawIndex, 101);
+    EXPECT_EQ(latest.hits[0].lines, (MatchCounts{0, 0, 3, 4, 0, 0, 0}));
+    const TicketCheck none = checkTicket(seven, fromDraw100, 0);
+    EXPECT_TRUE(none.hits.empty());
+    for (const TicketCheck& check : {latest, none}) {
+        EXPECT_EQ(check.hitCount, 2);
+        EXPECT_EQ(check.matches, (MatchCounts{8, 6, 3, 4, 5, 2, 0}));
+    }
+    // The lines of a hit from the draw itself, for the real payouts of the ledger.
+    EXPECT_EQ(hitLinesAt(seven, none, fromDraw100, 100), (MatchCounts{0, 0, 0, 0, 5, 2, 0}));
+    EXPECT_EQ(hitLinesAt(seven, none, fromDraw100, 102), std::nullopt);  // none of its numbers
+    EXPECT_EQ(hitLinesAt(seven, none, fromDraw100, 99), std::nullopt);   // before its span
+}
+
+TEST(TicketCheck, SystemOfTwentyPlaysAllItsLines) {
+    std::vector<int> twenty(20);
+    std::iota(twenty.begin(), twenty.end(), 1);
+    const TicketCheck check = checkTicket(ticketOf(twenty, 100, 100), fromDraw100);
+    EXPECT_EQ(check.lines, 38'760);
+    // Five of its numbers drawn: 15 lines hold all five, C(5, 4) · C(15, 2) = 525 four.
+    EXPECT_EQ(check.matches[5], 15);
+    EXPECT_EQ(check.matches[4], 525);
 }
 
 TEST(TicketCheck, SpanTakesOnlyTheDrawsTheHistoryHolds) {
@@ -77,7 +108,15 @@ TEST(TicketCheck, CombinedChecksAddUp) {
     EXPECT_EQ(all.draws, 5);
     EXPECT_EQ(all.lineDraws, 29);
     EXPECT_EQ(all.matches, (MatchCounts{8, 6, 3, 5, 5, 2, 0}));
-    EXPECT_EQ(all.hits.size(), 3u);
+    EXPECT_EQ(all.hitCount, 3);
+    EXPECT_TRUE(all.hits.empty());
+    // Five ticket-draws over four draws of the history; none for checks of no draws.
+    EXPECT_EQ(all.historyDraws, 4);
+    const std::vector<TicketCheck> apart{
+        checkTicket(ticketOf({1, 2, 3, 4, 5, 6}, 100, 100), fromDraw100),
+        checkTicket(ticketOf({1, 2, 3, 4, 5, 6}, 102, 103), fromDraw100),
+        checkTicket(ticketOf({1, 2, 3, 4, 5, 6}, 200, std::nullopt), fromDraw100)};
+    EXPECT_EQ(combinedCheck(apart).historyDraws, 3);
 }
 
 TEST(LineOdds, AreTheGamesOddsAndSumToOne) {
@@ -94,17 +133,6 @@ TEST(LineOdds, AreTheGamesOddsAndSumToOne) {
         sum += lineOdds(k);
     }
     EXPECT_NEAR(sum, 1, 1e-12);
-}
-
-TEST(ChanceOfClass, IsBinomialWithTwoSigmaNeverBelowZero) {
-    const ChanceRange sixes = chanceOfClass(1'107'568, 6);
-    EXPECT_NEAR(sixes.expected, 1, 1e-9);
-    EXPECT_EQ(sixes.low, 0);
-    EXPECT_NEAR(sixes.high, 1 + 2 * std::sqrt(1 - 1 / 1'107'568.0), 1e-9);
-    const ChanceRange threes = chanceOfClass(18'900, 3);
-    const double p = lineOdds(3);
-    EXPECT_NEAR(threes.low, 18'900 * p - 2 * std::sqrt(18'900 * p * (1 - p)), 1e-9);
-    EXPECT_EQ(chanceOfClass(0, 4).high, 0);
 }
 
 }  // namespace

@@ -109,8 +109,10 @@ class ProgramHome {
         return env;
     }
 
-    /// Runs the program to its end, in `workingDir` when one is given.
-    ProgramRun run(const QStringList& arguments, const QString& workingDir = {}) const {
+    /// Runs the program to its end, in `workingDir` when one is given; killed when it has
+    /// not ended within `ms` (exitCode -1).
+    ProgramRun run(const QStringList& arguments, const QString& workingDir = {},
+                   int ms = 60000) const {
         QProcess process;
         process.setProcessEnvironment(environment());
         if (!workingDir.isEmpty()) {
@@ -118,7 +120,7 @@ class ProgramHome {
         }
         process.start(QStringLiteral(DUZOR_ANALYZER_EXE), arguments);
         ProgramRun result;
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(ms)) {
             process.kill();
             process.waitForFinished();
             return result;

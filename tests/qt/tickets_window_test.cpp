@@ -1,12 +1,17 @@
 // The "My Tickets" window over a ticket book whose register lies in a private folder: the
 // file written at every change (off the GUI thread) and taken back by undo, a bad file
-// set aside untouched, a symlink at its name never written through, a file another program
-// changed read again with the edits applied to it and saved on, the lock of the run, the
-// dialog that refuses what the file would, the Add dialog outliving its window and the end
-// of the program, the check following the draw history, the ledger with the prize table
-// and a real payout, amounts in the user's locale, and the window among the program's
-// windows: the keys back to it after its dialogs and messages, in the order of the others.
+// set aside untouched, a symlink at its name never written through, only regular files
+// read (a pipe never waited on), a file another program changed read again with the edits
+// applied to it and saved on, the lock of the run, the dialog that refuses what the file
+// would, the Add dialog outliving its window and the end of the program, the check
+// following the draw history, the ledger with the prize table and a real payout, amounts
+// in the user's locale, and the window among the program's windows: the keys back to it
+// after its dialogs and messages, in the order of the others. No setting of the user's is
+// touched: the settings are an INI file of the test's own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -23,8 +28,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "../support/fixtures.h"
 #include "app/analyzer_app.h"
@@ -242,13 +252,91 @@ TEST_F(TicketsWindowTest, ALockLeftByAnEndedRunIsClearedAtStart) {
     EXPECT_EQ(store_->registerLock().state(), UserFileLock::State::held);
 }
 
+// Runs `read` while a guard waits for it to end: should it wait on the pipe at `fifo`
+// past a deadline, the guard lets it go by opening the pipe for writing, and the test
+// fails. Either way the test ends.
+template <typename Read>
+auto withoutWaitingOn(const QString& fifo, Read read) {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    bool waited = false;
+    std::thread guard([&] {
+        std::unique_lock lock(mutex);
+        if (ended.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+            return;
+        }
+        waited = true;
+        // Until it is let go: a writer that opens and closes ends a reader's wait in open().
+        while (!ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    });
+    auto result = read();
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    guard.join();
+    EXPECT_FALSE(waited) << "the read waited on the pipe " << fifo.toStdString();
+    return result;
+}
+
+// Only a regular file is read, as the register or as an import: a pipe with no writer, a
+// device or a folder is refused at once and named, and nothing is changed.
+TEST_F(TicketsWindowTest, NoRegularFileIsReadAndNoneWaitedOn) {
+    const QString pipe = path("pipe.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder.csv")));
+    writeFile(path(), twoTickets);
+    auto window = openWindow();
+    for (const auto& [file, said] : {
+             std::pair{pipe, QStringLiteral("pipe.csv is a named pipe (FIFO)")},
+             std::pair{QStringLiteral("/dev/null"), QStringLiteral("null is a device")},
+             std::pair{path("folder.csv"), QStringLiteral("folder.csv is a folder")},
+         }) {
+        SCOPED_TRACE(file.toStdString());
+        const Expected<void, QString> imported =
+            withoutWaitingOn(pipe, [&, &file = file] { return window->importFile(file); });
+        ASSERT_FALSE(imported);
+        EXPECT_EQ(imported.error().toStdString(),
+                  (said + QStringLiteral(", not a CSV file")).toStdString());
+        EXPECT_EQ(window->tickets().size(), 2u);
+    }
+    EXPECT_EQ(contentOf(path()), twoTickets);
+    EXPECT_FALSE(window->book().canUndo());
+    window.reset();
+
+    // A pipe at the register's name: the window opens without a ticket, says what is
+    // there, and leaves it as it is, saving nothing over it.
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    window = withoutWaitingOn(path(), [this] { return openWindow(); });
+    EXPECT_TRUE(window->tickets().empty());
+    EXPECT_TRUE(window->notice().contains(
+        QStringLiteral("%1 is a named pipe (FIFO), not a CSV file. It is left as it is")
+            .arg(QDir::toNativeSeparators(path()))))
+        << window->notice().toStdString();
+    EXPECT_FALSE(store_->save(window->tickets()));
+    EXPECT_TRUE(QFileInfo(path()).exists() && !QFileInfo(path()).isFile());
+}
+
 TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
     writeFile(path(), twoTickets);
     auto window = openWindow();
     window->selectRow(0);
     // Draw 1 holds five of 1..6: one line of five. Every other draw holds all six.
-    EXPECT_TRUE(
-        window->reportHtml().contains(QStringLiteral("208 of its draws are in the history")));
+    const QString first = window->reportHtml();
+    EXPECT_TRUE(first.contains(QStringLiteral("208 of its draws are in the history")));
+    // Its 206 sixes beside what chance gives: the chance of one, never a range of zeros.
+    EXPECT_TRUE(first.contains(QStringLiteral("1 in 5325 over these 208 draws")))
+        << first.toStdString();
+    // All together: the ticket-draws and the draws of the history they cover.
+    EXPECT_TRUE(first.contains(QStringLiteral("209 ticket-draws over 208 draws of the history")));
     EXPECT_EQ(window->payoutTable()->rowCount(), 208);
     ASSERT_TRUE(window->setPrize(5, QStringLiteral("1000")));
     EXPECT_FALSE(window->setPrize(4, QStringLiteral("-3")));
@@ -310,7 +398,7 @@ TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
         const char* problem;  // empty: accepted
     };
     for (const Case& c : {
-             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 12 numbers, not 5."},
+             Case{"1 2 3 4 5", "1995-02-04", "", "", "Numbers: 6 to 20 numbers, not 5."},
              Case{"1 2 3 4 5 5", "1995-02-04", "", "", "Numbers: 5 is given twice."},
              Case{"1 2 3 4 5 6", "1995-02-05", "", "",
                   "First draw: 1995-02-05 is a Sunday, not a draw day"},
@@ -334,6 +422,19 @@ TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
             EXPECT_EQ(ticket->stake, 1'500'000);
         }
     }
+    // The label's bound is of characters, as the file's: 200 of three bytes each are one.
+    TicketDialog dialog(Ticket{}, QStringLiteral("Add Ticket"), nullptr);
+    dialog.numbersField()->setText(QStringLiteral("1 2 3 4 5 6"));
+    dialog.firstDrawField()->setText(QStringLiteral("1995-02-04"));
+    const QString euros(mostLabelCharacters, QChar(0x20AC));
+    dialog.labelField()->setText(euros + QLatin1Char('x'));
+    EXPECT_FALSE(dialog.readFields());
+    EXPECT_EQ(dialog.problem(),
+              QStringLiteral("Label: a label of at most 200 characters, not 201."));
+    dialog.labelField()->setText(euros);
+    const auto ticket = dialog.readFields();
+    ASSERT_TRUE(ticket) << dialog.problem().toStdString();
+    EXPECT_EQ(QString::fromStdString(ticket->label), euros);
 }
 
 // The end of the program can come while the Add dialog is open: the window under it may
