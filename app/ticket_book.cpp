@@ -70,6 +70,9 @@ void TicketBook::open(std::vector<Ticket> tickets, std::string notice) {
 }
 
 void TicketBook::setKeeper(TicketKeeper* keeper) {
+    if (keeper_ != nullptr) {
+        keeper_->setListener(nullptr);
+    }
     keeper_ = keeper;
     if (keeper_ != nullptr) {
         keeper_->setListener(&kept_);

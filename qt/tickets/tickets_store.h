@@ -3,7 +3,7 @@
 // user's kept files (kept_file_store.h): read once (a bad file is moved aside unchanged to
 // tickets.csv.unreadable-YYYYMMDD-HHMMSS and the register starts empty), locked
 // (tickets.csv.lock) while this run may write it, so that two runs never write it both,
-// and saved whole and atomically off the GUI thread (TicketsKeeper), never through a
+// and saved whole and atomically off the GUI thread (TicketsWriter), never through a
 // symlink at its name and never over a file another program changed since it was read or
 // written; Save As, a recovery file, read-only or another file from now on where another
 // run's or another user's lock stands, and reading the file again.
@@ -72,7 +72,7 @@ class TicketsStore {
     KeptFileStore file_;
 };
 
-/// The register's keeper: its saves on a thread of their own.
-using TicketsKeeper = StoreKeeper<std::vector<Ticket>, TicketsStore>;
+/// The register's keeper, as HistoryWriter is the data file's: saves on a thread of their own.
+using TicketsWriter = StoreKeeper<std::vector<Ticket>, TicketsStore>;
 
 }  // namespace duzor

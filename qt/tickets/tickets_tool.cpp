@@ -91,7 +91,7 @@ void TicketsTool::openBook() {
     }
     store_ = std::make_unique<TicketsStore>(ticketsPath_);
     OpenedRegister opened = store_->open();
-    keeper_ = std::make_unique<TicketsKeeper>(*store_);
+    keeper_ = std::make_unique<TicketsWriter>(*store_);
 
     PrizeTable prizes;
     for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
@@ -182,7 +182,7 @@ void TicketsTool::offerRecovery() {
     offerTicketsRecovery(app_, *keeper_, *store_);
 }
 
-void offerTicketsRecovery(AnalyzerApp& app, TicketsKeeper& keeper, const TicketsStore& store) {
+void offerTicketsRecovery(AnalyzerApp& app, TicketsWriter& keeper, const TicketsStore& store) {
     const QStringList files = recoveryFiles(store.path());
     if (files.isEmpty()) {
         return;

@@ -63,7 +63,7 @@ class TicketsTool final : private PrizeKeeper {
     AnalyzerApp& app_;
     QString ticketsPath_;
     std::unique_ptr<TicketsStore> store_;
-    std::unique_ptr<TicketsKeeper> keeper_;
+    std::unique_ptr<TicketsWriter> keeper_;
     QSettings settings_;
     QtWindowSystem* windows_ = nullptr;
     QPointer<QtWindowHost> mainHost_;
@@ -86,6 +86,6 @@ void settleRegisterLock(AnalyzerApp& app, TicketsStore& store);
 /// main window. "Take Back" adds its tickets that the register lacks and saves them
 /// through `keeper` (the file is removed once saved), "Keep for Later" leaves it for the
 /// next start, "Delete" removes it.
-void offerTicketsRecovery(AnalyzerApp& app, TicketsKeeper& keeper, const TicketsStore& store);
+void offerTicketsRecovery(AnalyzerApp& app, TicketsWriter& keeper, const TicketsStore& store);
 
 }  // namespace duzor

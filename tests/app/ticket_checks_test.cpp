@@ -56,7 +56,8 @@ TEST(TicketChecks, AreKeptUntilTheTicketOrTheHistoryChanges) {
 }
 
 TEST(TicketChecks, OfTicketsGoneAreForgottenOnlyOnceTheyOutnumberTheRegister) {
-    const DrawRun run = drawRunOf(plainHistory(tableRows));
+    const DrawHistory history = plainHistory(tableRows);
+    const DrawRun run = drawRunOf(history);
     TicketChecks checks;
     std::vector<Ticket> many;
     for (int first = 0; first < 100; ++first) {

@@ -66,7 +66,7 @@ struct KeptTickets {
 
     TestApp t;
     TicketsStore store;
-    TicketsKeeper keeper;
+    TicketsWriter keeper;
     UserFileLock::State lock;
 };
 

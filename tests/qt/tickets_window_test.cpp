@@ -92,7 +92,7 @@ class TicketsWindowTest : public ::testing::Test {
         book_.reset();
         keeper_.reset();
         store_ = std::make_unique<TicketsStore>(path());
-        keeper_ = std::make_unique<TicketsKeeper>(*store_);
+        keeper_ = std::make_unique<TicketsWriter>(*store_);
         book_ = std::make_unique<TicketBook>(user_);
         OpenedRegister opened = store_->open();
         book_->setKeeper(keeper_.get());
@@ -109,7 +109,7 @@ class TicketsWindowTest : public ::testing::Test {
     DrawHistory history_ =
         plainHistory(208, {{0, drawOf({1, 2, 3, 10, 11, 12})}, {1, drawOf({1, 2, 3, 4, 5, 33})}});
     std::unique_ptr<TicketsStore> store_;
-    std::unique_ptr<TicketsKeeper> keeper_;
+    std::unique_ptr<TicketsWriter> keeper_;
     std::unique_ptr<TicketBook> book_;
 };
 
