@@ -25,7 +25,7 @@ bool menuHas(std::span<const MenuItem> items, int command) {
 }  // namespace
 
 AnalyzerApp::AnalyzerApp(WindowSystem& windowSystem, DrawHistory history)
-    : windowSystem_(windowSystem), session_(std::move(history), *this) {}
+    : windowSystem_(windowSystem), session_(std::move(history), *this), tickets_(*this) {}
 
 AnalyzerApp::~AnalyzerApp() {
     while (!windows_.empty()) {
@@ -43,26 +43,58 @@ void AnalyzerApp::start() {
     windowSystem_.openWindow(mainWindow(), nullptr);
 }
 
+std::vector<KeptFile*> AnalyzerApp::keptFiles() {
+    return {&session_.kept(), &tickets_.kept()};
+}
+
+bool AnalyzerApp::isEnding() {
+    const std::vector<KeptFile*> kept = keptFiles();
+    return std::any_of(kept.begin(), kept.end(), [](KeptFile* file) { return file->isEnding(); });
+}
+
+bool AnalyzerApp::handlingEvent() {
+    const std::vector<KeptFile*> kept = keptFiles();
+    return std::any_of(kept.begin(), kept.end(),
+                       [](KeptFile* file) { return file->handlingEvent(); });
+}
+
 void AnalyzerApp::endProgram(EndReason reason) {
     if (ended_) {
         return;
     }
-    if (session_.isEnding()) {
+    if (isEnding()) {
         if (reason == EndReason::lostDisplay) {
-            // The display went while the exit question was open: no window can be touched.
+            // The display went while a question of the end was open: no window can be
+            // touched.
             ended_ = true;
-            session_.keepForLostDisplay();
+            for (KeptFile* kept : keptFiles()) {
+                kept->keepForLostDisplay();
+            }
             return;
         }
-        // A signal while the exit question is open: nobody is asked any more, and the
+        // A signal while a question of the end is open: nobody is asked any more, and the
         // modal loops end so that the end can go on.
-        if (reason != EndReason::user && session_.endUnattended()) {
+        bool unattended = false;
+        for (KeptFile* kept : keptFiles()) {
+            unattended = kept->endUnattended() || unattended;
+        }
+        if (reason != EndReason::user && unattended) {
             windowSystem_.endProgram();
         }
         return;
     }
-    if (!session_.settleForEnd(reason)) {
-        return;  // the user closed the question: the program runs on
+    // Every file is settled in turn, the draws first; the user may keep the program.
+    const std::vector<KeptFile*> kept = keptFiles();
+    for (KeptFile* file : kept) {
+        file->beginEnd(reason);
+    }
+    for (KeptFile* file : kept) {
+        if (!file->settleForEnd()) {
+            for (KeptFile* each : kept) {
+                each->cancelEnd();
+            }
+            return;  // the user closed the question: the program runs on
+        }
     }
     ended_ = true;
     if (reason == EndReason::lostDisplay) {
@@ -70,7 +102,7 @@ void AnalyzerApp::endProgram(EndReason reason) {
     }
     // Windows whose handlers are running (a modal loop broken by a signal) are closed
     // later, by the destructor.
-    if (reason == EndReason::user || !session_.handlingEvent()) {
+    if (reason == EndReason::user || !handlingEvent()) {
         closeAllWindows();
     }
     windowSystem_.endProgram();
@@ -78,7 +110,9 @@ void AnalyzerApp::endProgram(EndReason reason) {
 
 void AnalyzerApp::saveForSession() {
     if (!ended_) {
-        session_.saveForSession();
+        for (KeptFile* kept : keptFiles()) {
+            kept->saveForSession();
+        }
     }
 }
 
@@ -240,13 +274,21 @@ bool AnalyzerApp::offersCommand(const AnalyzerWindow& window, int command) const
 template <typename Handle>
 void AnalyzerApp::asEvent(Handle handle) {
     struct Event {
-        HistorySession& session;
-        explicit Event(HistorySession& s) : session(s) { session.enterEvent(); }
-        ~Event() { session.leaveEvent(); }
+        std::vector<KeptFile*> kept;
+        explicit Event(std::vector<KeptFile*> files) : kept(std::move(files)) {
+            for (KeptFile* file : kept) {
+                file->enterEvent();
+            }
+        }
+        ~Event() {
+            for (KeptFile* file : kept) {
+                file->leaveEvent();
+            }
+        }
         Event(const Event&) = delete;
         Event& operator=(const Event&) = delete;
     };
-    const Event event(session_);
+    const Event event(keptFiles());
     handle();
 }
 

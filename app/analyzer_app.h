@@ -1,8 +1,8 @@
 #pragma once
-// The application object: owns the history session, the shared state and the stack of
-// open windows (main window, a top-level screen, a second-level screen), and routes the
-// events of the window system through each window's own handlers and the shared response
-// table (app/commands.cpp, a part of this class).
+// The application object: owns the history session, the ticket book, the shared state and
+// the stack of open windows (main window, a top-level screen, a second-level screen), and
+// routes the events of the window system through each window's own handlers and the
+// shared response table (app/commands.cpp, a part of this class).
 
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/history_session.h"
+#include "app/ticket_book.h"
 #include "shell/window_system.h"
 #include "shell/window_types.h"
 
@@ -33,6 +34,8 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
 
     /// The keeping of the history: commits, undo, redo, imports and saves.
     HistorySession& session() { return session_; }
+    /// The player's tickets: their edits, prizes, payouts and saves.
+    TicketBook& tickets() { return tickets_; }
 
     WindowSystem& windowSystem() { return windowSystem_; }
     AnalyzerWindow& mainWindow() { return *windows_.front(); }
@@ -44,9 +47,9 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     void openWindow(std::unique_ptr<AnalyzerWindow> window);
     /// Closes the window in front (never the main window); the one below repaints.
     void closeTopWindow();
-    /// Ends the program, every path alike: the session settles the draws not saved
-    /// (HistorySession::settleForEnd; the user may keep the program running), then every
-    /// window closes and the message loop ends.
+    /// Ends the program, every path alike: each file the user keeps settles the changes
+    /// not saved (KeptFile::settleForEnd; the user may keep the program running), then
+    /// every window closes and the message loop ends.
     void endProgram(EndReason reason = EndReason::user);
     /// The session manager asks for the data to be saved (it may quit the program next).
     void saveForSession();
@@ -84,9 +87,13 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
     /// selection follow the history's new length, and every open window repaints.
     void historyChanged() override;
 
-    /// Runs `handle` as one event of the session (HistorySession::enterEvent).
+    /// Runs `handle` as one event of every kept file (KeptFile::enterEvent).
     template <typename Handle>
     void asEvent(Handle handle);
+    /// The files the user keeps: the draws', then the tickets'.
+    std::vector<KeptFile*> keptFiles();
+    bool isEnding();
+    bool handlingEvent();
     void closeAllWindows();
     bool isOpen(const AnalyzerWindow& window) const;
     /// True when `window` has a button or an enabled menu item for `command`.
@@ -100,6 +107,7 @@ class AnalyzerApp final : public ScreenServices, public WindowEvents, private Se
 
     WindowSystem& windowSystem_;
     HistorySession session_;
+    TicketBook tickets_;
     SharedState shared_;
     std::vector<std::unique_ptr<AnalyzerWindow>> windows_;
     std::map<const AnalyzerWindow*, std::set<int>> greyedItems_;

@@ -1,77 +1,12 @@
 #pragma once
-// The seam between the application and the place that keeps the history beyond the run
-// (the data file, in the Qt backend): saves queued in the background and their results,
-// the copy saved elsewhere, the recovery file, a reload, and how the program comes to end.
+// The keeper of the draw history beyond the run (the data file, in the Qt backend): the
+// seam of every file the user keeps (file_keeper.h), for the draws.
 
-#include <cstdint>
-#include <string>
-
+#include "app/file_keeper.h"
 #include "history/draw_history.h"
-#include "history/expected.h"
 
 namespace duzor {
 
-// A save that wrote the data file.
-struct Saved {
-    std::string notice;  // news besides the save (a bad file moved aside); empty for none
-};
-
-// Why a save did not write the data file.
-struct SaveFailure {
-    std::string why;              // a sentence that names the file and why
-    bool changedByOther = false;  // not written: another program changed the file
-    bool retryable = true;        // false when no later save there can succeed
-    std::string notice;           // news of this save all the same (a bad file moved aside)
-};
-
-// What one save of the history came to.
-struct SaveResult {
-    std::uint64_t generation = 0;  // the history saved holds every commit up to this one
-    Expected<Saved, SaveFailure> saved = Saved{};
-};
-
-// Receives the results of the saves, on the thread that queued them.
-class SaveListener {
-  public:
-    virtual ~SaveListener() = default;
-    virtual void historySaved(const SaveResult& result) = 0;
-};
-
-// Keeps the history beyond the run (the data file). Saves are written in the background:
-// the app queues one after every commit and hears of the result later.
-class HistoryKeeper {
-  public:
-    virtual ~HistoryKeeper() = default;
-    /// Where the results go.
-    virtual void setListener(SaveListener* listener) = 0;
-    /// Queues a save of `history`, which holds every commit up to `generation`, and
-    /// returns at once. A save queued while another still waits replaces it (the newer
-    /// history holds every earlier commit); saves are written in the order queued.
-    virtual void save(std::uint64_t generation, DrawHistory history) = 0;
-    /// Waits until every queued save is written and its result handed to the listener.
-    virtual void finishSaves() = 0;
-    /// Writes `history` to the file `path` in the data file's form (Save As); the reason
-    /// when that failed.
-    virtual Expected<void, std::string> saveCopy(const std::string& path,
-                                                 const DrawHistory& history) = 0;
-    /// Writes `history` (every commit up to `generation`) to a new recovery file beside
-    /// the data file, which the next start offers to take back; a later save in this run
-    /// that holds those commits removes it again. The file written, or why none could be.
-    virtual Expected<std::string, std::string> writeRecovery(std::uint64_t generation,
-                                                             const DrawHistory& history) = 0;
-    /// Reads the data file again, after another program changed it; later saves take the
-    /// file as read now. The history in it, or why it cannot be used.
-    virtual Expected<DrawHistory, std::string> reload() = 0;
-    /// The data file's name as shown to the user.
-    virtual std::string dataFileName() const = 0;
-};
-
-// How the program comes to end.
-enum class EndReason {
-    user,         // "Exit Program" or the main window's close: asks when draws cannot be saved
-    signal,       // SIGTERM, SIGHUP or SIGINT
-    session,      // the session manager quits the program
-    lostDisplay,  // the connection to the display is gone
-};
+using HistoryKeeper = FileKeeper<DrawHistory>;
 
 }  // namespace duzor

@@ -1,6 +1,6 @@
-// The keeping of the history in one run: commits, undo, redo and imports, the saves and
-// their results, a data file changed by another program, and every way the program ends
-// with the draws saved, kept in a recovery file or knowingly let go.
+// The keeping of the history in one run: commits, undo, redo and imports, the draws not
+// yet saved, and the reload that applies them again to a data file another program
+// changed.
 #include "app/history_session.h"
 
 #include <algorithm>
@@ -33,25 +33,26 @@ std::string reportLine(std::string_view what, const UnsavedDraws::Change& change
            (change.after ? numbersText(*change.after, ',') : std::string("-"));
 }
 
-// One line for standard error: the sentences of a message without its line breaks.
-std::string oneLine(std::string text) {
-    std::string line;
-    for (const char c : text) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() != ' ') {
-                line += ' ';
-            }
-        } else {
-            line += c;
-        }
-    }
-    return line;
+// The words of the draws' questions and messages.
+KeptWords drawWords() {
+    return {"draw",
+            "draws",
+            "Draw",
+            "Draws",
+            "the whole history",
+            "The draw history could not be saved.",
+            "Save the Draw History As",
+            " (a draw that the other program changed as well keeps its numbers)",
+            "The draws entered stay in memory; saving is tried again at the next commit and "
+            "when the program ends.",
+            "The draws entered stay in memory; when the program ends, it offers to save them "
+            "to another file."};
 }
 
 }  // namespace
 
 HistorySession::HistorySession(DrawHistory history, SessionUser& user)
-    : history_(std::move(history)), user_(user) {}
+    : history_(std::move(history)), user_(user), kept_(*this, user, drawWords()) {}
 
 HistorySession::~HistorySession() {
     if (keeper_ != nullptr) {
@@ -62,7 +63,7 @@ HistorySession::~HistorySession() {
 void HistorySession::setHistoryKeeper(HistoryKeeper* keeper) {
     keeper_ = keeper;
     if (keeper_ != nullptr) {
-        keeper_->setListener(this);
+        keeper_->setListener(&kept_);
     }
 }
 
@@ -75,220 +76,38 @@ void HistorySession::adoptHistory(DrawHistory history) {
     user_.historyChanged();
 }
 
-bool HistorySession::settleForEnd(EndReason reason) {
-    ending_ = true;
-    unattended_ = reason != EndReason::user;
-    if (keeper_ == nullptr) {
-        return true;
-    }
+void HistorySession::queueSave(std::uint64_t generation) {
+    keeper_->save(generation, history_);
+}
+
+void HistorySession::finishKeeperSaves() {
     keeper_->finishSaves();
-    if (!unsaved_.empty() && lastFailure_) {
-        // Tried once more, as the message of the failed save promised.
-        queueSave();
-        keeper_->finishSaves();
-    }
-    const bool copied = copiedGeneration_ == generation_;
-    if (!unsaved_.empty() && !unattended_ && !copied && !askBeforeEnding()) {
-        ending_ = false;  // the user closed the question: the program runs on
-        return false;
-    }
-    // A signal during the question's Save As comes once the copy is written: it holds them.
-    if (!unsaved_.empty() && unattended_ && copiedGeneration_ != generation_) {
-        keepInRecoveryFile();
-    }
-    return true;
 }
 
-void HistorySession::keepForLostDisplay() {
-    if (keeper_ != nullptr && !unsaved_.empty() && copiedGeneration_ != generation_) {
-        keepInRecoveryFile();
-    }
+Expected<void, std::string> HistorySession::saveCopy(const std::string& path) {
+    return keeper_->saveCopy(path, history_);
 }
 
-bool HistorySession::endUnattended() {
-    if (unattended_) {
-        return false;
-    }
-    unattended_ = true;
-    return true;
+Expected<std::string, std::string> HistorySession::writeRecovery(std::uint64_t generation) {
+    return keeper_->writeRecovery(generation, history_);
 }
 
-Expected<void, std::string> HistorySession::finishSaves() {
-    if (keeper_ != nullptr) {
-        keeper_->finishSaves();
-    }
-    if (unsaved_.empty()) {
-        return {};
-    }
-    return Unexpected(lastFailure_ ? lastFailure_->why
-                                   : std::string("The draw history could not be saved."));
+std::string HistorySession::fileName() const {
+    return keeper_->dataFileName();
 }
 
-void HistorySession::leaveEvent() {
-    --eventDepth_;
-    if (eventDepth_ == 0 && changedFilePending_ && !resolvingConflict_ && !ending_) {
-        resolveChangedFile();
-    }
-}
-
-void HistorySession::saveForSession() {
-    if (keeper_ == nullptr || ending_) {
-        return;
-    }
-    quiet_ = true;
-    keeper_->finishSaves();
-    if (!unsaved_.empty() && lastFailure_) {
-        queueSave();
-        keeper_->finishSaves();
-    }
-    if (!unsaved_.empty() && copiedGeneration_ != generation_) {
-        keepInRecoveryFile();
-    }
-    quiet_ = false;
-}
-
-bool HistorySession::askBeforeEnding() {
-    while (!unsaved_.empty()) {
-        const int count = unsaved_.count();
-        const std::string why =
-            lastFailure_ ? lastFailure_->why : "The draw history could not be saved.";
-        const std::string text =
-            why + "\n\n" + drawsText(count) + " entered or changed in this session " +
-            (count == 1 ? "is" : "are") +
-            " not saved. Try to save again, save the whole history to another file, or "
-            "end the program without " +
-            (count == 1 ? "it" : "them") + "?";
-        const int choice =
-            user_.askChoice(text,
-                            {"Retry", "Save As\u2026",
-                             count == 1 ? std::string("Discard 1 Draw")
-                                        : "Discard " + std::to_string(count) + " Draws"},
-                            0);
-        if (unattended_) {
-            return true;  // a signal came meanwhile: the recovery file keeps the draws
-        }
-        if (choice == 0) {
-            queueSave();
-            keeper_->finishSaves();
-        } else if (choice == 1) {
-            if (saveElsewhere() || unattended_) {
-                return true;
-            }
-        } else if (choice == 2) {
-            return true;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool HistorySession::saveElsewhere() {
-    const std::string path =
-        user_.chooseSaveFile("Save the Draw History As", keeper_->dataFileName());
-    if (path.empty() || unattended_) {
-        return false;
-    }
-    if (const Expected<void, std::string> copied = keeper_->saveCopy(path, history_); !copied) {
-        user_.showMessage(copied.error());
-        return false;
-    }
-    copiedGeneration_ = generation_;
-    return true;
-}
-
-void HistorySession::keepInRecoveryFile() {
-    const std::string why =
-        lastFailure_ ? lastFailure_->why : "The draw history could not be saved.";
-    const std::string lost = drawsText(unsaved_.count());
-    const Expected<std::string, std::string> recovery =
-        keeper_->writeRecovery(generation_, history_);
-    user_.tellWithoutWindow(
-        oneLine(!recovery ? why + " The " + lost + " not saved could not be kept either: " +
-                                recovery.error() + "; they are lost."
-                          : why + " The " + lost + " not saved are kept in " + *recovery +
-                                "; the next start offers to take them back."));
-}
-
-void HistorySession::queueSave() {
-    if (keeper_ != nullptr) {
-        keeper_->save(generation_, history_);
-    }
-}
-
-void HistorySession::historySaved(const SaveResult& result) {
-    if (result.generation < firstCurrentGeneration_) {
-        return;  // a save from before the file was read again: the reload has seen its effect
-    }
-    if (result.saved) {
-        if (saveReport_) {
-            for (const auto& change : unsaved_.changes()) {
-                if (change.generation <= result.generation) {
-                    saveReport_(reportLine("saved", change));
-                }
+void HistorySession::markSaved(std::uint64_t generation) {
+    if (saveReport_) {
+        for (const auto& change : unsaved_.changes()) {
+            if (change.generation <= generation) {
+                saveReport_(reportLine("saved", change));
             }
         }
-        unsaved_.markSaved(result.generation);
-        lastFailure_.reset();
-        if (!result.saved->notice.empty() && !ending_ && !quiet_) {
-            showSaveMessage(result.saved->notice);
-        }
-        return;
     }
-    const SaveFailure& failure = result.saved.error();
-    lastFailure_ = failure;
-    if (ending_ || quiet_) {
-        return;  // the end (or the session's save) deals with it
-    }
-    if (failure.changedByOther) {
-        changedFilePending_ = true;
-        if (eventDepth_ == 0 && !resolvingConflict_) {
-            resolveChangedFile();
-        }
-        return;
-    }
-    showSaveMessage(failure.why +
-                    (failure.retryable
-                         ? "\n\nThe draws entered stay in memory; saving is tried again at "
-                           "the next commit and when the program ends."
-                         : "\n\nThe draws entered stay in memory; when the program ends, it "
-                           "offers to save them to another file."));
-}
-
-void HistorySession::showSaveMessage(const std::string& text) {
-    // One at a time: a result that comes while the last one is shown tells the same.
-    if (showingSaveMessage_) {
-        return;
-    }
-    showingSaveMessage_ = true;
-    user_.showMessage(text);
-    showingSaveMessage_ = false;
-}
-
-void HistorySession::resolveChangedFile() {
-    changedFilePending_ = false;
-    if (!lastFailure_ || !lastFailure_->changedByOther || unsaved_.empty()) {
-        return;  // settled meanwhile
-    }
-    resolvingConflict_ = true;
-    const int count = unsaved_.count();
-    const std::string text =
-        lastFailure_->why + "\n\nReload the file and apply your " + drawsText(count) +
-        " not saved to it again (a draw that the other program changed as well keeps its "
-        "numbers), or save the whole history to another file?";
-    const int choice = user_.askChoice(text, {"Reload", "Save As\u2026", "Not Now"}, 0);
-    if (!ending_) {
-        if (choice == 0) {
-            reloadChangedFile();
-        } else if (choice == 1) {
-            saveElsewhere();
-        }
-    }
-    resolvingConflict_ = false;
+    unsaved_.markSaved(generation);
 }
 
 void HistorySession::reloadChangedFile() {
-    keeper_->finishSaves();
     const Expected<DrawHistory, std::string> reloaded = keeper_->reload();
     if (!reloaded) {
         user_.showMessage("The draw history file cannot be read again: " + reloaded.error() +
@@ -299,12 +118,10 @@ void HistorySession::reloadChangedFile() {
     const std::vector<Draw> file(reloaded->drawArchive().begin(), reloaded->drawArchive().end());
     history_ = merged.history;
     unsaved_.clear();
-    lastFailure_.reset();
-    changedFilePending_ = false;
     undo_ = UndoHistory{};  // its steps were made on the history the file no longer holds
-    firstCurrentGeneration_ = generation_ + 1;
+    kept_.startAfresh();
     if (merged.applied.empty()) {
-        ++generation_;  // nothing to save: the file is the history now
+        kept_.fileIsCurrent();  // nothing to save: the file is the history now
         if (historyObserver_) {
             historyObserver_();
         }
@@ -341,19 +158,19 @@ CommitKind HistorySession::commit(int row, const Draw& draw) {
         noteChange(step->firstDraw, step->before, step->after);
         undo_.record(std::move(*step));
     } else {
-        queueSave();  // the same numbers again: still a save (the one tried again, maybe)
+        kept_.queueSave();  // the same numbers again: still a save (the one tried again, maybe)
     }
     return kind;
 }
 
 void HistorySession::noteChange(int firstDraw, std::span<const Draw> was,
                                 std::span<const Draw> now) {
-    ++generation_;
+    const std::uint64_t generation = kept_.beginChange();
     for (std::size_t k = 0; k < std::max(was.size(), now.size()); ++k) {
         const UnsavedDraws::Change change{
             firstDraw + static_cast<int>(k),
             k < was.size() ? std::optional<Draw>(was[k]) : std::nullopt,
-            k < now.size() ? std::optional<Draw>(now[k]) : std::nullopt, generation_};
+            k < now.size() ? std::optional<Draw>(now[k]) : std::nullopt, generation};
         if (change.before == change.after) {
             continue;
         }
@@ -363,7 +180,7 @@ void HistorySession::noteChange(int firstDraw, std::span<const Draw> was,
         }
     }
     // The write and its sync run off this thread; the result comes back later.
-    queueSave();
+    kept_.queueSave();
     if (historyObserver_) {
         historyObserver_();
     }

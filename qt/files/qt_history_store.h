@@ -1,9 +1,10 @@
 #pragma once
 // The data file that keeps the draw history beyond the run, as the program's store: the
-// file it keeps and that file's lock, the atomic save that never overwrites a file
-// another program changed, Save As, a recovery file, and reading the file again. Reading
-// it at start-up, setting a bad one aside and finding recovery files are beside it
-// (startup_history.h, bad_file_aside.h, recovery_files.h).
+// history as the CSV of one of the user's kept files (kept_file_store.h: the file and its
+// lock, the atomic save that never overwrites a file another program changed, Save As, a
+// recovery file), and reading the file again. Reading it at start-up, setting a bad one
+// aside and finding recovery files are beside it (startup_history.h, bad_file_aside.h,
+// recovery_files.h).
 
 #include <QDateTime>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "history/draw_history.h"
 #include "history/expected.h"
 #include "qt/files/atomic_file.h"
+#include "qt/files/kept_file_store.h"
 #include "qt/files/startup_history.h"
 #include "qt/locks/user_file_lock.h"
 
@@ -24,19 +26,6 @@ namespace duzor {
 /// Replaces the file at `path` (followed through a symlink) by `bytes`: written beside
 /// it, synced, renamed over it. The reason when that failed; the old file is then whole.
 Expected<void, QString> replaceFileAtomically(const QString& path, std::string_view bytes);
-
-/// A save that wrote the file.
-struct StoreSaved {
-    std::string notice;  // news besides the save (a bad file moved aside); empty for none
-};
-
-/// Why a save did not write the file.
-struct StoreSaveFailure {
-    std::string why;              // the sentence for the user that names the file and why
-    bool changedByOther = false;  // not written: the file is not the one read
-    bool retryable = true;        // false when the path can never take a save
-    std::string notice;           // news of this save all the same (a bad file moved aside)
-};
 
 /// Keeps the history in one file; every save replaces the whole file atomically. Used
 /// from one thread at a time.
@@ -47,22 +36,22 @@ class QtHistoryStore {
                             const FileOwners& owners = systemOwners());
 
     /// The data file's lock, taken here unless held; its state (problem() says why not).
-    UserFileLock::State lock();
-    const UserFileLock& dataLock() const { return *dataFileLock_; }
+    UserFileLock::State lock() { return file_.lock(); }
+    const UserFileLock& dataLock() const { return file_.fileLock(); }
     /// Gives the lock up (the process ends without its destructors).
-    void releaseLock() { dataFileLock_->release(); }
+    void releaseLock() { file_.releaseLock(); }
     /// From now on the history is kept in `path` instead (the data file's lock is another
     /// user's): takes that file's lock and writes `history` there. The sentence for the
     /// user when that failed; the store then stays as it was.
     Expected<void, QString> moveTo(const QString& path, const DrawHistory& history);
     /// From now on nothing is saved: each save fails with `why`, and the end offers to save
     /// the draws to another file.
-    void keepReadOnly(const QString& why) { readOnly_ = why; }
+    void keepReadOnly(const QString& why) { file_.keepReadOnly(why); }
 
     /// The file as it was read: a save never replaces a file that has changed since (in
     /// size or content; a new modification time alone is no change). Until this is
     /// called, the store takes the file as it finds it.
-    void expectFile(const FileState& read) { expected_ = read; }
+    void expectFile(const FileState& read) { file_.expectFile(read); }
 
     /// Takes the lock when it is not held, checks that the file is the one read, writes
     /// the CSV beside it, syncs it, renames it over the file and syncs the folder
@@ -73,7 +62,7 @@ class QtHistoryStore {
     /// The file at the path could not be read and could not be set aside: from now on
     /// each save tries again to move it aside (a regular file) and writes nothing while
     /// it is there; a path that is no regular file is never saved to.
-    void keepFileUntouched() { fileKept_ = true; }
+    void keepFileUntouched() { file_.keepFileUntouched(); }
 
     /// Writes the history to `path` (Save As): the reason when that failed.
     Expected<void, QString> saveCopy(const QString& path, const DrawHistory& history);
@@ -87,22 +76,14 @@ class QtHistoryStore {
     /// Reads the file again: its history, or why it cannot be used. Later saves expect
     /// the file as read now.
     Expected<StartupHistory, QString> reload();
+    /// The same, the history alone (the keeper's reload).
+    Expected<DrawHistory, QString> reloadContent();
 
-    const QString& path() const { return path_; }
-    SaveDisk& disk() const { return disk_; }
+    const QString& path() const { return file_.path(); }
+    SaveDisk& disk() const { return file_.disk(); }
 
   private:
-    /// Tries again to move a kept bad file aside: the news when it moved, or why the save
-    /// writes nothing while it stays.
-    Expected<StoreSaved, StoreSaveFailure> moveKeptFileAside();
-
-    QString path_;
-    SaveDisk& disk_;
-    const FileOwners& owners_;
-    std::unique_ptr<UserFileLock> dataFileLock_;
-    std::optional<FileState> expected_;
-    bool fileKept_ = false;
-    QString readOnly_;  // why nothing is saved; empty while saves go on
+    KeptFileStore file_;
 };
 
 }  // namespace duzor

@@ -99,6 +99,9 @@ int runWithWindows(const QString& historyPath, const QString& openFile) {
                                  setBadFileAside(store, found.error()).toStdString());
     }
     offerRecovery(app, writer, store);
+    if (!app.hasEnded()) {
+        tickets.offerRecovery();
+    }
     if (!app.hasEnded() && !openFile.isEmpty()) {
         // A file to open is offered as a dropped one, once the main window is shown; the
         // user is bringing the history up to date, so the first start's word waits.

@@ -1,30 +1,16 @@
-// The register file beside the data file: read, set aside when bad, saved, locked.
+// The register file beside the data file: read, set aside when bad, locked, and saved as
+// one of the user's kept files.
 #include "qt/tickets/tickets_store.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include "qt/files/file_change_check.h"
 #include "qt/files/own_files.h"
-#include "qt/files/qt_history_store.h"
-#include "qt/files/regular_file.h"
 #include "qt/tickets/register_file.h"
 
 namespace duzor {
-namespace {
-
-// The content of the file at `path` as far as telling a change goes (exists false: none,
-// or no regular file). Read as the register is, so that a pipe put there holds nothing up.
-FileState stateOfFile(const QString& path) {
-    const Expected<QByteArray, QString> read = readRegularFile(path, path, maxRegisterBytes);
-    return read ? contentState(*read) : FileState{};
-}
-
-bool sameContent(const FileState& a, const FileState& b) {
-    return a.exists == b.exists && (!a.exists || (a.size == b.size && a.hash == b.hash));
-}
-
-}  // namespace
 
 QString ticketsPathBeside(const QString& historyPath) {
     return QFileInfo(historyPath).absoluteDir().filePath(QStringLiteral("tickets.csv"));
@@ -41,74 +27,92 @@ void clearLeftTicketsLock(const QString& path) {
     }
 }
 
-TicketsStore::TicketsStore(const QString& path) : path_(path), registerLock_(path) {}
+TicketsStore::TicketsStore(const QString& path, SaveDisk& disk, const FileOwners& owners)
+    // WriteMode::replace: a symlink planted at the name is replaced, never written through.
+    : file_(path,
+            StoreWords{QStringLiteral("The tickets"),
+                       QStringLiteral("the tickets are saved to a new %1"),
+                       QStringLiteral("the file there holds tickets that could not be read "
+                                      "and still cannot be moved aside")},
+            WriteMode::replace, disk, owners) {}
 
 OpenedRegister TicketsStore::open() {
     OpenedRegister opened;
-    const QString shown = QDir::toNativeSeparators(path_);
-    const QFileInfo info(path_);
+    const QString shown = QDir::toNativeSeparators(path());
+    const QFileInfo info(path());
     QDir().mkpath(info.absolutePath());  // the lock file lies beside the register
-    writable_ = registerLock_.acquire() == UserFileLock::State::held;
-    if (!writable_) {
+    opened.lock = file_.lock();
+    if (opened.lock != UserFileLock::State::held) {
         opened.notice = QStringLiteral("Changes to the tickets are not saved: %1.")
-                            .arg(registerLock_.problem());
+                            .arg(file_.fileLock().problem());
     }
     if (!info.exists() && !info.isSymLink()) {
+        file_.expectFile(FileState{});
         return opened;
     }
     // Only a regular file is read: a pipe would hold the window up, a device is no register.
-    Expected<std::vector<Ticket>, QString> read = readRegisterFile(path_, shown);
+    Expected<std::vector<Ticket>, QString> read = readRegisterFile(path(), shown);
     if (read) {
-        known_ = stateOfFile(path_);
+        file_.expectFile(currentState(path()));
         opened.tickets = *std::move(read);
         return opened;
     }
     const QString& problem = read.error();
     const QString aside =
-        info.isFile() ? moveAside(path_, QDateTime::currentDateTime()) : QString();
+        info.isFile() ? moveAside(path(), QDateTime::currentDateTime(), file_.disk()) : QString();
+    QString said;
     if (aside.isEmpty()) {
-        writable_ = false;
-        opened.notice = QStringLiteral(
-                            "The tickets file cannot be used: %1. It is left as it is, and no "
-                            "change to the tickets is saved while it stays.")
-                            .arg(problem);
+        file_.keepFileUntouched();
+        said = QStringLiteral(
+                   "The tickets file cannot be used: %1. It is left as it is, and no change "
+                   "to the tickets is saved while it stays.")
+                   .arg(problem);
     } else {
-        opened.notice = QStringLiteral(
-                            "The tickets file cannot be used: %1. It has been moved unchanged "
-                            "to %2; the tickets you enter are saved to a new %3.")
-                            .arg(problem, QDir::toNativeSeparators(aside), info.fileName());
+        file_.expectFile(FileState{});
+        said = QStringLiteral(
+                   "The tickets file cannot be used: %1. It has been moved unchanged to %2; "
+                   "the tickets you enter are saved to a new %3.")
+                   .arg(problem, QDir::toNativeSeparators(aside), info.fileName());
     }
+    opened.notice = opened.notice.isEmpty() ? said : opened.notice + QLatin1Char(' ') + said;
     return opened;
 }
 
-Expected<void, QString> TicketsStore::save(const std::vector<Ticket>& tickets) {
-    if (!writable_) {
-        return Unexpected(QStringLiteral("the tickets file is not written by this run"));
-    }
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    if (!sameContent(stateOfFile(path_), known_)) {
-        return Unexpected(
-            QStringLiteral(
-                "%1 was changed by another program since this window read it, so your "
-                "change is not written over it; Export\u2026 saves your tickets to another "
-                "file, and the next start of the program reads the changed one")
-                .arg(QDir::toNativeSeparators(path_)));
-    }
-    const std::string text = ticketRegisterText(tickets);
-    // WriteMode::replace: a symlink planted at the name is replaced, never written through.
-    const Expected<FileState, WriteFailure> written =
-        writeFileAtomically(path_, text, WriteMode::replace);
-    if (!written) {
-        return Unexpected(QStringLiteral("%1 cannot be written: %2")
-                              .arg(QDir::toNativeSeparators(path_), written.error().why));
-    }
-    known_ = *written;
-    return {};
+Expected<void, QString> TicketsStore::moveTo(const QString& path,
+                                             const std::vector<Ticket>& tickets) {
+    return file_.moveTo(path, ticketRegisterText(tickets));
 }
 
-void TicketsStore::releaseLock() {
-    registerLock_.release();
-    writable_ = false;
+Expected<StoreSaved, StoreSaveFailure> TicketsStore::save(const std::vector<Ticket>& tickets) {
+    return file_.save(ticketRegisterText(tickets));
+}
+
+Expected<void, QString> TicketsStore::saveCopy(const QString& path,
+                                               const std::vector<Ticket>& tickets) {
+    return file_.saveCopy(path, ticketRegisterText(tickets));
+}
+
+Expected<QString, QString> TicketsStore::writeRecovery(const std::vector<Ticket>& tickets,
+                                                       const QDateTime& now) {
+    return file_.writeRecovery(ticketRegisterText(tickets), now);
+}
+
+Expected<std::vector<Ticket>, QString> TicketsStore::reloadContent() {
+    const QFileInfo info(path());
+    if (!info.exists() && !info.isSymLink()) {
+        file_.expectFile(FileState{});
+        return std::vector<Ticket>{};
+    }
+    if (!info.isFile()) {
+        return Unexpected(
+            QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path())));
+    }
+    Expected<std::vector<Ticket>, QString> read =
+        readRegisterFile(path(), QDir::toNativeSeparators(path()));
+    if (read) {
+        file_.expectFile(currentState(path()));
+    }
+    return read;
 }
 
 }  // namespace duzor

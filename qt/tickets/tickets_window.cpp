@@ -19,16 +19,16 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QUndoStack>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "history/history_file.h"
 #include "qt/files/atomic_file.h"
 #include "qt/tickets/desktop_style.h"
 #include "qt/tickets/register_file.h"
+#include "qt/tickets/ticket_check_job.h"
 #include "qt/tickets/ticket_dialog.h"
 #include "qt/tickets/ticket_report.h"
-#include "qt/tickets/tickets_store.h"
 #include "qt/window/file_choice.h"
 #include "qt/window/modal_loops.h"
 
@@ -36,7 +36,12 @@ namespace duzor {
 namespace {
 
 const QString windowTitleText = QStringLiteral("My Tickets");
-const QString prizeKey = QStringLiteral("tickets/prize%1");
+
+// Line-draws checked on the GUI thread at most (a few milliseconds); a register that needs
+// more is checked on a thread of its own.
+constexpr long long inlineLineDraws = 250'000;
+// A check under way says so once it has taken this long.
+constexpr int progressAfterMs = 200;
 
 enum TicketColumn { labelColumn, numbersColumn, firstColumn, lastColumn, stakeColumn, linesColumn };
 enum PayoutColumn { drawColumn, matchedColumn, tableWinColumn, realColumn };
@@ -67,31 +72,14 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 
 }  // namespace
 
-// One edit of the register: the tickets before and after it.
-class TicketsWindow::Change final : public QUndoCommand {
-  public:
-    Change(TicketsWindow& window, std::vector<Ticket> after, const QString& what)
-        : QUndoCommand(what), window_(window), before_(window.tickets_), after_(std::move(after)) {}
-    void redo() override { window_.setTickets(after_); }
-    void undo() override { window_.setTickets(before_); }
-
-  private:
-    TicketsWindow& window_;
-    std::vector<Ticket> before_;
-    std::vector<Ticket> after_;
-};
-
-TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettings& settings,
-                             QWidget* parent)
+TicketsWindow::TicketsWindow(HistorySource history, TicketBook& book, QWidget* parent)
     // Over the main window as a screen is (a dialog transient for it, with no task-bar
     // entry of its own), yet with a maximise button: the tables take what room there is.
     : QWidget(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint),
       history_(std::move(history)),
-      store_(store),
-      settings_(settings) {
+      book_(book) {
     setWindowTitle(windowTitleText);
     setAccessibleName(windowTitleText);
-    undo_ = new QUndoStack(this);
 
     table_ = new QTableWidget(0, 6, this);
     table_->setAccessibleName(QStringLiteral("Tickets"));
@@ -114,25 +102,23 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
                           QStringLiteral("Import tickets from a CSV file"), this);
     auto* exportButton = button(QStringLiteral("E&xport\u2026"),
                                 QStringLiteral("Export the tickets to a CSV file"), this);
-    auto* undoButton = button(QStringLiteral("&Undo"), QStringLiteral("Undo"), this);
-    auto* redoButton = button(QStringLiteral("Re&do"), QStringLiteral("Redo"), this);
+    undo_ = button(QStringLiteral("&Undo"), QStringLiteral("Undo"), this);
+    redo_ = button(QStringLiteral("Re&do"), QStringLiteral("Redo"), this);
     connect(add, &QPushButton::clicked, this, [this] { addTicket(); });
     connect(edit_, &QPushButton::clicked, this, [this] { editTicket(); });
     connect(remove_, &QPushButton::clicked, this, [this] { removeTicket(); });
     connect(import, &QPushButton::clicked, this, [this] { importChosenFile(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportChosenFile(); });
-    connect(undoButton, &QPushButton::clicked, undo_, &QUndoStack::undo);
-    connect(redoButton, &QPushButton::clicked, undo_, &QUndoStack::redo);
-    connect(undo_, &QUndoStack::canUndoChanged, undoButton, &QPushButton::setEnabled);
-    connect(undo_, &QUndoStack::canRedoChanged, redoButton, &QPushButton::setEnabled);
-    undoButton->setEnabled(false);
-    redoButton->setEnabled(false);
+    connect(undo_, &QPushButton::clicked, this, [this] { book_.undo(); });
+    connect(redo_, &QPushButton::clicked, this, [this] { book_.redo(); });
 
-    QAction* undoAction = undo_->createUndoAction(this);
+    auto* undoAction = new QAction(QStringLiteral("Undo"), this);
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redoAction = undo_->createRedoAction(this);
+    connect(undoAction, &QAction::triggered, this, [this] { book_.undo(); });
+    auto* redoAction = new QAction(QStringLiteral("Redo"), this);
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoAction, &QAction::triggered, this, [this] { book_.redo(); });
     addAction(undoAction);
     addAction(redoAction);
     auto* insertKey = new QShortcut(QKeySequence(Qt::Key_Insert), table_);
@@ -147,22 +133,18 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
     connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {add, edit_, remove_, import, exportButton, undoButton, redoButton}) {
+    for (QPushButton* b : {add, edit_, remove_, import, exportButton, undo_, redo_}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
 
-    // The prize table of one line, kept in the settings.
+    // The prize table of one line.
     auto* prizeBox = new QGroupBox(QStringLiteral("Prize of one line"), this);
     auto* prizeLayout = new QHBoxLayout(prizeBox);
     const QLocale locale;
     for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
         const auto slot = static_cast<std::size_t>(k - lowestPrizeClass);
-        const QString stored = settings_.value(prizeKey.arg(k)).toString();
-        if (const auto amount = amountOfText(stored.toStdString())) {
-            prizes_.prizes[slot] = *amount;
-        }
-        auto* field = new QLineEdit(localeAmount(prizes_.prizes[slot], locale), prizeBox);
+        auto* field = new QLineEdit(localeAmount(book_.prizes().prize(k), locale), prizeBox);
         field->setAccessibleName(QStringLiteral("Prize of a line with %1 matching numbers").arg(k));
         auto* label = new QLabel(QStringLiteral("&%1 numbers:").arg(k), prizeBox);
         label->setBuddy(field);
@@ -175,7 +157,7 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
                                .arg(k)
                                .arg(localeAmount(2 * microsPerUnit, QLocale())));
             }
-            field->setText(localeAmount(prizes_.prize(k), QLocale()));
+            field->setText(localeAmount(book_.prizes().prize(k), QLocale()));
         });
         prizeFields_[slot] = field;
     }
@@ -225,45 +207,62 @@ TicketsWindow::TicketsWindow(HistorySource history, TicketsStore& store, QSettin
     split->addWidget(lower);
     split->setStretchFactor(1, 2);
 
+    progress_ = new QLabel(this);
+    progress_->setAccessibleName(QStringLiteral("Check under way"));
+    progress_->setVisible(false);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(100);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { takeJobChecks(false); });
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
+    layout->addWidget(progress_);
     layout->addWidget(prizeBox);
     layout->addWidget(notice_);
     resize(900, 680);
 
     useDesktopStyle(*this);
 
-    OpenedRegister opened = store_.open();
-    tickets_ = std::move(opened.tickets);
-    showNotice(opened.notice);
+    shown_ = book_.tickets();
     fillTable();
-    selectRow(tickets_.empty() ? -1 : 0);
-    refreshCheck();
+    selectRow(shown_.empty() ? -1 : 0);
+    book_.setObserver([this] { bookChanged(); });
+    bookChanged();
 }
 
-TicketsWindow::~TicketsWindow() = default;
+TicketsWindow::~TicketsWindow() {
+    book_.setObserver({});
+}
 
 void TicketsWindow::historyChanged() {
+    checks_.historyChanged();
+    job_.reset();
     refreshCheck();
 }
 
 void TicketsWindow::changeTickets(std::vector<Ticket> tickets, const QString& what) {
-    undo_->push(new Change(*this, std::move(tickets), what));
+    book_.change(std::move(tickets), what.toStdString());
 }
 
-void TicketsWindow::setTickets(std::vector<Ticket> tickets) {
-    const int row = selectedRow();
-    tickets_ = std::move(tickets);
-    if (store_.isWritable()) {
-        const Expected<void, QString> saved = store_.save(tickets_);
-        showNotice(saved ? QString()
-                         : saved.error() + QStringLiteral(". The tickets stay in this window; "
-                                                          "saving is tried again at the next "
-                                                          "change."));
+void TicketsWindow::bookChanged() {
+    if (shown_ != book_.tickets()) {
+        const int row = selectedRow();
+        shown_ = book_.tickets();
+        fillTable();
+        selectRow(std::min(row < 0 ? 0 : row, static_cast<int>(shown_.size()) - 1));
     }
-    fillTable();
-    selectRow(std::min(row < 0 ? 0 : row, static_cast<int>(tickets_.size()) - 1));
+    undo_->setEnabled(book_.canUndo());
+    redo_->setEnabled(book_.canRedo());
+    for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
+        if (QLineEdit* field = prizeFields_[k - lowestPrizeClass]; !field->hasFocus()) {
+            field->setText(localeAmount(book_.prizes().prize(k), QLocale()));
+        }
+    }
+    showNotice(said_);
+    ledgers_.reset();
+    allLedger_.reset();
+    allChance_.reset();
     refreshCheck();
 }
 
@@ -285,9 +284,9 @@ void TicketsWindow::selectRow(int row) {
 void TicketsWindow::fillTable() {
     const QSignalBlocker blocker(table_);
     const QLocale locale;
-    table_->setRowCount(static_cast<int>(tickets_.size()));
-    for (int row = 0; row < static_cast<int>(tickets_.size()); ++row) {
-        const Ticket& t = tickets_[static_cast<std::size_t>(row)];
+    table_->setRowCount(static_cast<int>(shown_.size()));
+    for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
+        const Ticket& t = shown_[static_cast<std::size_t>(row)];
         table_->setItem(row, labelColumn, item(QString::fromStdString(t.label)));
         table_->setItem(row, numbersColumn,
                         item(QString::fromStdString(ticketNumbersText(t.numbers))));
@@ -303,94 +302,148 @@ void TicketsWindow::fillTable() {
     table_->resizeColumnToContents(labelColumn);
 }
 
-QString TicketsWindow::payoutGroup(const Ticket& ticket) const {
-    QString key = QStringLiteral("payouts/");
-    for (const int n : ticket.numbers) {
-        key += QString::number(n) + QLatin1Char('-');
-    }
-    return key + iso(ticket.firstDraw);
-}
-
-RealPayouts TicketsWindow::realPayouts(const Ticket& ticket) const {
-    RealPayouts payouts;
-    settings_.beginGroup(payoutGroup(ticket));
-    for (const QString& date : settings_.childKeys()) {
-        const auto amount = amountOfText(settings_.value(date).toString().toStdString());
-        const Read<int> draw = drawOfDateField(date.toStdString(), duzor::TicketColumn::firstDraw);
-        if (amount && draw) {
-            payouts[*draw] = *amount;
-        }
-    }
-    settings_.endGroup();
-    return payouts;
-}
-
 void TicketsWindow::setRealPayout(int drawIndex, std::optional<Micros> payout) {
     const int row = selectedRow();
     if (row < 0) {
         return;
     }
-    const QString key =
-        payoutGroup(tickets_[static_cast<std::size_t>(row)]) + QLatin1Char('/') + iso(drawIndex);
-    if (payout) {
-        settings_.setValue(key, QString::fromStdString(exactAmountText(*payout)));
-    } else {
-        settings_.remove(key);
-    }
-    settings_.sync();
-    refreshCheck();
+    book_.setRealPayout(tickets()[static_cast<std::size_t>(row)], drawIndex, payout);
 }
 
 bool TicketsWindow::setPrize(int k, const QString& typed) {
     const auto amount =
         typed.trimmed().isEmpty() ? std::optional<Micros>(0) : typedAmount(typed, QLocale());
-    if (!amount || k < lowestPrizeClass || k > numbersPerDraw) {
-        return false;
+    return amount && book_.setPrize(k, *amount);
+}
+
+void TicketsWindow::makeLedgers() const {
+    if (ledgers_) {
+        return;
     }
-    prizes_.prizes[static_cast<std::size_t>(k - lowestPrizeClass)] = *amount;
-    settings_.setValue(prizeKey.arg(k), QString::fromStdString(exactAmountText(*amount)));
-    settings_.sync();
-    if (QLineEdit* field = prizeFields_[k - lowestPrizeClass]; !field->hasFocus()) {
-        field->setText(localeAmount(*amount, QLocale()));
+    const auto checks = checks_.checksOf(tickets());
+    if (!checks) {
+        return;
     }
-    refreshCheck();
-    return true;
+    const DrawRun run = drawRunOf(history_());
+    std::vector<Ledger> ledgers;
+    ledgers.reserve(checks->size());
+    for (std::size_t i = 0; i < checks->size(); ++i) {
+        const Ticket& ticket = tickets()[i];
+        ledgers.push_back(
+            ledgerOf(ticket, *(*checks)[i], book_.prizes(), book_.payoutsOf(ticket), run));
+    }
+    allLedger_ = combinedLedger(ledgers);
+    ledgers_ = std::move(ledgers);
 }
 
 QString TicketsWindow::reportHtml() const {
-    const DrawRun run = drawRunOf(history_());
-    std::vector<TicketCheck> checks;
-    std::vector<Ledger> ledgers;
-    const int row = selectedRow();
-    for (const Ticket& ticket : tickets_) {
-        // Only the selected ticket's draws with 3 or more are shown.
-        const bool shown = static_cast<int>(checks.size()) == row;
-        checks.push_back(checkTicket(ticket, run, shown ? keptHitCount : 0));
-        ledgers.push_back(ledgerOf(ticket, checks.back(), prizes_, realPayouts(ticket), run));
-    }
-    std::vector<ReportSubject> subjects;
-    if (row >= 0 && row < static_cast<int>(tickets_.size())) {
-        const auto r = static_cast<std::size_t>(row);
-        subjects.push_back({ticketName(tickets_[r], row), &tickets_[r], checks[r], ledgers[r],
-                            ticketChance(checks[r], true)});
-    }
-    if (tickets_.empty()) {
+    const std::vector<Ticket>& tickets = book_.tickets();
+    if (tickets.empty()) {
         return QStringLiteral(
             "<p>No tickets yet. <b>Add\u2026</b> (Insert) enters the numbers you play; "
             "<b>Import\u2026</b> takes them from a CSV file.</p>");
     }
-    subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets_.size()), nullptr,
-                        combinedCheck(checks), combinedLedger(ledgers),
-                        registerChance(tickets_, run, true)});
-    const int last = history_().drawCount() - 1;
-    return QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(last)) +
-           ticketReportHtml(subjects, QLocale());
+    makeLedgers();
+    std::vector<ReportSubject> subjects;
+    const int row = selectedRow();
+    if (row >= 0 && row < static_cast<int>(tickets.size())) {
+        const auto r = static_cast<std::size_t>(row);
+        if (const TicketCheck* check = checks_.find(tickets[r])) {
+            const Ledger ledger =
+                ledgers_ ? (*ledgers_)[r]
+                         : ledgerOf(tickets[r], *check, book_.prizes(), book_.payoutsOf(tickets[r]),
+                                    drawRunOf(history_()));
+            subjects.push_back({ticketName(tickets[r], row), &tickets[r], *check, ledger,
+                                ticketChance(*check, true)});
+        }
+    }
+    QString head =
+        QStringLiteral("<p>Draw history up to %1.</p>").arg(iso(history_().drawCount() - 1));
+    if (const TicketCheck* all = checks_.combined(tickets); all != nullptr && allLedger_) {
+        if (!allChance_) {
+            allChance_ = registerChance(tickets, drawRunOf(history_()), true);
+        }
+        subjects.push_back({QStringLiteral("All %1 tickets together").arg(tickets.size()), nullptr,
+                            *all, *allLedger_, *allChance_});
+    } else {
+        head += QStringLiteral("<p>The tickets are being checked against the draws.</p>");
+    }
+    return head + ticketReportHtml(subjects, QLocale());
+}
+
+QString TicketsWindow::progress() const {
+    return progress_->isVisible() ? progress_->text() : QString();
+}
+
+void TicketsWindow::checkWhatChanged() {
+    const std::vector<Ticket>& tickets = book_.tickets();
+    checks_.prune(tickets);
+    const std::vector<Ticket> missing = checks_.missing(tickets);
+    if (missing.empty()) {
+        return;
+    }
+    if (job_ != nullptr && jobVersion_ == checks_.historyVersion()) {
+        return;  // what it has not made yet is checked once it is done
+    }
+    const DrawHistory& history = history_();
+    long long work = 0;
+    for (const Ticket& ticket : missing) {
+        work += linesOfTicket(static_cast<int>(ticket.numbers.size())) *
+                std::max(0, history.drawCount() - ticket.firstDraw);
+    }
+    if (work <= inlineLineDraws) {
+        const DrawRun run = drawRunOf(history);
+        for (const Ticket& ticket : missing) {
+            checks_.keep(ticket, checkTicket(ticket, run), checks_.historyVersion());
+        }
+        ledgers_.reset();
+        allLedger_.reset();
+        allChance_.reset();
+        return;
+    }
+    jobVersion_ = checks_.historyVersion();
+    job_ =
+        std::make_unique<TicketCheckJob>(history, missing, *this, [this] { takeJobChecks(true); });
+    jobClock_.start();
+    progressTimer_->start();
+}
+
+void TicketsWindow::takeJobChecks(bool finished) {
+    if (job_ == nullptr) {
+        progressTimer_->stop();
+        progress_->setVisible(false);
+        return;
+    }
+    bool kept = false;
+    for (auto& [ticket, check] : job_->takeChecks()) {
+        kept = checks_.keep(ticket, std::move(check), jobVersion_) || kept;
+    }
+    if (kept) {
+        ledgers_.reset();
+        allLedger_.reset();
+        allChance_.reset();
+    }
+    if (!finished) {
+        if (jobClock_.elapsed() >= progressAfterMs) {
+            const QLocale locale;
+            progress_->setText(
+                QStringLiteral("Checking the tickets against the draws: %1 of %2\u2026")
+                    .arg(locale.toString(job_->done()), locale.toString(job_->total())));
+            progress_->setVisible(true);
+        }
+        return;
+    }
+    job_.reset();
+    progressTimer_->stop();
+    progress_->setVisible(false);
+    refreshCheck();  // and the checks of changes made meanwhile
 }
 
 void TicketsWindow::refreshCheck() {
     const int row = selectedRow();
     edit_->setEnabled(row >= 0);
     remove_->setEnabled(row >= 0);
+    checkWhatChanged();
     report_->setHtml(reportHtml());
     fillPayouts(row);
 }
@@ -398,17 +451,19 @@ void TicketsWindow::refreshCheck() {
 void TicketsWindow::fillPayouts(int row) {
     filling_ = true;
     payouts_->setRowCount(0);
-    if (row >= 0 && row < static_cast<int>(tickets_.size())) {
-        const Ticket& ticket = tickets_[static_cast<std::size_t>(row)];
-        const TicketCheck check = checkTicket(ticket, drawRunOf(history_()));
-        const RealPayouts real = realPayouts(ticket);
+    if (row >= 0 && row < static_cast<int>(tickets().size())) {
+        const Ticket& ticket = tickets()[static_cast<std::size_t>(row)];
+        const TicketCheck* kept = checks_.find(ticket);
+        static const TicketCheck notYet;
+        const TicketCheck& check = kept != nullptr ? *kept : notYet;
+        const RealPayouts real = book_.payoutsOf(ticket);
         const QLocale locale;
         payouts_->setRowCount(static_cast<int>(check.hits.size()));
         for (int i = 0; i < static_cast<int>(check.hits.size()); ++i) {
             const TicketHit& hit = check.hits[static_cast<std::size_t>(i)];
             Micros byTable = 0;
             for (int k = lowestPrizeClass; k <= numbersPerDraw; ++k) {
-                byTable += prizes_.prize(k) * hit.lines[static_cast<std::size_t>(k)];
+                byTable += book_.prizes().prize(k) * hit.lines[static_cast<std::size_t>(k)];
             }
             payouts_->setItem(i, drawColumn, item(iso(hit.drawIndex)));
             payouts_->setItem(i, matchedColumn,
@@ -439,10 +494,10 @@ void TicketsWindow::addTicket() {
     if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr) {
         return;
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after.push_back(dialog->ticket());
     changeTickets(std::move(after), QStringLiteral("Add Ticket"));
-    selectRow(static_cast<int>(tickets_.size()) - 1);
+    selectRow(static_cast<int>(tickets().size()) - 1);
 }
 
 void TicketsWindow::editTicket() {
@@ -450,12 +505,12 @@ void TicketsWindow::editTicket() {
     if (row < 0) {
         return;
     }
-    ModalDialog<TicketDialog> dialog(tickets_[static_cast<std::size_t>(row)],
+    ModalDialog<TicketDialog> dialog(tickets()[static_cast<std::size_t>(row)],
                                      QStringLiteral("Edit Ticket"), this);
     if (dialog.exec() != QDialog::Accepted || dialog.get() == nullptr) {
         return;
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after[static_cast<std::size_t>(row)] = dialog->ticket();
     changeTickets(std::move(after), QStringLiteral("Edit Ticket"));
 }
@@ -465,7 +520,7 @@ void TicketsWindow::removeTicket() {
     if (row < 0) {
         return;
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after.erase(after.begin() + row);
     changeTickets(std::move(after), QStringLiteral("Remove Ticket"));
     showNotice(QStringLiteral("Ticket %1 removed; Ctrl+Z brings it back.").arg(row + 1));
@@ -477,7 +532,7 @@ Expected<void, QString> TicketsWindow::importFile(const QString& path) {
     if (!read) {
         return Unexpected(read.error());
     }
-    std::vector<Ticket> after = tickets_;
+    std::vector<Ticket> after = tickets();
     after.insert(after.end(), read->begin(), read->end());
     changeTickets(std::move(after), QStringLiteral("Import Tickets"));
     return {};
@@ -485,7 +540,7 @@ Expected<void, QString> TicketsWindow::importFile(const QString& path) {
 
 Expected<void, QString> TicketsWindow::exportFile(const QString& path) const {
     const Expected<FileState, WriteFailure> written =
-        writeFileAtomically(path, ticketRegisterText(tickets_), WriteMode::replaceFollowingLink);
+        writeFileAtomically(path, ticketRegisterText(tickets()), WriteMode::replaceFollowingLink);
     if (!written) {
         return Unexpected(written.error().why);
     }
@@ -499,7 +554,7 @@ void TicketsWindow::importChosenFile() {
     if (path.isEmpty()) {
         return;
     }
-    const int before = static_cast<int>(tickets_.size());
+    const int before = static_cast<int>(tickets().size());
     if (const Expected<void, QString> imported = importFile(path); !imported) {
         showMessageBox(this, QMessageBox::Warning, QStringLiteral("Import Tickets"),
                        QStringLiteral("The tickets of %1 cannot be imported.\n\n%2.\n\n"
@@ -508,7 +563,7 @@ void TicketsWindow::importChosenFile() {
         return;
     }
     showNotice(QStringLiteral("%1 tickets imported from %2; Ctrl+Z takes them back.")
-                   .arg(static_cast<int>(tickets_.size()) - before)
+                   .arg(static_cast<int>(tickets().size()) - before)
                    .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -528,13 +583,17 @@ void TicketsWindow::exportChosenFile() {
         return;
     }
     showNotice(QStringLiteral("%1 tickets exported to %2.")
-                   .arg(tickets_.size())
+                   .arg(tickets().size())
                    .arg(QDir::toNativeSeparators(path)));
 }
 
 void TicketsWindow::showNotice(const QString& text) {
-    notice_->setText(text);
-    notice_->setVisible(!text.isEmpty());
+    said_ = text;
+    const QString problem = QString::fromStdString(book_.notice());
+    const QString shown =
+        problem.isEmpty() || text.isEmpty() ? problem + text : problem + QLatin1Char(' ') + text;
+    notice_->setText(shown);
+    notice_->setVisible(!shown.isEmpty());
 }
 
 QString TicketsWindow::notice() const {

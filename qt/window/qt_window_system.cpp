@@ -163,7 +163,7 @@ void QtWindowSystem::showMessage(AnalyzerWindow& parent, std::string_view title,
     if (visibility_ == HostVisibility::offScreen) {
         return;
     }
-    showMessageBox(hostOf(parent), QMessageBox::Warning,
+    showMessageBox(dialogParent(parent), QMessageBox::Warning,
                    QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
@@ -173,7 +173,7 @@ int QtWindowSystem::askChoice(AnalyzerWindow& parent, std::string_view title, st
     if (visibility_ == HostVisibility::offScreen) {
         return -1;
     }
-    return askChoiceBox(hostOf(parent), title, text, choices, defaultChoice);
+    return askChoiceBox(dialogParent(parent), title, text, choices, defaultChoice);
 }
 
 std::string QtWindowSystem::chooseSaveFile(AnalyzerWindow& parent, std::string_view title,
@@ -181,7 +181,7 @@ std::string QtWindowSystem::chooseSaveFile(AnalyzerWindow& parent, std::string_v
     if (visibility_ == HostVisibility::offScreen) {
         return {};
     }
-    return askSaveFileName(hostOf(parent), title, suggested);
+    return askSaveFileName(dialogParent(parent), title, suggested);
 }
 
 void QtWindowSystem::tellWithoutWindow(std::string_view text) {
@@ -256,6 +256,15 @@ void QtWindowSystem::usedWindow(QWidget* window) {
         return;
     }
     inUse_ = window;
+}
+
+QWidget* QtWindowSystem::dialogParent(const AnalyzerWindow& parent) const {
+    QtWindowHost* host = hostOf(parent);
+    // The window in front asks: My Tickets when it is the one in use over that screen.
+    if (host != nullptr && !stack_.isEmpty() && host == stack_.back()) {
+        return frontWindow();
+    }
+    return host;
 }
 
 QWidget* QtWindowSystem::frontWindow() const {

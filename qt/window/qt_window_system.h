@@ -65,6 +65,9 @@ class QtWindowSystem final : public WindowSystem {
     /// A key or a button was pressed in `window`: when it is one of the program's, it is
     /// the one in use.
     void usedWindow(QWidget* window);
+    /// The window a message or question for `parent` stands over: its host, or the window
+    /// in front when `parent` is the screen in front.
+    QWidget* dialogParent(const AnalyzerWindow& parent) const;
 
     WindowEvents* events_;
     HostVisibility visibility_;

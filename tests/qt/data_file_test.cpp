@@ -220,25 +220,6 @@ TEST_F(DataFileTest, ALockThatCannotBeTakenOverIsLeftAndNamed) {
     }
 }
 
-// Says that the file `planted` stands for is another user's (mallory's).
-class PlantedByAnother final : public FileOwners {
-  public:
-    explicit PlantedByAnother(const QString& planted) {
-        struct stat info {};
-        EXPECT_EQ(lstat(QFile::encodeName(planted).constData(), &info), 0);
-        inode_ = info.st_ino;
-    }
-    uid_t ownerOf(const struct stat& info) const override {
-        return info.st_ino == inode_ ? 4242 : info.st_uid;
-    }
-    QString nameOf(uid_t uid) const override {
-        return uid == 4242 ? QStringLiteral("mallory") : FileOwners::nameOf(uid);
-    }
-
-  private:
-    ino_t inode_ = 0;
-};
-
 // Another user's lock is settled at start, over the main window, before a draw can be
 // typed: said in a line and asked, naming the owner. "Save Elsewhere" keeps the history in
 // the file chosen from then on; "Read Only" saves nothing and leaves their lock alone.

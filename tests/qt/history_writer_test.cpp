@@ -192,7 +192,7 @@ TEST_F(HistoryWriterTest, ACommitReturnsWhileASlowDiskSyncsAndLaterOnesWaitInOrd
     WrittenApp program(path_, disk);
     HistoryWriter& writer = program.writer;
     TestApp& t = program.t;
-    ResultLog log(t.app->session());
+    ResultLog log(t.app->session().kept());
     writer.setListener(&log);
 
     t.app->commitEntry(spareRow, drawOf({1, 2, 3, 4, 5, 7}));

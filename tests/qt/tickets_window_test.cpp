@@ -1,12 +1,13 @@
-// The "My Tickets" window over a register in a private folder: the file written at every
-// change and taken back by undo, a bad file set aside untouched, a symlink at its name
-// never written through, only regular files read (a pipe never waited on), the lock of
-// the run, the dialog that refuses what the file would, the Add dialog outliving its
-// window and the end of the program, the check following the draw history, the ledger
-// with the prize table and a real payout, amounts in the user's locale, and the window
-// among the program's windows: the keys back to it after its dialogs and messages, in the
-// order of the others. No setting of the user's is touched: the settings are an INI file
-// of the test's own.
+// The "My Tickets" window over a ticket book whose register lies in a private folder: the
+// file written at every change (off the GUI thread) and taken back by undo, a bad file
+// set aside untouched, a symlink at its name never written through, only regular files
+// read (a pipe never waited on), a file another program changed read again with the edits
+// applied to it and saved on, the lock of the run, the dialog that refuses what the file
+// would, the Add dialog outliving its window and the end of the program, the check
+// following the draw history, the ledger with the prize table and a real payout, amounts
+// in the user's locale, and the window among the program's windows: the keys back to it
+// after its dialogs and messages, in the order of the others. No setting of the user's is
+// touched: the settings are an INI file of the test's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -29,6 +30,7 @@
 #include <QUndoStack>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -54,6 +56,27 @@ const QByteArray twoTickets =
     "first,1 2 3 4 5 6,1995-02-04,,1\n"
     "\"seven, system\",1 2 3 4 5 6 7,1995-02-08,1995-02-08,0.50\n";
 
+// Answers each question with the next of `answers` (-1, closed, when none is left) and
+// keeps the messages.
+class AnsweringUser final : public FileUser {
+  public:
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    int askChoice(std::string_view text, const std::vector<std::string>&, int) override {
+        questions.emplace_back(text);
+        if (answers.empty()) {
+            return -1;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::string chooseSaveFile(std::string_view, std::string_view) override { return {}; }
+    void tellWithoutWindow(std::string_view) override {}
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<int> answers;
+};
+
 class TicketsWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -64,18 +87,30 @@ class TicketsWindowTest : public ::testing::Test {
     QString path(const char* name = "tickets.csv") const {
         return folder_.filePath(QString::fromLatin1(name));
     }
-    std::unique_ptr<TicketsWindow> openWindow() {
+    /// The window over a book of its own, the register opened as My Tickets opens it.
+    std::unique_ptr<TicketsWindow> openWindow(QWidget* parent = nullptr) {
+        book_.reset();
+        keeper_.reset();
         store_ = std::make_unique<TicketsStore>(path());
+        keeper_ = std::make_unique<TicketsWriter>(*store_);
+        book_ = std::make_unique<TicketBook>(user_);
+        OpenedRegister opened = store_->open();
+        book_->setKeeper(keeper_.get());
+        book_->open(std::move(opened.tickets), opened.notice.toStdString());
         return std::make_unique<TicketsWindow>([this]() -> const DrawHistory& { return history_; },
-                                               *store_, settings_);
+                                               *book_, parent);
     }
+    /// Waits for the saves under way.
+    void saved() { keeper_->finishSaves(); }
 
     QTemporaryDir folder_;
-    QSettings settings_{folder_.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    AnsweringUser user_;
     // 208 draws of 1..6, the first and the second of them other numbers.
     DrawHistory history_ =
         plainHistory(208, {{0, drawOf({1, 2, 3, 10, 11, 12})}, {1, drawOf({1, 2, 3, 4, 5, 33})}});
     std::unique_ptr<TicketsStore> store_;
+    std::unique_ptr<TicketsWriter> keeper_;
+    std::unique_ptr<TicketBook> book_;
 };
 
 TEST_F(TicketsWindowTest, EveryChangeIsSavedAndUndoTakesItBackInTheFileToo) {
@@ -91,9 +126,11 @@ TEST_F(TicketsWindowTest, EveryChangeIsSavedAndUndoTakesItBackInTheFileToo) {
     after.erase(after.begin());
     window->changeTickets(after, QStringLiteral("Remove"));
     EXPECT_EQ(window->table()->rowCount(), 1);
+    saved();
     EXPECT_EQ(contentOf(path()).toStdString(), ticketRegisterText(after));
-    window->undoStack()->undo();
+    window->book().undo();
     EXPECT_EQ(window->table()->rowCount(), 2);
+    saved();
     EXPECT_EQ(contentOf(path()).toStdString(),
               ticketRegisterText(*readTicketRegister(twoTickets.toStdString())));
 
@@ -112,6 +149,7 @@ TEST_F(TicketsWindowTest, EveryChangeIsSavedAndUndoTakesItBackInTheFileToo) {
     window->selectRow(0);
     QTest::keyClick(window->table(), Qt::Key_Delete);
     EXPECT_TRUE(window->tickets().empty());
+    saved();
     EXPECT_EQ(contentOf(path()), QByteArray("label,numbers,first_draw,last_draw,stake\n"));
 }
 
@@ -132,6 +170,7 @@ TEST_F(TicketsWindowTest, ABadFileIsSetAsideUntouchedAndNamedByLineAndColumn) {
     EXPECT_FALSE(QFile::exists(path()));
     const std::vector<Ticket> tickets = *readTicketRegister(twoTickets.toStdString());
     window->changeTickets(tickets, QStringLiteral("Add"));
+    saved();
     EXPECT_EQ(contentOf(path()).toStdString(), ticketRegisterText(tickets));
 }
 
@@ -141,23 +180,48 @@ TEST_F(TicketsWindowTest, ASymlinkAtTheNameIsReplacedNeverWrittenThrough) {
     auto window = openWindow();
     EXPECT_EQ(window->tickets().size(), 2u);
     window->changeTickets({}, QStringLiteral("Remove all"));
+    saved();
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(contentOf(path("elsewhere.csv")), twoTickets);
 }
 
-TEST_F(TicketsWindowTest, AFileChangedByAnotherProgramIsNotWrittenOver) {
+// A register another program changed is never written over: the user is asked, and "Not
+// Now" leaves it as that program left it; "Reload" reads it again, applies this run's edits
+// to it and saves on, as every later change does (it used to refuse every save until a
+// restart).
+TEST_F(TicketsWindowTest, AFileChangedByAnotherProgramIsReadAgainWithTheEditsAppliedToIt) {
     writeFile(path(), twoTickets);
     auto window = openWindow();
     const QByteArray edited = twoTickets + "third,7 8 9 10 11 12,1995-02-04,,\n";
     writeFile(path(), edited);
-    window->changeTickets({}, QStringLiteral("Remove all"));
+    user_.answers = {2};  // Not Now
+    std::vector<Ticket> firstOnly = window->tickets();
+    firstOnly.pop_back();
+    window->changeTickets(firstOnly, QStringLiteral("Remove"));
+    saved();
+    ASSERT_EQ(user_.questions.size(), 1u);
+    EXPECT_NE(user_.questions[0].find("another program changed the file"), std::string::npos)
+        << user_.questions[0];
     EXPECT_EQ(contentOf(path()), edited);
-    EXPECT_TRUE(window->notice().contains(QStringLiteral("was changed by another program")))
+    EXPECT_TRUE(window->notice().contains(QStringLiteral("another program changed the file")))
         << window->notice().toStdString();
-    EXPECT_TRUE(window->tickets().empty());  // the change stays in the window
-    // Nor at the next change: the file stays the other program's.
-    window->undoStack()->undo();
-    EXPECT_EQ(contentOf(path()), edited);
+    EXPECT_EQ(window->tickets(), firstOnly);  // the change stays in the window
+
+    user_.answers = {0};  // Reload, at the next change's refusal
+    window->changeTickets({}, QStringLiteral("Remove"));
+    saved();
+    saved();
+    ASSERT_EQ(user_.questions.size(), 2u);
+    // Theirs less the two of this run, removed: only the other program's ticket stays.
+    const std::vector<Ticket> third = *readTicketRegister(
+        "label,numbers,first_draw,last_draw,stake\nthird,7 8 9 10 11 12,1995-02-04,,\n");
+    EXPECT_EQ(window->tickets(), third);
+    EXPECT_EQ(contentOf(path()).toStdString(), ticketRegisterText(third));
+    EXPECT_TRUE(window->notice().isEmpty()) << window->notice().toStdString();
+    window->changeTickets({}, QStringLiteral("Remove"));
+    saved();
+    EXPECT_EQ(contentOf(path()), QByteArray("label,numbers,first_draw,last_draw,stake\n"));
+    EXPECT_EQ(user_.questions.size(), 2u);
 }
 
 TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
@@ -166,7 +230,7 @@ TEST_F(TicketsWindowTest, ASecondRunOnTheSameRegisterReadsButDoesNotWrite) {
     TicketsStore second(path());
     const OpenedRegister opened = second.open();
     EXPECT_EQ(opened.tickets.size(), 2u);
-    EXPECT_FALSE(second.isWritable());
+    EXPECT_EQ(opened.lock, UserFileLock::State::heldByAnotherRun);
     EXPECT_TRUE(opened.notice.startsWith(QStringLiteral("Changes to the tickets are not saved")));
     EXPECT_FALSE(second.save({}));
     EXPECT_EQ(contentOf(path()), twoTickets);
@@ -185,7 +249,7 @@ TEST_F(TicketsWindowTest, ALockLeftByAnEndedRunIsClearedAtStart) {
     ASSERT_TRUE(QFileInfo::exists(lock));
     clearLeftTicketsLock(path());
     EXPECT_TRUE(QFileInfo::exists(lock));
-    EXPECT_TRUE(store_->isWritable());
+    EXPECT_EQ(store_->registerLock().state(), UserFileLock::State::held);
 }
 
 // Runs `read` while a guard waits for it to end: should it wait on the pipe at `fifo`
@@ -244,7 +308,7 @@ TEST_F(TicketsWindowTest, NoRegularFileIsReadAndNoneWaitedOn) {
         EXPECT_EQ(window->tickets().size(), 2u);
     }
     EXPECT_EQ(contentOf(path()), twoTickets);
-    EXPECT_EQ(window->undoStack()->count(), 0);
+    EXPECT_FALSE(window->book().canUndo());
     window.reset();
 
     // A pipe at the register's name: the window opens without a ticket, says what is
@@ -257,7 +321,7 @@ TEST_F(TicketsWindowTest, NoRegularFileIsReadAndNoneWaitedOn) {
         QStringLiteral("%1 is a named pipe (FIFO), not a CSV file. It is left as it is")
             .arg(QDir::toNativeSeparators(path()))))
         << window->notice().toStdString();
-    EXPECT_FALSE(store_->isWritable());
+    EXPECT_FALSE(store_->save(window->tickets()));
     EXPECT_TRUE(QFileInfo(path()).exists() && !QFileInfo(path()).isFile());
 }
 
@@ -276,8 +340,7 @@ TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
     EXPECT_EQ(window->payoutTable()->rowCount(), 208);
     ASSERT_TRUE(window->setPrize(5, QStringLiteral("1000")));
     EXPECT_FALSE(window->setPrize(4, QStringLiteral("-3")));
-    EXPECT_EQ(settings_.value(QStringLiteral("tickets/prize5")).toString(),
-              QStringLiteral("1000.00"));
+    EXPECT_EQ(window->prizes().prize(5), 1000 * microsPerUnit);
     window->setRealPayout(1, 123'450'000);
     const QString report = window->reportHtml();
     // Sixes win 0 by this table; the five of draw 1 really won 123.45.
@@ -288,6 +351,42 @@ TEST_F(TicketsWindowTest, TheCheckFollowsTheHistoryAndTheLedgerThePrizes) {
     window->historyChanged();
     EXPECT_TRUE(
         window->reportHtml().contains(QStringLiteral("209 of its draws are in the history")));
+}
+
+// A register whose check would hold the window up is checked on a thread of its own: the
+// window shows it as being checked and the figures once they are made. A label edited
+// afterwards keeps every check (nothing to wait for); a new draw makes them all again.
+TEST_F(TicketsWindowTest, ABigRegisterIsCheckedOffTheGuiThreadAndOnlyWhatChangedAgain) {
+    QByteArray big = "label,numbers,first_draw,last_draw,stake\n";
+    for (int i = 0; i < 4; ++i) {
+        big += "s" + QByteArray::number(i) + ",1 2 3 4 5 6 7 8 9 10 11 " +
+               QByteArray::number(20 + i) + ",1995-02-04,,\n";
+    }
+    writeFile(path(), big);  // 4 x 924 lines over 208 draws: well past what the window checks
+    auto window = openWindow();
+    const auto ready = [&window] {
+        return window->reportHtml().contains(QStringLiteral("All 4 tickets together"));
+    };
+    EXPECT_FALSE(ready());
+    EXPECT_TRUE(window->reportHtml().contains(QStringLiteral("being checked")));
+    ASSERT_TRUE(QTest::qWaitFor(ready));
+    EXPECT_TRUE(window->report()->toPlainText().contains(QStringLiteral("All 4 tickets together")));
+    EXPECT_TRUE(window->progress().isEmpty());
+
+    std::vector<Ticket> relabelled = window->tickets();
+    relabelled[2].label = "renamed";
+    window->changeTickets(relabelled, QStringLiteral("Edit Ticket"));
+    EXPECT_TRUE(ready());
+    window->selectRow(3);
+    EXPECT_TRUE(ready());
+
+    history_.commit(spareRow, drawOf({7, 8, 9, 10, 11, 12}));
+    window->historyChanged();
+    EXPECT_FALSE(ready());
+    ASSERT_TRUE(QTest::qWaitFor(ready));
+    EXPECT_TRUE(
+        window->reportHtml().contains(QStringLiteral("209 of its draws are in the history")));
+    saved();
 }
 
 TEST_F(TicketsWindowTest, TheDialogRefusesWhatTheFileWouldSayingWhy) {
@@ -401,9 +500,7 @@ TEST_F(TicketsWindowTest, TheKeysComeBackToItAfterItsDialogsAndItStandsWithTheSc
     app.start();
     QtWindowHost* main = windows.hostOf(app.mainWindow());
     ASSERT_TRUE(becomesActive(main));
-    store_ = std::make_unique<TicketsStore>(path());
-    auto* window = new TicketsWindow([this]() -> const DrawHistory& { return history_; }, *store_,
-                                     settings_, main);
+    TicketsWindow* window = openWindow(main).release();
     windows.showToolWindow(*window);
     ASSERT_TRUE(becomesActive(window));
     EXPECT_EQ(window->frameGeometry().topLeft(), main->frameGeometry().topLeft());

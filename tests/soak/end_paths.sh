@@ -4,7 +4,10 @@
 # SIGTERM, SIGHUP or SIGINT, or loses its X server; each time the draw must be in the data
 # file afterwards and nothing else left beside it. Last, a save that cannot go through
 # (another program changed the file) ends in a recovery file on SIGTERM, which the next
-# start offers back and takes. Where Xvfb or xdotool is missing, says SKIPPED and succeeds.
+# start offers back and takes; and a ticket of My Tickets whose register cannot be saved,
+# kept in a recovery file by SIGTERM and by the loss of the X server with the window open,
+# and taken back by the next start. Where Xvfb or xdotool is missing, says SKIPPED and
+# succeeds.
 # Usage: end_paths.sh PATH-TO-duzor-analyzer
 set -u
 program=${1:?usage: end_paths.sh PATH-TO-duzor-analyzer}
@@ -101,4 +104,49 @@ wait_program || fail "Exit Program did not end the program"
 [ "$code" -eq 0 ] || fail "exit code $code after taking the recovery file back"
 grep -qx "230,1997-04-19,7,9,12,13,31,32" "$data" || fail "the draw taken back is not saved"
 [ -z "$(other_files)" ] || fail "left beside the file: $(other_files)"
-echo "PASSED $test_name: each end kept the draw; the recovery file was taken back"
+
+# My Tickets over a register that cannot be saved (a folder stands at its name): a ticket
+# added there is kept in a recovery file beside it by SIGTERM and by the loss of the X
+# server, with the window open; the next start, the way cleared, offers it back and "Take
+# Back" saves it to the register.
+for how in TERM X; do
+    start_x || fail "Xvfb could not start again"
+    : >"$work/program.log"
+    make_home
+    mkdir -p "$data_dir/tickets.csv"
+    start_program
+    main=$(wait_for_window "$main_title") || fail "no main window"
+    press_keys "$main" ctrl+t
+    tickets=$(wait_for_window '^My Tickets$') || fail "no My Tickets window"
+    press_keys "$tickets" Insert
+    dialog=$(wait_for_window '^Add Ticket$') || fail "no Add Ticket dialog"
+    press_keys "$dialog" Tab
+    timeout 5 xdotool type --delay 5 "4 8 15 16 23 33"
+    timeout 5 xdotool key Return
+    box=$(wait_for_window "$message_title") || fail "$how: no message about the failed save"
+    press_keys "$box" Return
+    wait_until_gone "$message_title" || fail "$how: the message did not close"
+    case $how in
+        X) stop_x ;;
+        *) kill "-$how" "$program_pid" ;;
+    esac
+    wait_program || fail "$how: the program did not end with My Tickets open"
+    kept=$(ls "$data_dir" | grep '^tickets\.csv\.recovered-' | head -n 1)
+    [ -n "$kept" ] || fail "$how: no recovery file of the tickets"
+    grep -q ',4 8 15 16 23 33,' "$data_dir/$kept" || fail "$how: the recovery file lacks the ticket"
+    grep -q "kept in .*$kept" "$work/program.log" || fail "$how: the recovery file was not named"
+    [ ! -e "$data_dir/tickets.csv.lock" ] || fail "$how: the tickets' lock was left"
+    rmdir "$data_dir/tickets.csv"
+    [ "$how" = X ] && { start_x || fail "Xvfb could not start again"; }
+    start_program
+    question=$(wait_for_window "$message_title") || fail "$how: the next start did not offer the tickets back"
+    press_keys "$question" Return  # Take Back
+    wait_until_gone "$message_title" || fail "$how: the offer did not close"
+    click_client "$(wait_for_window "$main_title")" 319 295  # Exit Program
+    wait_program || fail "$how: Exit Program did not end the program"
+    grep -q ',4 8 15 16 23 33,' "$data_dir/tickets.csv" || fail "$how: the ticket taken back is not saved"
+    [ -z "$(ls "$data_dir" | grep '^tickets\.csv\.recovered-')" ] || fail "$how: the recovery file was left"
+    echo "My Tickets, $how: the unsaved ticket went to $kept and was taken back"
+    stop_x
+done
+echo "PASSED $test_name: each end kept the draw and the ticket; the recovery files were taken back"

@@ -2,12 +2,13 @@
 # The end of a run from outside while a modal window is open: each help dialog kind, the
 # About box, each message and question, the recovery offer, the file dialogs of Ctrl+S,
 # "Save As…" and Ctrl+O, the first start's message, the Add Ticket dialog of "My
-# Tickets" and the import question after a real drag and drop of a file from another
+# Tickets", the tickets' questions (at the end, over another's lock on the register, the
+# recovery offer) and the import question after a real drag and drop of a file from another
 # program (tests/drag_source, beside the program's build; the drop must be answered with a
 # copy), each ended by SIGTERM, by SIGHUP and by the loss of its X server; and two signals
 # at once. Every time the program must end (exit code 0 after a
 # signal), report nothing from a sanitizer or the C library, leave no lock, and keep a
-# draw it held unsaved in the data file or a recovery file.
+# draw or a ticket it held unsaved in its file or a recovery file.
 # Where Xvfb or xdotool is missing, says SKIPPED and succeeds.
 # Usage: modal_ends.sh PATH-TO-duzor-analyzer [CASE...]
 set -u
@@ -182,6 +183,61 @@ setup_ticket_dialog() {
     title='^Add Ticket$'
 }
 
+# A ticket added in My Tickets over a register that cannot be saved (a folder stands at
+# its name); the message of the failed save closed: the ticket is held unsaved.
+add_unsaved_ticket() {
+    make_home
+    mkdir -p "$data_dir/tickets.csv"
+    start_program
+    main=$(wait_for_window "$main_title") || fail "no main window"
+    press_keys "$main" ctrl+t
+    tickets=$(wait_for_window '^My Tickets$') || fail "no My Tickets window"
+    press_keys "$tickets" Insert
+    dialog=$(wait_for_window '^Add Ticket$') || fail "no Add Ticket dialog"
+    press_keys "$dialog" Tab
+    timeout 5 xdotool type --delay 5 "4 8 15 16 23 33"
+    timeout 5 xdotool key Return
+    box=$(wait_for_window "$message_title") || fail "no message about the ticket's failed save"
+    press_keys "$box" Return
+    wait_until_gone "$message_title" || fail "the message did not close"
+    held_ticket=",4 8 15 16 23 33,"
+}
+
+# The same, then Quit (Ctrl+Q, the way of Exit Program) on the main window under My
+# Tickets, which stays open: "Retry / Save As… / Discard 1 Ticket".
+setup_ticket_exit_question() {
+    add_unsaved_ticket
+    press_keys "$main" ctrl+q
+    title="$message_title"
+    wait_for_modal_window "$title" >/dev/null || fail "no question for the ticket on Exit Program"
+}
+
+# Another run holds the register's lock: "Save Elsewhere… / Read Only" as My Tickets opens.
+setup_ticket_lock_question() {
+    make_home
+    mkdir -p "$data_dir"
+    sh -c 'exec 9>"$1" && flock 9 && exec sleep 600' holder "$data_dir/tickets.csv.lock" &
+    holder_pid=$!
+    tickets_locked=yes
+    register_locked() { ! flock -n "$data_dir/tickets.csv.lock" true; }
+    within register_locked || fail "the lock holder did not take the register's lock"
+    start_program
+    main=$(wait_for_window "$main_title") || fail "no main window"
+    press_keys "$main" ctrl+t
+    title="$message_title"
+}
+
+# A recovery file of the tickets left by an earlier run: offered back at the start.
+setup_ticket_recovery_offer() {
+    make_home
+    mkdir -p "$data_dir"
+    printf 'label,numbers,first_draw,last_draw,stake\nkept,4 8 15 16 23 33,1995-02-04,,\n' \
+        >"$data_dir/tickets.csv.recovered-20260101-120000"
+    held_ticket=",4 8 15 16 23 33,"
+    start_program
+    title="$message_title"
+}
+
 # A CSV file of two draws, one of them new, dragged from the drag source (copy and move
 # offered, move proposed) over the main window and dropped there: the import question.
 # Each step of the drag is waited for as the source reports it; the program's answer to
@@ -239,21 +295,30 @@ end_and_check() {
     if [ -z "$holder_pid" ]; then
         [ ! -e "$data.lock" ] || fail "$case_name/$how: the data file's lock was left"
     fi
-    [ ! -e "$data_dir/tickets.csv.lock" ] || fail "$case_name/$how: the tickets' lock was left"
+    if [ -z "$tickets_locked" ]; then
+        [ ! -e "$data_dir/tickets.csv.lock" ] || fail "$case_name/$how: the tickets' lock was left"
+    fi
     if [ -n "$held" ]; then
         cat "$data" "$data_dir"/draws.csv.recovered-* 2>/dev/null | grep -qx "$held" ||
             fail "$case_name/$how: the unsaved draw was lost"
+    fi
+    if [ -n "$held_ticket" ]; then
+        cat "$data_dir/tickets.csv" "$data_dir"/tickets.csv.recovered-* 2>/dev/null |
+            grep -q -- "$held_ticket" || fail "$case_name/$how: the unsaved ticket was lost"
     fi
 }
 
 cases=${*:-"main_help about screen_help picture_dialog save_message locked_out
     unreadable_recovery recovery_offer changed_file_question exit_question save_as_dialog
-    import_dialog first_start ticket_dialog dropped_file"}
+    import_dialog first_start ticket_dialog ticket_exit_question ticket_lock_question
+    ticket_recovery_offer dropped_file"}
 for case_name in $cases; do
     for how in TERM HUP X; do
         start_x || { echo "SKIPPED $test_name: Xvfb could not start"; exit 0; }
         : >"$work/program.log"
         held=""
+        held_ticket=""
+        tickets_locked=""
         "setup_$case_name"
         wait_for_window "$title" >/dev/null || fail "$case_name: no window $title"
         end_and_check "$how"
@@ -271,6 +336,8 @@ start_x || fail "Xvfb could not start again"
 : >"$work/program.log"
 case_name=two_signals
 held=""
+held_ticket=""
+tickets_locked=""
 setup_screen_help
 wait_for_window "$title" >/dev/null || fail "two signals: no help dialog"
 end_and_check TERM2

@@ -1,25 +1,20 @@
-// Saves of the draw history on a thread of their own, results back on the GUI thread.
-#include "qt/files/history_writer.h"
+// The writes of one file on a thread of their own, results back on the GUI thread.
+#include "qt/files/save_thread.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <chrono>
-#include <functional>
 
 #include "qt/files/saving_wait.h"
 
 namespace duzor {
 
-HistoryWriter::HistoryWriter(QtHistoryStore& store)
-    : store_(store),
-      resultsReady_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      thread_([this] { run(); }) {
+SaveThread::SaveThread()
+    : resultsReady_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), thread_([this] { run(); }) {
     if (resultsReady_ >= 0) {
         auto* notifier = new QSocketNotifier(resultsReady_, QSocketNotifier::Read, &context_);
         QObject::connect(notifier, &QSocketNotifier::activated, &context_, [this] {
@@ -30,7 +25,7 @@ HistoryWriter::HistoryWriter(QtHistoryStore& store)
     }
 }
 
-HistoryWriter::~HistoryWriter() {
+SaveThread::~SaveThread() {
     {
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [this] { return idle(); });
@@ -43,21 +38,17 @@ HistoryWriter::~HistoryWriter() {
     }
 }
 
-void HistoryWriter::setListener(SaveListener* listener) {
-    listener_ = listener;
-}
-
-void HistoryWriter::save(std::uint64_t generation, DrawHistory history) {
+void SaveThread::save(std::uint64_t generation, Write write) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.emplace(generation, std::move(history));
+        waiting_.emplace(generation, std::move(write));
     }
     wake_.notify_one();
 }
 
-void HistoryWriter::run() {
+void SaveThread::run() {
     for (;;) {
-        std::optional<std::pair<std::uint64_t, DrawHistory>> job;
+        std::optional<std::pair<std::uint64_t, Write>> job;
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
@@ -84,15 +75,10 @@ void HistoryWriter::run() {
             idle_.notify_all();
             continue;  // its caller waits for it and takes the results itself
         }
-        const Expected<StoreSaved, StoreSaveFailure> saved = store_.save(job->second);
+        Expected<Saved, SaveFailure> saved = job->second();
         {
             const std::lock_guard lock(mutex_);
-            results_.push_back(
-                saved
-                    ? SaveResult{job->first, Saved{saved->notice}}
-                    : SaveResult{job->first, Unexpected(SaveFailure{
-                                                 saved.error().why, saved.error().changedByOther,
-                                                 saved.error().retryable, saved.error().notice})});
+            results_.push_back(SaveResult{job->first, std::move(saved)});
             writing_ = false;
         }
         idle_.notify_all();
@@ -104,7 +90,7 @@ void HistoryWriter::run() {
     }
 }
 
-void HistoryWriter::deliver() {
+void SaveThread::deliver() {
     for (;;) {
         SaveResult result;
         {
@@ -124,7 +110,7 @@ void HistoryWriter::deliver() {
     }
 }
 
-void HistoryWriter::finishSaves() {
+void SaveThread::finishSaves() {
     // The windows paint on while the disk finishes (a slow sync, a network folder).
     waitWithEventsRunning([this](int sliceMs) {
         std::unique_lock lock(mutex_);
@@ -133,7 +119,7 @@ void HistoryWriter::finishSaves() {
     deliver();
 }
 
-void HistoryWriter::runOnThread(std::function<void()> task) {
+void SaveThread::runOnThread(std::function<void()> task) {
     std::uint64_t ticket = 0;
     {
         const std::lock_guard lock(mutex_);
@@ -151,50 +137,18 @@ void HistoryWriter::runOnThread(std::function<void()> task) {
     deliver();
 }
 
-Expected<void, std::string> HistoryWriter::saveCopy(const std::string& path,
-                                                    const DrawHistory& history) {
-    Expected<void, QString> saved;
-    runOnThread([this, &saved, path = QString::fromStdString(path), history] {
-        saved = store_.saveCopy(path, history);
-    });
-    if (!saved) {
-        return Unexpected(saved.error().toStdString());
-    }
-    return {};
+void SaveThread::noteRecovery(std::uint64_t generation, QString path) {
+    recoveries_.emplace_back(generation, std::move(path));
 }
 
-Expected<std::string, std::string> HistoryWriter::writeRecovery(std::uint64_t generation,
-                                                                const DrawHistory& history) {
-    Expected<QString, QString> written = Unexpected(QString());
-    runOnThread([this, &written, history] { written = store_.writeRecovery(history); });
-    if (!written) {
-        return Unexpected(written.error().toStdString());
-    }
-    recoveries_.emplace_back(generation, *written);
-    return QDir::toNativeSeparators(*written).toStdString();
-}
-
-void HistoryWriter::dropCoveredRecoveries(std::uint64_t generation) {
+void SaveThread::dropCoveredRecoveries(std::uint64_t generation) {
     std::erase_if(recoveries_, [generation](const auto& recovery) {
         if (recovery.first > generation) {
             return false;
         }
-        QFile::remove(recovery.second);  // its draws are in the data file now
+        QFile::remove(recovery.second);  // its changes are in the file now
         return true;
     });
-}
-
-Expected<DrawHistory, std::string> HistoryWriter::reload() {
-    Expected<StartupHistory, QString> found = Unexpected(QString());
-    runOnThread([this, &found] { found = store_.reload(); });
-    if (!found) {
-        return Unexpected(found.error().toStdString());
-    }
-    return std::move(found->history);
-}
-
-std::string HistoryWriter::dataFileName() const {
-    return QDir::toNativeSeparators(QFileInfo(store_.path()).absoluteFilePath()).toStdString();
 }
 
 }  // namespace duzor
