@@ -1,10 +1,12 @@
-// The data file now against the file as read.
+// A kept file (the data file, the ticket register) now against the file as read.
 #include "qt/files/file_change_check.h"
 
 #include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
+
+#include "qt/files/regular_file.h"
 
 namespace duzor {
 
@@ -22,13 +24,15 @@ FileState currentState(const QString& path) {
         return {};
     }
     FileState state;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Read as the files themselves are: a pipe or a device put at the name is refused at
+    // once, never waited on.
+    const Expected<QByteArray, QString> read = readRegularFile(path, path, maxHistoryFileBytes);
+    if (!read) {
         state.exists = true;  // something that is no readable file: no match for any read
         state.size = -1;
         return state;
     }
-    state = contentState(file.read(maxHistoryFileBytes + 1));
+    state = contentState(*read);
     state.modifiedNs = modifiedNs(path);
     return state;
 }
