@@ -36,7 +36,7 @@ const QByteArray oneTicket =
     "first,1 2 3 4 5 6,1995-02-04,,1\n";
 
 // A disk that is full while `full` is set.
-class FullDisk final : public SaveDisk {
+class FullRegisterDisk final : public SaveDisk {
   public:
     int beforeStep(SaveStep step) override { return full && step == SaveStep::write ? ENOSPC : 0; }
     std::atomic<bool> full = true;
@@ -82,7 +82,7 @@ class TicketsSavingTest : public ::testing::Test {
 
 TEST_F(TicketsSavingTest, AFullDiskKeepsTheTicketAndTheEndAsksForIt) {
     writeFile(path_, oneTicket);
-    FullDisk disk;
+    FullRegisterDisk disk;
     KeptTickets kept(path_, disk);
     kept.addTicket();
     kept.keeper.finishSaves();
