@@ -112,20 +112,7 @@ grep -qx "230,1997-04-19,7,9,12,13,31,32" "$data" || fail "the draw taken back i
 for how in TERM X; do
     start_x || fail "Xvfb could not start again"
     : >"$work/program.log"
-    make_home
-    mkdir -p "$data_dir/tickets.csv"
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
-    press_keys "$main" ctrl+t
-    tickets=$(wait_for_window '^My Tickets$') || fail "no My Tickets window"
-    press_keys "$tickets" Insert
-    dialog=$(wait_for_window '^Add Ticket$') || fail "no Add Ticket dialog"
-    press_keys "$dialog" Tab
-    timeout 5 xdotool type --delay 5 "4 8 15 16 23 33"
-    timeout 5 xdotool key Return
-    box=$(wait_for_window "$message_title") || fail "$how: no message about the failed save"
-    press_keys "$box" Return
-    wait_until_gone "$message_title" || fail "$how: the message did not close"
+    add_unsaved_ticket
     case $how in
         X) stop_x ;;
         *) kill "-$how" "$program_pid" ;;

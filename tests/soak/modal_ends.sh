@@ -183,26 +183,6 @@ setup_ticket_dialog() {
     title='^Add Ticket$'
 }
 
-# A ticket added in My Tickets over a register that cannot be saved (a folder stands at
-# its name); the message of the failed save closed: the ticket is held unsaved.
-add_unsaved_ticket() {
-    make_home
-    mkdir -p "$data_dir/tickets.csv"
-    start_program
-    main=$(wait_for_window "$main_title") || fail "no main window"
-    press_keys "$main" ctrl+t
-    tickets=$(wait_for_window '^My Tickets$') || fail "no My Tickets window"
-    press_keys "$tickets" Insert
-    dialog=$(wait_for_window '^Add Ticket$') || fail "no Add Ticket dialog"
-    press_keys "$dialog" Tab
-    timeout 5 xdotool type --delay 5 "4 8 15 16 23 33"
-    timeout 5 xdotool key Return
-    box=$(wait_for_window "$message_title") || fail "no message about the ticket's failed save"
-    press_keys "$box" Return
-    wait_until_gone "$message_title" || fail "the message did not close"
-    held_ticket=",4 8 15 16 23 33,"
-}
-
 # The same, then Quit (Ctrl+Q, the way of Exit Program) on the main window under My
 # Tickets, which stays open: "Retry / Save As… / Discard 1 Ticket".
 setup_ticket_exit_question() {
